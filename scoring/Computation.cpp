@@ -1,0 +1,108 @@
+#include "Computation.h"
+
+#include "IntegerText.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+int32_t ClampToInt32(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+bool RawScoreInRange(int section, int64_t raw) {
+    return raw >= 0 && raw <= SectionTable[static_cast<size_t>(section)].HighestRaw;
+}
+
+} // namespace
+
+int32_t LevelFromScore(int32_t score) {
+    if (score >= 125) {
+        return 0;
+    }
+    if (score >= 110) {
+        return 1;
+    }
+    if (score >= 100) {
+        return 2;
+    }
+    if (score >= 90) {
+        return 3;
+    }
+    if (score >= 75) {
+        return 4;
+    }
+    return 5;
+}
+
+int32_t ReadRawScore(std::string_view text) { return ReadIntegerOr(text, 0); }
+
+int64_t TestRawScore(const ScoreSheet& sheet, int test) {
+    const Test& entry = TestTable[static_cast<size_t>(test)];
+    int64_t sum = 0;
+    for (int k = 0; k < entry.RawEntries; ++k) {
+        sum += ReadRawScore(sheet.RawEntry[static_cast<size_t>(entry.FirstRawEntry + k)]);
+    }
+    return sum;
+}
+
+std::optional<int32_t> ConvertSection(const ConversionTable& table, int section, int64_t raw) {
+    if (!RawScoreInRange(section, raw)) {
+        return std::nullopt;
+    }
+    const Section& entry = SectionTable[static_cast<size_t>(section)];
+    return table.Cells[static_cast<size_t>(entry.FirstCell + raw)];
+}
+
+void ConvertTest(ScoreSheet& sheet, int test) {
+    const Test& entry = TestTable[static_cast<size_t>(test)];
+    const int64_t raw = TestRawScore(sheet, test);
+    for (int s = entry.FirstSection; s < entry.FirstSection + entry.Sections; ++s) {
+        sheet.ConvScore[static_cast<size_t>(s)] = ConvertSection(sheet.Table, s, raw).value_or(0);
+    }
+}
+
+void ConvertAllTests(ScoreSheet& sheet) {
+    for (int test = 0; test < TestCount; ++test) {
+        ConvertTest(sheet, test);
+    }
+}
+
+std::string ConvertedScoreText(const ScoreSheet& sheet, int section) {
+    const int64_t raw = TestRawScore(sheet, SectionTable[static_cast<size_t>(section)].Test);
+    if (!RawScoreInRange(section, raw)) {
+        return "-";
+    }
+    return std::to_string(sheet.ConvScore[static_cast<size_t>(section)]);
+}
+
+void ComputeAptitudes(ScoreSheet& sheet) {
+    for (size_t a = 0; a < AptitudeCount; ++a) {
+        const AptitudeSections& parts = AptitudeSectionTable[a];
+        int64_t sum = 0;
+        for (int k = 0; k < parts.Count; ++k) {
+            sum += sheet.ConvScore[static_cast<size_t>(parts.Sections[static_cast<size_t>(k)])];
+        }
+        sheet.AptScore[a] = ClampToInt32(sum);
+        sheet.AdjScore[a] = ClampToInt32(sum + Adjustments[a]);
+        sheet.AptLevel[a] = LevelFromScore(sheet.AptScore[a]);
+        sheet.AdjLevel[a] = LevelFromScore(sheet.AdjScore[a]);
+    }
+}
+
+int64_t TotalAdjustedScore(const ScoreSheet& sheet) {
+    int64_t total = 0;
+    for (int32_t score : sheet.AdjScore) {
+        total += score;
+    }
+    return total;
+}
+
+std::array<int32_t, 2 * AptitudeCount> ProfileScores(const ScoreSheet& sheet) {
+    std::array<int32_t, 2 * AptitudeCount> scores{};
+    std::copy(sheet.AptScore.begin(), sheet.AptScore.end(), scores.begin());
+    std::copy(sheet.AdjScore.begin(), sheet.AdjScore.end(), scores.begin() + AptitudeCount);
+    return scores;
+}
