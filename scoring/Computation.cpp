@@ -37,7 +37,9 @@ int32_t LevelFromScore(int32_t score) {
     return 5;
 }
 
-int32_t ReadRawScore(std::string_view text) { return ReadIntegerOr(text, 0); }
+int32_t ReadRawScore(std::string_view text) {
+    return ReadIntegerOr(text, 0);
+}
 
 int64_t TestRawScore(const ScoreSheet& sheet, int test) {
     const Test& entry = TestTable[static_cast<size_t>(test)];

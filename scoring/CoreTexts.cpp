@@ -4,7 +4,9 @@
 
 namespace CoreTexts {
 
-std::string Sjis(const char* utf8) { return Cp932::FromUtf8(utf8); }
+std::string Sjis(const char* utf8) {
+    return Cp932::FromUtf8(utf8);
+}
 
 std::string FormatS(const std::string& pattern, const std::string& value) {
     std::string result = pattern;

@@ -15,8 +15,8 @@ std::string FormatS(const std::string& pattern, const std::string& value);
 // Replaces the first "%d" of a CP932 pattern by the given number.
 std::string FormatD(const std::string& pattern, long long value);
 
-const std::string& NotAnInteger();     // "'%s' は整数ではありません"
-const std::string& CannotOpenFile();   // "ファイル %s は開けません"
+const std::string& NotAnInteger();   // "'%s' は整数ではありません"
+const std::string& CannotOpenFile(); // "ファイル %s は開けません"
 const std::string& ListIndexOutOfRange(); // "リストのインデックスが範囲を超えています (%d)"
 
 } // namespace CoreTexts

@@ -59,7 +59,8 @@ int AreaOfGroup(int group) {
 
 const std::array<std::string, 6>& shortfallLetters() {
     using CoreTexts::Sjis;
-    static const std::array<std::string, 6> letters{
-        std::string(), Sjis("Ｅ"), Sjis("ＤＥ"), Sjis("ＣＤＥ"), Sjis("ＣＣＤＥ"), Sjis("ＢＣＣＤＥ")};
+    static const std::array<std::string, 6> letters{std::string(),    Sjis("Ｅ"),
+                                                    Sjis("ＤＥ"),     Sjis("ＣＤＥ"),
+                                                    Sjis("ＣＣＤＥ"), Sjis("ＢＣＣＤＥ")};
     return letters;
 }

@@ -21,18 +21,18 @@ struct WindowBounds {
 struct ScoreSheet {
     ScoreSheet();
 
-    std::array<std::string, RawEntryCount> RawEntry;  // raw-score fields exactly as typed
-    std::array<int32_t, SectionCount> ConvScore{};    // 0 when the raw score is out of range
+    std::array<std::string, RawEntryCount> RawEntry; // raw-score fields exactly as typed
+    std::array<int32_t, SectionCount> ConvScore{};   // 0 when the raw score is out of range
     std::array<int32_t, AptitudeCount> AptScore{};
     std::array<int32_t, AptitudeCount> AdjScore{};
-    std::array<int32_t, AptitudeCount> AptLevel{};    // level index 0 (Ａ) to 5 (Ｅ)
+    std::array<int32_t, AptitudeCount> AptLevel{}; // level index 0 (Ａ) to 5 (Ｅ)
     std::array<int32_t, AptitudeCount> AdjLevel{};
-    std::array<std::string, LevelCount> LevelLetter;  // "Ａ" "Ｂ" "Ｃ" "Ｃ" "Ｄ" "Ｅ"
+    std::array<std::string, LevelCount> LevelLetter; // "Ａ" "Ｂ" "Ｃ" "Ｃ" "Ｄ" "Ｅ"
     ConversionTable Table;
 
-    std::string CurrentFileName;  // working file; empty when none
-    std::string DataFolder;       // folder the open dialog shows first
-    int32_t CurrentRecord = 0;    // 0-based; == ExamineeLines.size() for a new examinee
+    std::string CurrentFileName; // working file; empty when none
+    std::string DataFolder;      // folder the open dialog shows first
+    int32_t CurrentRecord = 0;   // 0-based; == ExamineeLines.size() for a new examinee
     std::vector<std::string> ExamineeLines;
     std::string TargetGroup;
     std::string Scorer;

@@ -8,7 +8,7 @@
 constexpr int AptitudeCount = 9; // G V N Q S P K F M, in this order everywhere
 constexpr int SectionCount = 18; // columns of the conversion table
 constexpr int RawEntryCount = 19;
-constexpr int TestCount = 15;    // tests 1 to 11, then apparatus tests 1 to 4
+constexpr int TestCount = 15; // tests 1 to 11, then apparatus tests 1 to 4
 constexpr int CellCount = 1096;
 constexpr int JobCount = 40;
 constexpr int LevelCount = 6;
@@ -20,13 +20,13 @@ constexpr std::array<char, AptitudeCount> AptitudeCodes{'G', 'V', 'N', 'Q', 'S',
                                                         'P', 'K', 'F', 'M'};
 
 struct Section {
-    const char* Marker;  // block marker of the table file
-    int Column;          // value column in that block (1 or 2)
-    int Test;            // test index 0 to 14
-    int Aptitude;        // aptitude index 0 to 8
-    int HighestRaw;      // highest raw score; cells = HighestRaw + 1
-    int FirstCell;       // cell of raw score 0
-    const char* Label;   // name of the label that shows the converted score
+    const char* Marker; // block marker of the table file
+    int Column;         // value column in that block (1 or 2)
+    int Test;           // test index 0 to 14
+    int Aptitude;       // aptitude index 0 to 8
+    int HighestRaw;     // highest raw score; cells = HighestRaw + 1
+    int FirstCell;      // cell of raw score 0
+    const char* Label;  // name of the label that shows the converted score
 };
 
 extern const std::array<Section, SectionCount> SectionTable;
@@ -35,7 +35,7 @@ struct Test {
     int FirstRawEntry; // index into RawEntry
     int RawEntries;    // 1, or 3 for the trials of apparatus tests 1 and 2
     int FirstSection;
-    int Sections;      // 1, or 2 for tests 9 to 11
+    int Sections; // 1, or 2 for tests 9 to 11
 };
 
 // Tests in conversion order: tests 1 to 11, apparatus tests 1 to 4.

@@ -11,6 +11,6 @@
 void LoadConversionTable(ConversionTable& table, const std::string& path);
 
 // Applies the text of a table file to `table`, line by line. Throws MirdaError
-// "'%s' は整数ではありません" or "リストのインデックスが範囲を超えています (%d)" at the failing line;
-// the lines before it, and the part of that line read before the failure, stay applied.
+// "'%s' は整数ではありません" or "リストのインデックスが範囲を超えています (%d)" at the failing
+// line; the lines before it, and the part of that line read before the failure, stay applied.
 void ApplyConversionTableText(ConversionTable& table, std::string_view text);

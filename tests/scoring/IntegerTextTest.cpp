@@ -20,23 +20,21 @@ TEST_P(IntegerTextRule, ReadsOrRejects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IntegerTextRule,
-    ::testing::Values(IntegerCase{"0", 0}, IntegerCase{"42", 42}, IntegerCase{"-42", -42},
-                      IntegerCase{"+42", 42}, IntegerCase{"   7", 7}, IntegerCase{"007", 7},
-                      IntegerCase{"7 ", std::nullopt}, IntegerCase{"\t7", std::nullopt},
-                      IntegerCase{"", std::nullopt}, IntegerCase{" ", std::nullopt},
-                      IntegerCase{"-", std::nullopt}, IntegerCase{"+-1", std::nullopt},
-                      IntegerCase{"1.5", std::nullopt}, IntegerCase{"abc", std::nullopt},
-                      IntegerCase{"2147483647", 2147483647},
-                      IntegerCase{"2147483648", std::nullopt},
-                      IntegerCase{"-2147483648", INT32_MIN},
-                      IntegerCase{"-2147483649", std::nullopt},
-                      IntegerCase{"99999999999999999999", std::nullopt},
-                      IntegerCase{"$1F", 31}, IntegerCase{"x1f", 31}, IntegerCase{"X10", 16},
-                      IntegerCase{"0x10", 16}, IntegerCase{"0XfF", 255},
-                      IntegerCase{"-$10", 16}, IntegerCase{"$FFFFFFFF", -1},
-                      IntegerCase{"$80000000", INT32_MIN}, IntegerCase{"$100000000", std::nullopt},
-                      IntegerCase{"$", std::nullopt}, IntegerCase{"0x", std::nullopt},
-                      IntegerCase{"$G", std::nullopt}, IntegerCase{"  -0x1", 1}));
+    ::testing::Values(
+        IntegerCase{"0", 0}, IntegerCase{"42", 42}, IntegerCase{"-42", -42}, IntegerCase{"+42", 42},
+        IntegerCase{"   7", 7}, IntegerCase{"007", 7}, IntegerCase{"7 ", std::nullopt},
+        IntegerCase{"\t7", std::nullopt}, IntegerCase{"", std::nullopt},
+        IntegerCase{" ", std::nullopt}, IntegerCase{"-", std::nullopt},
+        IntegerCase{"+-1", std::nullopt}, IntegerCase{"1.5", std::nullopt},
+        IntegerCase{"abc", std::nullopt}, IntegerCase{"2147483647", 2147483647},
+        IntegerCase{"2147483648", std::nullopt}, IntegerCase{"-2147483648", INT32_MIN},
+        IntegerCase{"-2147483649", std::nullopt}, IntegerCase{"99999999999999999999", std::nullopt},
+        IntegerCase{"$1F", 31}, IntegerCase{"x1f", 31}, IntegerCase{"X10", 16},
+        IntegerCase{"0x10", 16}, IntegerCase{"0XfF", 255}, IntegerCase{"-$10", 16},
+        IntegerCase{"$FFFFFFFF", -1}, IntegerCase{"$80000000", INT32_MIN},
+        IntegerCase{"$100000000", std::nullopt}, IntegerCase{"$", std::nullopt},
+        IntegerCase{"0x", std::nullopt}, IntegerCase{"$G", std::nullopt},
+        IntegerCase{"  -0x1", 1}));
 
 TEST(IntegerTextStrict, ThrowsWithTheTextInTheMessage) {
     EXPECT_EQ(ReadIntegerStrict("-12"), -12);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "CliCommand.h"
+
+#include <vector>
+
+// Every command of mirda-cli, in the order the usage text lists them. Each command lives in a
+// file of its own (Command<Name>.cpp) and is added here by one line.
+const std::vector<CliCommand>& AllCliCommands();
