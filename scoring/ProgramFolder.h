@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// The folder of the running program's own file, with its trailing "/" (a file-system path).
+// The conversion tables, the settings file and the help file lie there.
+std::string ProgramFolder();
