@@ -7,11 +7,11 @@
 
 namespace {
 
-// A made-up table: every section converts raw r into 30 + 2r, capped at 160.
+// A made-up table: every section converts raw r into 20 + 2r.
 void FillSampleCells(ConversionTable& table) {
     for (const Section& section : SectionTable) {
         for (int raw = 0; raw <= section.HighestRaw; ++raw) {
-            table.Cells[static_cast<size_t>(section.FirstCell + raw)] = std::min(160, 30 + 2 * raw);
+            table.Cells[static_cast<size_t>(section.FirstCell + raw)] = 20 + 2 * raw;
         }
     }
 }
@@ -24,9 +24,12 @@ void FillSampleJobs(ConversionTable& table) {
         TJob& job = table.Jobs[g];
         job.Name = CoreTexts::Sjis(words[g % words.size()]) + CoreTexts::Sjis("の職業");
         for (size_t j = 0; j < AptitudeCount; ++j) {
-            job.Criteria[j] = static_cast<int32_t>(
-                (g * 7 + j * 3) % static_cast<size_t>(CriterionColumnWidths[j] + 2));
-            job.Criteria[j] = std::min(job.Criteria[j], CriterionColumnWidths[j]);
+            const bool required = (g * 5 + j * 7) % 11 < 4;
+            job.Criteria[j] = required
+                                  ? static_cast<int32_t>(
+                                        (g + j) % static_cast<size_t>(CriterionColumnWidths[j])) +
+                                        1
+                                  : 0;
         }
     }
     table.Jobs[1].Criteria.fill(0);
@@ -38,9 +41,10 @@ ScoreSheet SampleExamineeSheet() {
     ScoreSheet sheet;
     FillSampleCells(sheet.Table);
     FillSampleJobs(sheet.Table);
-    const std::array<const char*, RawEntryCount> raw{"28", "25", "30", "22", "35", "40", "18",
-                                                     "33", "27", "31", "24", "12", "",   "x",
-                                                     "15", "16", "17", "21", "19"};
+    // Scores G 118 (Ｂ), V 104 (upper Ｃ), N 96 (lower Ｃ), Q 130, S 80, P 70, K 112, F 150, M 48.
+    const std::array<const char*, RawEntryCount> raw{"20", "16", "9",  "55", "6", "12", "21",
+                                                     "18", "8",  "14", "7",  "3", "",   "x",
+                                                     "1",  "0",  "0",  "30", "25"};
     for (size_t i = 0; i < raw.size(); ++i) {
         sheet.RawEntry[i] = raw[i];
     }
