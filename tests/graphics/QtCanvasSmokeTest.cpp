@@ -7,6 +7,7 @@
 #include "ReportPage.h"
 #include "ReportPdf.h"
 #include "SampleExaminee.h"
+#include "UGraphBase.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -101,6 +102,31 @@ TEST(QtCanvasTest, ExclusiveEdgesOfRectanglesAndLines) {
     EXPECT_TRUE(black(8, 8));
     EXPECT_TRUE(black(11, 11));
     EXPECT_FALSE(black(12, 12));
+}
+
+TEST(QtCanvasTest, DegenerateAndOversizedRectanglesDrawWithoutFailing) {
+    EnsureGuiApplication();
+    QImage image(200, 150, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QtCanvas canvas(painter);
+    const ScoreSheet sheet = SampleExamineeSheet();
+    const ExpectedBox boxes[] = {
+        {0, 0, 0, 0}, {100, 100, 50, 50}, {-50, -50, 10, 10}, {-3000, -3000, 9000, 9000}};
+    for (const ExpectedBox& box : boxes) {
+        GraphContext context;
+        context.Left = box.X1;
+        context.Top = box.Y1;
+        context.Right = box.X2;
+        context.Bottom = box.Y2;
+        context.Scores.fill(-100000);
+        DrawResultRecordSheet(canvas, context, sheet);
+        DrawAptitudeProfile(canvas, context);
+        DrawGroupSheetHeader(canvas, context, std::string(300, '9'), std::string());
+        DrawGroupMatchTable(canvas, context, sheet);
+        ComposeReportPage(canvas, box.X2, box.Y2, 1.0f, sheet, "", "");
+    }
+    EXPECT_TRUE(painter.isActive());
 }
 
 TEST(QtCanvasTest, WholePageIntoAnImage) {

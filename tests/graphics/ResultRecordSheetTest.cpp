@@ -182,4 +182,28 @@ TEST_F(ResultRecordSheetTest, OnlyTheTitleStandsAboveTheRectangleAndTheStateIsLe
     EXPECT_EQ(state.FontHeight, -50);
 }
 
+TEST(ResultRecordSheetMove, MovingSidewaysMovesAllButTheTwoHeadings) {
+    GraphContext moved = SheetContext();
+    moved.Left += 37;
+    moved.Right += 37;
+    RecordingCanvas original;
+    RecordingCanvas shifted;
+    DrawResultRecordSheet(original, SheetContext(), SampleSheet());
+    DrawResultRecordSheet(shifted, moved, SampleSheet());
+    ASSERT_EQ(original.Calls().size(), shifted.Calls().size());
+    const std::string fixedHeadings[] = {Sjis("  換　　　　　算　　　　　点"), Sjis("　粗　点")};
+    for (size_t i = 0; i < original.Calls().size(); ++i) {
+        const DrawCall& before = original.Calls()[i];
+        const DrawCall& after = shifted.Calls()[i];
+        const bool fixed = std::find(std::begin(fixedHeadings), std::end(fixedHeadings),
+                                     before.Text) != std::end(fixedHeadings);
+        EXPECT_EQ(after.X1, before.X1 + (fixed ? 0 : 37)) << i;
+        EXPECT_EQ(after.Y1, before.Y1) << i;
+        if (before.Kind != CallKind::Text) {
+            EXPECT_EQ(after.X2, before.X2 + 37) << i;
+            EXPECT_EQ(after.Y2, before.Y2) << i;
+        }
+    }
+}
+
 } // namespace
