@@ -132,6 +132,10 @@ struct CheckCase {
     Lines findings;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CliCheckTable : public ::testing::TestWithParam<CheckCase> {};
 
 TEST_P(CliCheckTable, ReportsEachProblemOnItsLine) {

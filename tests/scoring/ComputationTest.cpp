@@ -40,6 +40,10 @@ struct EntryCase {
     const char* shown;
 };
 
+void PrintTo(const EntryCase& c, std::ostream* out) {
+    *out << "'" << c.text << "'";
+}
+
 class Test1Entry : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(Test1Entry, ConvertsOrShowsDash) {
@@ -66,6 +70,10 @@ struct TrialCase {
     int32_t convScore;
     const char* shown;
 };
+
+void PrintTo(const TrialCase& c, std::ostream* out) {
+    *out << c.trials[0] << " " << c.trials[1] << " " << c.trials[2];
+}
 
 class Apparatus1Trials : public ::testing::TestWithParam<TrialCase> {};
 
@@ -118,6 +126,10 @@ struct LevelCase {
     int32_t score;
     int32_t level;
 };
+
+void PrintTo(const LevelCase& c, std::ostream* out) {
+    *out << c.score;
+}
 
 class LevelBands : public ::testing::TestWithParam<LevelCase> {};
 

@@ -12,6 +12,10 @@ struct SplitCase {
     Fields fields;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.line);
+}
+
 class FieldSplitRule : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(FieldSplitRule, SplitsLineIntoFields) {

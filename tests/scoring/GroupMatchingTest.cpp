@@ -52,6 +52,10 @@ struct CriterionCase {
     bool shortOnAdjusted;
 };
 
+void PrintTo(const CriterionCase& c, std::ostream* out) {
+    *out << "criterion " << c.criterion << ", score " << c.aptScore;
+}
+
 class CriterionOnG : public ::testing::TestWithParam<CriterionCase> {};
 
 TEST_P(CriterionOnG, JudgesByLevelIndex) {

@@ -49,6 +49,10 @@ struct CellWrites {
     std::vector<std::pair<int, int32_t>> writes; // cell, value; every other cell unchanged
 };
 
+void PrintTo(const CellWrites& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.text);
+}
+
 class LoaderCells : public ::testing::TestWithParam<CellWrites> {};
 
 TEST_P(LoaderCells, WritesExactlyTheListedCells) {
@@ -116,6 +120,10 @@ struct FailingLoad {
     std::string message;
     std::vector<std::pair<int, int32_t>> writes; // cells written before the failure
 };
+
+void PrintTo(const FailingLoad& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.text);
+}
 
 class LoaderErrors : public ::testing::TestWithParam<FailingLoad> {};
 

@@ -14,6 +14,10 @@ struct LinesCase {
     Lines lines;
 };
 
+void PrintTo(const LinesCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.text);
+}
+
 class LineSplit : public ::testing::TestWithParam<LinesCase> {};
 
 TEST_P(LineSplit, CutsAtEveryKindOfLineEnd) {
