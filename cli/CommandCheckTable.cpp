@@ -8,6 +8,7 @@
 #include "Sections.h"
 #include "TableLoader.h"
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ extern const CliCommand CheckTableCommand;
 namespace {
 
 constexpr int32_t HighestCriterion = 5;
+constexpr int PaperTestCount = 11; // tests 検査1 to 検査11; the apparatus tests 器1 to 器4 follow
 
 // The file loaded into a table of zeros, and which cells it wrote. A cell counts as written
 // when loading over zeros and over ones gives the same value.
@@ -38,8 +40,9 @@ CheckedTable LoadForCheck(const std::string& path) {
 }
 
 std::string SectionName(const Section& section) {
-    const std::string test = section.Test < 11 ? "検査" + std::to_string(section.Test + 1)
-                                               : "器" + std::to_string(section.Test - 10);
+    const std::string test = section.Test < PaperTestCount
+                                 ? "検査" + std::to_string(section.Test + 1)
+                                 : "器" + std::to_string(section.Test - PaperTestCount + 1);
     return std::string(section.Marker) + " (" + test + ", " +
            AptitudeCodes[static_cast<size_t>(section.Aptitude)] + ")";
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,10 +25,17 @@ std::string ReadFile(const std::string& path) {
     return content.str();
 }
 
+// A stderr file of its own for every run: ctest runs the test programs side by side.
+std::string NewErrPath() {
+    static int runs = 0;
+    return ::testing::TempDir() + "mirda_cli_stderr_" + std::to_string(getpid()) + "_" +
+           std::to_string(++runs) + ".txt";
+}
+
 } // namespace
 
 CliRun RunCli(const std::vector<std::string>& arguments) {
-    const std::string errPath = ::testing::TempDir() + "mirda_cli_stderr.txt";
+    const std::string errPath = NewErrPath();
     std::string command = ShellQuoted(MIRDA_CLI);
     for (const std::string& argument : arguments) {
         command += " " + ShellQuoted(argument);
@@ -46,11 +54,13 @@ CliRun RunCli(const std::vector<std::string>& arguments) {
     const int status = pclose(pipe);
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.Err = ReadFile(errPath);
+    std::remove(errPath.c_str());
     return run;
 }
 
 std::string WriteFixture(const std::string& name, const std::string& bytes) {
-    const std::string path = ::testing::TempDir() + name;
+    const std::string path =
+        ::testing::TempDir() + "mirda_" + std::to_string(getpid()) + "_" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }

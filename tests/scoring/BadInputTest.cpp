@@ -3,6 +3,7 @@
 #include "FieldList.h"
 #include "MirdaError.h"
 #include "TableLoader.h"
+#include "TempPath.h"
 #include "TextLines.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST(BadInput, HugeFileLoads) {
         text += block;
     }
     text += "JOB\r\n40,last,1,2,3,3,3,2,2,2,2";
-    const std::string path = ::testing::TempDir() + "mirda_huge.dat";
+    const std::string path = TempPath("huge.dat");
     std::ofstream(path, std::ios::binary) << text;
     ConversionTable table;
     LoadConversionTable(table, path);

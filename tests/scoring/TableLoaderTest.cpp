@@ -1,6 +1,7 @@
 #include "TableLoader.h"
 #include "MirdaError.h"
 #include "Sjis.h"
+#include "TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,7 @@ TEST(Loader, ShortJobLineKeepsNameAndCriteriaReadBeforeIt) {
 class LoaderFiles : public ::testing::Test {
 protected:
     std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = ::testing::TempDir() + name;
+        const std::string path = TempPath(name);
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }

@@ -1,4 +1,5 @@
 #include "TextLines.h"
+#include "TempPath.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LinesCase{std::string("\0a", 2), {}}));
 
 TEST(WholeFile, ReadsBytesUnchangedAndRefusesWhatCannotBeRead) {
-    const std::string path = ::testing::TempDir() + "mirda_whole_file.bin";
+    const std::string path = TempPath("whole_file.bin");
     const std::string bytes("x\r\n\0\xFF\x81", 6);
     std::ofstream(path, std::ios::binary) << bytes;
     EXPECT_EQ(ReadWholeFile(path), bytes);
