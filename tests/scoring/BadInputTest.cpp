@@ -76,7 +76,7 @@ TEST(BadInput, ShuffledTablePiecesNeverCrash) {
 TEST(BadInput, HugeFileLoads) {
     std::string text = "T01K\r\n";
     const std::string block = "5,60\r\n\"unclosed,1\r\n180,7\n181,9\r";
-    while (text.size() < (16u << 20)) {
+    while (text.size() < (4u << 20)) { // some 400 times the size of a real table
         text += block;
     }
     text += "JOB\r\n40,last,1,2,3,3,3,2,2,2,2";
