@@ -1,7 +1,6 @@
 #include "CliRunner.h"
 
 #include "CoreTexts.h"
-#include "ExamineeLine.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -44,18 +43,6 @@ std::string TinyTableText() {
     return CoreTexts::Sjis("T01K\r\n0,10\r\n5,60\r\nT02K\r\n0,20\r\n4,25\r\nT09GS\r\n3,30,40\r\n"
                            "P01M\r\n6,50\r\nJOB\r\n1,事務,0,0,0,0,0,0,1,0,0\r\n"
                            "2,\"製造, 加工\",1,0,0,0,0,0,0,0,0\r\n3,販売,0,0,0,0,0,0,2,0,0\r\n");
-}
-
-std::string ExamineeLineOf(const std::string& number, const std::string& name,
-                           const char* tableCode, const std::vector<std::string>& raw) {
-    ExamineeFields fields;
-    fields[0] = number;
-    fields[5] = name;
-    fields[8] = tableCode;
-    for (size_t k = 0; k < raw.size(); ++k) {
-        fields[FirstRawField + k] = raw[k];
-    }
-    return BuildExamineeLine(fields);
 }
 
 void WriteDataFile(const std::string& path, const std::vector<std::string>& examineeLines) {

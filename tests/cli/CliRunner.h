@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExamineeFile.h"
+#include "ExamineeFixture.h"
 #include "TempFolder.h"
 
 #include <string>
@@ -22,10 +23,6 @@ std::string CopyCliInto(const TempFolder& folder);
 
 // A small made-up conversion table (UTF-8 source, written as CP932).
 std::string TinyTableText();
-
-// An examinee line with the given number, name, 換算表 code and the first raw entries.
-std::string ExamineeLineOf(const std::string& number, const std::string& name,
-                           const char* tableCode, const std::vector<std::string>& raw);
 
 // Writes an examinee file with WriteExamineeFile.
 void WriteDataFile(const std::string& path, const std::vector<std::string>& examineeLines);

@@ -1,5 +1,6 @@
 #include "AptitudeExport.h"
 #include "CoreTexts.h"
+#include "ExamineeFixture.h"
 #include "ExamineeLine.h"
 #include "MirdaError.h"
 #include "TempFolder.h"
@@ -25,18 +26,6 @@ std::unique_ptr<ConversionTable> NumberedTable() {
     return table;
 }
 
-std::string LineWithRaw(const std::string& number, const std::string& name,
-                        const std::vector<std::string>& raw, const char* tableCode = "A") {
-    ExamineeFields fields;
-    fields[0] = number;
-    fields[5] = name;
-    fields[8] = tableCode;
-    for (size_t k = 0; k < raw.size(); ++k) {
-        fields[FirstRawField + k] = raw[k];
-    }
-    return BuildExamineeLine(fields);
-}
-
 const std::string AllEmptyScores = ",33000,20000,21000,4000,16000,8000,3000,35000,31000";
 
 TEST(BuildExportLines, WritesTheHeaderAloneForAFileWithoutExaminees) {
@@ -54,10 +43,11 @@ TEST(BuildExportLines, SumsTheConvertedScoresOfEachAptitudeWithoutAdjustment) {
     std::vector<std::string> beyond(19);
     beyond[0] = "200"; // beyond the 180 of test 1: contributes nothing to K
     std::vector<std::string> words(19, "abc");
-    const std::vector<std::string> lines = BuildExportLines(
-        {LineWithRaw("001", "a", raw), LineWithRaw("002", "b", {}), LineWithRaw("003", "c", beyond),
-         LineWithRaw("004", "d", words), "005,x,x,x,x,short"},
-        *table);
+    const std::vector<std::string> lines =
+        BuildExportLines({ExamineeLineOf("001", "a", "A", raw), ExamineeLineOf("002", "b", "A", {}),
+                          ExamineeLineOf("003", "c", "A", beyond),
+                          ExamineeLineOf("004", "d", "A", words), "005,x,x,x,x,short"},
+                         *table);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1], "001,a,33036,20022,21022,4006,16019,8012,3007,35033,31021");
     EXPECT_EQ(lines[2], "002,b" + AllEmptyScores);
@@ -69,18 +59,19 @@ TEST(BuildExportLines, SumsTheConvertedScoresOfEachAptitudeWithoutAdjustment) {
 TEST(BuildExportLines, UsesTheGivenTableWhateverTheExamineesOwnChoiceAndWritesNegatives) {
     auto table = NumberedTable();
     table->Cells[static_cast<size_t>(SectionTable[3].FirstCell)] = -5; // Q for raw 0
-    const std::vector<std::string> lines =
-        BuildExportLines({LineWithRaw("1", "a", {}, "C"), LineWithRaw("2", "b", {}, "A")}, *table);
+    const std::vector<std::string> lines = BuildExportLines(
+        {ExamineeLineOf("1", "a", "C", {}), ExamineeLineOf("2", "b", "A", {})}, *table);
     EXPECT_EQ(lines[1], "1,a,33000,20000,21000,-5,16000,8000,3000,35000,31000");
     EXPECT_EQ(lines[2], "2,b,33000,20000,21000,-5,16000,8000,3000,35000,31000");
 }
 
 TEST(BuildExportLines, QuotesANumberOrNameOnlyWhenItWouldShiftTheColumns) {
     const auto table = NumberedTable();
-    const std::vector<std::string> lines = BuildExportLines(
-        {LineWithRaw(" 1", Sjis("山田 太郎"), {}), LineWithRaw("1,2", "say \"hi\"", {}),
-         LineWithRaw(Sjis("ソ"), Sjis("山田　花子"), {})},
-        *table);
+    const std::vector<std::string> lines =
+        BuildExportLines({ExamineeLineOf(" 1", Sjis("山田 太郎"), "A", {}),
+                          ExamineeLineOf("1,2", "say \"hi\"", "A", {}),
+                          ExamineeLineOf(Sjis("ソ"), Sjis("山田　花子"), "A", {})},
+                         *table);
     EXPECT_EQ(lines[1], " 1," + Sjis("山田 太郎") + AllEmptyScores);
     EXPECT_EQ(lines[2], "\"1,2\",\"say \"\"hi\"\"\"" + AllEmptyScores);
     EXPECT_EQ(lines[3], Sjis("ソ,山田　花子") + AllEmptyScores);
@@ -90,7 +81,7 @@ TEST(WriteExportFile, WritesCrLfLinesAndReportsATargetItCannotCreate) {
     TempFolder folder;
     const auto table = NumberedTable();
     const std::string path = folder.Path("out.csv");
-    WriteExportFile(path, BuildExportLines({LineWithRaw("9", "z", {})}, *table));
+    WriteExportFile(path, BuildExportLines({ExamineeLineOf("9", "z", "A", {})}, *table));
     EXPECT_EQ(ReadBytes(path),
               Sjis("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ") + "\r\n9,z" + AllEmptyScores + "\r\n");
     const std::string missing = folder.Path("no/out.csv");
