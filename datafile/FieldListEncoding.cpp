@@ -1,5 +1,7 @@
 #include "FieldListEncoding.h"
 
+#include "Cp932Scan.h"
+
 namespace {
 
 bool NeedsQuotes(const std::string& text) {
@@ -12,13 +14,17 @@ bool NeedsQuotes(const std::string& text) {
     return false;
 }
 
+// Doubles the double quotes that are characters of their own; the second byte of a double-byte
+// character is copied as it stands, because the decoder steps over it with its lead byte.
 void AppendQuoted(std::string& line, const std::string& text) {
     line.push_back('"');
-    for (const char c : text) {
-        if (c == '"') {
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = Cp932CharLength(text, at);
+        if (length == 1 && text[at] == '"') {
             line.push_back('"');
         }
-        line.push_back(c);
+        line.append(text, at, length);
+        at += length;
     }
     line.push_back('"');
 }

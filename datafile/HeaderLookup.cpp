@@ -1,6 +1,6 @@
 #include "HeaderLookup.h"
 
-#include "LatinCase.h"
+#include "Cp932Scan.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include "Cp932Scan.h"
 #include "IntegerText.h"
-#include "LatinCase.h"
 #include "TextLines.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "LatinCase.h"
+#include "Cp932Scan.h"
 
 #include "Cp932.h"
 
