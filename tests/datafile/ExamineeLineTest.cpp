@@ -49,6 +49,18 @@ TEST(ExamineeLine, ReadsMissingFieldsAsEmptyAndIgnoresFieldsBeyondThe31st) {
     EXPECT_EQ(SplitExamineeLine(""), ExamineeFields{});
 }
 
+TEST(ExamineeLine, SplitsHandEditedLinesWithoutReadingPastTheirEnd) {
+    // An unclosed quote runs to the end of the line, keeping its last character.
+    const ExamineeFields unclosed = SplitExamineeLine("1,\"a, b");
+    EXPECT_EQ(unclosed[1], "a, b");
+    EXPECT_EQ(unclosed[2], "");
+    // A lone lead byte at the end of the line is a character of its own.
+    EXPECT_EQ(SplitExamineeLine("1,\x81")[1], "\x81");
+    EXPECT_EQ(SplitExamineeLine("1,\"\x81")[1], "\x81");
+    const std::string megabyte(1 << 20, 'q');
+    EXPECT_EQ(SplitExamineeLine(megabyte + "," + megabyte)[1], megabyte);
+}
+
 TEST(ExamineeRecord, ChoosesTheFirstRadioItemOnlyForTheExactCapitalLetter) {
     struct Case {
         const char* table;
