@@ -1,60 +1,39 @@
 #include "CliRunner.h"
 
+#include "CoreTexts.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-std::string ShellQuoted(const std::string& text) {
+std::string Quoted(const std::string& text) {
     std::string quoted = "'";
-    for (char c : text) {
+    for (const char c : text) {
         quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
     }
     return quoted + "'";
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-// A stderr file of its own for every run: ctest runs the test programs side by side.
-std::string NewErrPath() {
-    static int runs = 0;
-    return ::testing::TempDir() + "mirda_cli_stderr_" + std::to_string(getpid()) + "_" +
-           std::to_string(++runs) + ".txt";
-}
-
 } // namespace
 
-CliRun RunCli(const std::vector<std::string>& arguments) {
-    const std::string errPath = NewErrPath();
-    std::string command = ShellQuoted(MIRDA_CLI);
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& program) {
+    TempFolder capture;
+    std::string command = Quoted(program.empty() ? MIRDA_CLI : program);
     for (const std::string& argument : arguments) {
-        command += " " + ShellQuoted(argument);
+        command += " " + Quoted(argument);
     }
-    command += " 2>" + ShellQuoted(errPath);
+    command += " >" + Quoted(capture.Path("out")) + " 2>" + Quoted(capture.Path("err"));
+    const int status = std::system(command.c_str());
     CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    char buffer[4096];
-    size_t got = 0;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        run.Out.append(buffer, got);
-    }
-    const int status = pclose(pipe);
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.Err = ReadFile(errPath);
-    std::remove(errPath.c_str());
+    run.Out = ReadBytes(capture.Path("out"));
+    run.Err = ReadBytes(capture.Path("err"));
     return run;
 }
 
@@ -63,4 +42,25 @@ std::string WriteFixture(const std::string& name, const std::string& bytes) {
         ::testing::TempDir() + "mirda_" + std::to_string(getpid()) + "_" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
+}
+
+std::string CopyCliInto(const TempFolder& folder) {
+    const std::string copy = folder.Path("mirda-cli");
+    std::filesystem::copy_file(MIRDA_CLI, copy);
+    return copy;
+}
+
+std::string TinyTableText() {
+    return CoreTexts::Sjis("T01K\r\n0,10\r\n5,60\r\nT02K\r\n0,20\r\n4,25\r\nT09GS\r\n3,30,40\r\n"
+                           "P01M\r\n6,50\r\nJOB\r\n1,事務,0,0,0,0,0,0,1,0,0\r\n"
+                           "2,\"製造, 加工\",1,0,0,0,0,0,0,0,0\r\n3,販売,0,0,0,0,0,0,2,0,0\r\n");
+}
+
+void WriteDataFile(const std::string& path, const std::vector<std::string>& examineeLines) {
+    ExamineeFileContent content;
+    content.TestDate = {2003, 2, 14};
+    content.TargetGroup = CoreTexts::Sjis("第一中学 3年");
+    content.Scorer = CoreTexts::Sjis("山田");
+    content.ExamineeLines = examineeLines;
+    WriteExamineeFile(path, content);
 }

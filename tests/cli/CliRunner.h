@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ExamineeFile.h"
+#include "ExamineeFixture.h"
+#include "TempFolder.h"
+
 #include <string>
 #include <vector>
 
@@ -10,8 +14,19 @@ struct CliRun {
     std::string Err;
 };
 
-// Runs mirda-cli with the arguments (each passed as one argument, unchanged).
-CliRun RunCli(const std::vector<std::string>& arguments);
+// Runs mirda-cli (the built one, or `program` when given) with the arguments, each passed as
+// one argument, unchanged; captures its exit status, standard output and standard error.
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& program = "");
 
 // Writes the bytes to a new file in the test's temporary folder; returns its path.
 std::string WriteFixture(const std::string& name, const std::string& bytes);
+
+// Copies the built mirda-cli into `folder`, so that the folder serves as its program folder;
+// returns the copy's path.
+std::string CopyCliInto(const TempFolder& folder);
+
+// A small made-up conversion table (UTF-8 source, written as CP932).
+std::string TinyTableText();
+
+// Writes an examinee file with WriteExamineeFile.
+void WriteDataFile(const std::string& path, const std::vector<std::string>& examineeLines);
