@@ -74,8 +74,7 @@ TEST(CliExport, WritesNothingForARejectedFileOrAMissingTable) {
 
     WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n");
     WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n");
-    const CliRun noFolder =
-        RunCli({"export", folder.Path("d.csv"), folder.Path("no/o.csv")}, cli);
+    const CliRun noFolder = RunCli({"export", folder.Path("d.csv"), folder.Path("no/o.csv")}, cli);
     EXPECT_EQ(noFolder.ExitCode, 2);
     EXPECT_EQ(noFolder.Err, "ファイル " + folder.Path("no/o.csv") + " を作成できません\n");
     EXPECT_EQ(RunCli({"export", "only-one.csv"}).ExitCode, 64);

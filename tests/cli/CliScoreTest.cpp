@@ -24,8 +24,7 @@ TEST(CliScore, PrintsTheResultsOfEveryExamineeWithOneTable) {
     WriteBytes(folder.Path("t.dat"), TinyTableText());
     WriteDataFile(folder.Path("d.csv"), {ExamineeLineOf("001", Sjis("山田 太郎"), "A", FirstRaw),
                                          ExamineeLineOf("002", "\"Q\"", "C", {})});
-    const CliRun result =
-        RunCli({"score", folder.Path("d.csv"), "--table", folder.Path("t.dat")});
+    const CliRun result = RunCli({"score", folder.Path("d.csv"), "--table", folder.Path("t.dat")});
     EXPECT_EQ(result.ExitCode, 0) << result.Err;
     const std::string emptyRaw =
         R"(["", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""])";
