@@ -6,13 +6,12 @@
 #include "CliDataFile.h"
 #include "DataFileTexts.h"
 #include "ExamineeScorer.h"
-#include "FontFaces.h"
+#include "HeadlessApplication.h"
 #include "IntegerText.h"
 #include "MirdaError.h"
 #include "ReportPdf.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,23 +57,6 @@ void ReportQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString
     if (type == QtCriticalMsg || type == QtFatalMsg) {
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     }
-}
-
-// Drawing needs a Qt application; without a display it runs on the offscreen platform.
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr) {
-        return;
-    }
-    qInstallMessageHandler(ReportQtErrorsOnly);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "mirda-cli";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-    InstallFaceSubstitutions();
 }
 
 // The PDF of the chosen examinees. Every examinee up to the last one printed is scored, in file
@@ -125,7 +107,8 @@ int RunReport(const std::vector<std::string>& arguments) {
         return CliExit::Problems;
     }
     try {
-        EnsureGuiApplication();
+        qInstallMessageHandler(ReportQtErrorsOnly);
+        EnsureHeadlessGuiApplication();
         const QByteArray pdf = RenderReports(*content, *options);
         WriteFileAtomically(options->Files.Paths[1], pdf.toStdString());
     } catch (const MirdaError& error) {

@@ -51,7 +51,7 @@ void ExpectSheetsInked(const QImage& page) {
 }
 
 TEST(QtCanvasTest, FaceNamesResolveToTheIpaFacesWithFullWidthOneEm) {
-    EnsureGuiApplication();
+    EnsureHeadlessGuiApplication();
     const struct {
         const char* Face;
         const char* Family;
@@ -78,7 +78,7 @@ TEST(QtCanvasTest, FaceNamesResolveToTheIpaFacesWithFullWidthOneEm) {
 }
 
 TEST(QtCanvasTest, ExclusiveEdgesOfRectanglesAndLines) {
-    EnsureGuiApplication();
+    EnsureHeadlessGuiApplication();
     QImage image(20, 20, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -105,7 +105,7 @@ TEST(QtCanvasTest, ExclusiveEdgesOfRectanglesAndLines) {
 }
 
 TEST(QtCanvasTest, DegenerateAndOversizedRectanglesDrawWithoutFailing) {
-    EnsureGuiApplication();
+    EnsureHeadlessGuiApplication();
     QImage image(200, 150, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -130,7 +130,7 @@ TEST(QtCanvasTest, DegenerateAndOversizedRectanglesDrawWithoutFailing) {
 }
 
 TEST(QtCanvasTest, WholePageIntoAnImage) {
-    EnsureGuiApplication();
+    EnsureHeadlessGuiApplication();
     const QImage page = RenderPage(1123, 794);
     ExpectSheetsInked(page);
     const ReportPageLayout layout = LayOutReportPage(1123, 794, 1.0f, {});
@@ -149,7 +149,7 @@ TEST(QtCanvasTest, WholePageIntoAnImage) {
 }
 
 TEST(QtCanvasTest, WholePageIntoAPdf) {
-    EnsureGuiApplication();
+    EnsureHeadlessGuiApplication();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("page.pdf"));
@@ -187,7 +187,7 @@ TEST(QtCanvasTest, WholePageIntoAPdf) {
 }
 
 TEST(ReportPdfTest, OneLandscapePagePerExaminee) {
-    EnsureGuiApplication();
+    EnsureHeadlessGuiApplication();
     QBuffer buffer;
     ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
     {

@@ -1,24 +1,7 @@
 #include "QtTestSupport.h"
 
-#include "FontFaces.h"
-
-#include <QGuiApplication>
 #include <QImage>
 #include <QRect>
-
-void EnsureGuiApplication() {
-    if (QGuiApplication::instance() != nullptr) {
-        return;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    static int argc = 1;
-    static char name[] = "graphics_tests";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
-    InstallFaceSubstitutions();
-}
 
 int CountInkPixels(const QImage& image, const QRect& area) {
     int ink = 0;

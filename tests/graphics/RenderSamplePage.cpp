@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
         std::fputs("usage: render_sample_page OUT.png [WIDTH HEIGHT]\n", stderr);
         return 64;
     }
-    EnsureGuiApplication();
+    EnsureHeadlessGuiApplication();
     const int width = argc == 4 ? std::atoi(argv[2]) : 1754;
     const int height = argc == 4 ? std::atoi(argv[3]) : 1240;
     QImage image(width, height, QImage::Format_RGB32);
