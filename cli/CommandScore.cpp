@@ -8,7 +8,7 @@
 #include "ExamineeLine.h"
 #include "ExamineeScorer.h"
 #include "GroupMatching.h"
-#include "JsonText.h"
+#include "JsonWriter.h"
 #include "MirdaError.h"
 
 #include <cstdio>
@@ -18,7 +18,7 @@ namespace {
 std::vector<std::string> QuotedTexts(const std::string* first, size_t count) {
     std::vector<std::string> texts;
     for (size_t k = 0; k < count; ++k) {
-        texts.push_back(JsonText::Quote(Cp932::ToUtf8(first[k])));
+        texts.push_back(JsonQuoted(Cp932::ToUtf8(first[k])));
     }
     return texts;
 }
@@ -29,21 +29,20 @@ std::string GroupsJson(const ScoreSheet& sheet) {
     for (const GroupResult& result : results) {
         matches.push_back(static_cast<int>(result.Match));
     }
-    return JsonText::NumberArray(matches);
+    return JsonNumberArray(matches);
 }
 
 std::string ExamineeJson(size_t record, const ExamineeRecord& examinee, const ScoreSheet& sheet) {
-    using JsonText::NumberArray;
     return std::string("    {\"record\": ") + std::to_string(record) +
-           ", \"number\": " + JsonText::Quote(Cp932::ToUtf8(examinee.Number)) +
-           ", \"name\": " + JsonText::Quote(Cp932::ToUtf8(examinee.Name)) +
+           ", \"number\": " + JsonQuoted(Cp932::ToUtf8(examinee.Number)) +
+           ", \"name\": " + JsonQuoted(Cp932::ToUtf8(examinee.Name)) +
            ", \"table\": " + (examinee.TableItem == 0 ? "\"C\"" : "\"A\"") +
-           ", \"raw\": " + JsonText::Array(QuotedTexts(sheet.RawEntry.data(), RawEntryCount)) +
-           ", \"converted\": " + NumberArray(sheet.ConvScore) +
-           ", \"aptitude\": " + NumberArray(sheet.AptScore) +
-           ", \"adjusted\": " + NumberArray(sheet.AdjScore) +
-           ", \"aptitude_level\": " + NumberArray(sheet.AptLevel) +
-           ", \"adjusted_level\": " + NumberArray(sheet.AdjLevel) +
+           ", \"raw\": " + JsonArray(QuotedTexts(sheet.RawEntry.data(), RawEntryCount)) +
+           ", \"converted\": " + JsonNumberArray(sheet.ConvScore) +
+           ", \"aptitude\": " + JsonNumberArray(sheet.AptScore) +
+           ", \"adjusted\": " + JsonNumberArray(sheet.AdjScore) +
+           ", \"aptitude_level\": " + JsonNumberArray(sheet.AptLevel) +
+           ", \"adjusted_level\": " + JsonNumberArray(sheet.AdjLevel) +
            ", \"total\": " + std::to_string(TotalAdjustedScore(sheet)) +
            ", \"groups\": " + GroupsJson(sheet) + "}";
 }
@@ -56,10 +55,10 @@ std::string ScoreJson(const ExamineeFileContent& content, const std::optional<st
         const ExamineeRecord examinee = ReadExamineeLine(content.ExamineeLines[k]);
         examinees.push_back(ExamineeJson(k + 1, examinee, scorer.Score(examinee)));
     }
-    std::string json =
-        "{\"test_date\": " + JsonText::Quote(FormatFileDate(content.TestDate)) +
-        ", \"target_group\": " + JsonText::Quote(Cp932::ToUtf8(content.TargetGroup)) +
-        ", \"scorer\": " + JsonText::Quote(Cp932::ToUtf8(content.Scorer)) + ", \"examinees\": [";
+    std::string json = "{\"test_date\": " + JsonQuoted(FormatFileDate(content.TestDate)) +
+                       ", \"target_group\": " + JsonQuoted(Cp932::ToUtf8(content.TargetGroup)) +
+                       ", \"scorer\": " + JsonQuoted(Cp932::ToUtf8(content.Scorer)) +
+                       ", \"examinees\": [";
     for (size_t k = 0; k < examinees.size(); ++k) {
         json += (k > 0 ? ",\n" : "\n") + examinees[k];
     }

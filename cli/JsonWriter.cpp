@@ -169,3 +169,11 @@ JsonWriter& JsonWriter::Null() {
     text_ += "null";
     return *this;
 }
+
+std::string JsonArray(const std::vector<std::string>& values) {
+    std::string text = "[";
+    for (size_t i = 0; i < values.size(); ++i) {
+        text += (i > 0 ? ", " : "") + values[i];
+    }
+    return text + "]";
+}

@@ -34,3 +34,15 @@ private:
 
 // The UTF-8 text as a JSON string literal, quotes included.
 std::string JsonQuoted(std::string_view utf8);
+
+// A JSON array of values already written as JSON, separated by ", ".
+std::string JsonArray(const std::vector<std::string>& values);
+
+// A JSON array of the given numbers, separated by ", ".
+template <typename Container> std::string JsonNumberArray(const Container& numbers) {
+    std::vector<std::string> values;
+    for (const auto& number : numbers) {
+        values.push_back(std::to_string(number));
+    }
+    return JsonArray(values);
+}
