@@ -40,8 +40,7 @@ void DrawLevelStrip(QImage& picture, const ScoreSheet& sheet, const QFont& font)
         const int32_t adjLevel = sheet.AdjLevel[i];
         DrawLevelLetter(painter, x, 1, sheet.LevelLetter[static_cast<size_t>(aptLevel)],
                         aptLevel == UpperCLevel, Qt::red);
-        DrawLevelLetter(painter, x, 1 + RowHeight,
-                        sheet.LevelLetter[static_cast<size_t>(adjLevel)], adjLevel == UpperCLevel,
-                        Qt::blue);
+        DrawLevelLetter(painter, x, 1 + RowHeight, sheet.LevelLetter[static_cast<size_t>(adjLevel)],
+                        adjLevel == UpperCLevel, Qt::blue);
     }
 }

@@ -83,7 +83,8 @@ void TForm1::ConnectHandlers() {
     connect(ed_PAge, &TEditEx::Exit, this, [this] { Guard([this] { ed_PAgeExit(); }); });
     connect(RadioGroup3, &TRadioGroup::Click, this,
             [this] { Guard([this] { RadioGroup3Click(); }); });
-    connect(File_eXit, &QAction::triggered, this, [this] { Guard([this] { File_eXitExecute(); }); });
+    connect(File_eXit, &QAction::triggered, this,
+            [this] { Guard([this] { File_eXitExecute(); }); });
 }
 
 // Creation: the level letters, an empty examinee list, and the table for high school and above

@@ -131,11 +131,11 @@ private:
     std::array<QToolButton*, 5> SpeedButtons{}; // SpeedButton1 to SpeedButton5
     TEditEx* EditEx20 = nullptr;
 
-    std::array<TEditEx*, RawEntryCount> RawScoreFields{};          // EditEx1 to EditEx19
-    std::array<TLabelEx*, SectionCount> ConvertedScoreLabels{};    // by section
-    std::array<TLabelEx*, 2> TrialSumLabels{};                     // LabelExP01, LabelExP02
-    std::array<TLabelEx*, AptitudeCount> AptitudeScoreLabels{};    // LabelExGS to LabelExMS
-    std::array<TLabelEx*, AptitudeCount> AdjustedScoreLabels{};    // LabelExGC to LabelExMC
+    std::array<TEditEx*, RawEntryCount> RawScoreFields{};       // EditEx1 to EditEx19
+    std::array<TLabelEx*, SectionCount> ConvertedScoreLabels{}; // by section
+    std::array<TLabelEx*, 2> TrialSumLabels{};                  // LabelExP01, LabelExP02
+    std::array<TLabelEx*, AptitudeCount> AptitudeScoreLabels{}; // LabelExGS to LabelExMS
+    std::array<TLabelEx*, AptitudeCount> AdjustedScoreLabels{}; // LabelExGC to LabelExMC
     TLabelEx* LabelExSum = nullptr;
     QPushButton* Button1 = nullptr;
     TImage* Image1 = nullptr;

@@ -46,8 +46,7 @@ QFont PixelFont(const QFont& base, int pixels) {
     return font;
 }
 
-template <typename Control>
-Control* Place(Control* control, const char* name, QRect geometry) {
+template <typename Control> Control* Place(Control* control, const char* name, QRect geometry) {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(geometry);
     return control;
@@ -111,9 +110,9 @@ struct IdentityLabel {
 };
 
 const IdentityLabel IdentityLabels[] = {
-    {u"学校名", {8, 8}, 0},  {u"科", {400, 13}, 0},       {u"年", {200, 36}, 0},
-    {u"組", {240, 36}, 0},   {u"氏名", {16, 56}, 0},      {u"ふりがな", {8, 32}, 8},
-    {u"歳", {296, 36}, 0},   {u"受験番号", {176, 56}, 0}, {u"備考", {496, 8}, 0},
+    {u"学校名", {8, 8}, 0}, {u"科", {400, 13}, 0},       {u"年", {200, 36}, 0},
+    {u"組", {240, 36}, 0},  {u"氏名", {16, 56}, 0},      {u"ふりがな", {8, 32}, 8},
+    {u"歳", {296, 36}, 0},  {u"受験番号", {176, 56}, 0}, {u"備考", {496, 8}, 0},
 };
 
 struct RowHeading {
@@ -124,16 +123,16 @@ struct RowHeading {
 
 // The row headings of the grid, one per test in test order.
 const RowHeading RowHeadings[TestCount] = {
-    {"LabelEx49", u"１", 16},  {"LabelEx50", u"２", 16},  {"LabelEx51", u"３", 16},
-    {"LabelEx52", u"４", 16},  {"LabelEx53", u"５", 16},  {"LabelEx54", u"６", 16},
-    {"LabelEx55", u"７", 16},  {"LabelEx56", u"８", 16},  {"LabelEx59", u"９", 16},
-    {"LabelEx57", u"10", 16},  {"LabelEx58", u"11", 16},  {"LabelEx61", u"器１", 17},
+    {"LabelEx49", u"１", 16},   {"LabelEx50", u"２", 16},   {"LabelEx51", u"３", 16},
+    {"LabelEx52", u"４", 16},   {"LabelEx53", u"５", 16},   {"LabelEx54", u"６", 16},
+    {"LabelEx55", u"７", 16},   {"LabelEx56", u"８", 16},   {"LabelEx59", u"９", 16},
+    {"LabelEx57", u"10", 16},   {"LabelEx58", u"11", 16},   {"LabelEx61", u"器１", 17},
     {"LabelEx60", u"器２", 16}, {"LabelEx62", u"器３", 16}, {"LabelEx63", u"器４", 16},
 };
 
 // The column headings: the corner, the raw score, then the aptitudes G to M.
 const RowHeading ColumnHeadings[] = {
-    {"LabelEx1", u"", 16},  {"LabelEx21", u"粗点", 16}, {"LabelEx22", u"G", 16},
+    {"LabelEx1", u"", 16},   {"LabelEx21", u"粗点", 16}, {"LabelEx22", u"G", 16},
     {"LabelEx23", u"V", 16}, {"LabelEx24", u"N", 16},    {"LabelEx25", u"Q", 16},
     {"LabelEx26", u"S", 16}, {"LabelEx27", u"P", 16},    {"LabelEx28", u"K", 16},
     {"LabelEx30", u"F", 16}, {"LabelEx29", u"M", 16},
@@ -147,8 +146,8 @@ struct GuideLine {
 
 // Dotted guides from each row's raw score to its converted scores (Shape1 to Shape14).
 const GuideLine GuideLines[] = {
-    {64, 24, 193}, {64, 40, 193}, {64, 56, 161}, {64, 72, 97},   {64, 88, 161},
-    {64, 104, 129}, {64, 120, 65}, {64, 136, 33}, {96, 152, 97},  {96, 184, 33},
+    {64, 24, 193},   {64, 40, 193},   {64, 56, 161},  {64, 72, 97},   {64, 88, 161},
+    {64, 104, 129},  {64, 120, 65},   {64, 136, 33},  {96, 152, 97},  {96, 184, 33},
     {184, 200, 137}, {184, 216, 137}, {64, 232, 225}, {64, 248, 225},
 };
 
@@ -219,19 +218,19 @@ void TForm1::CreateTopPanel() {
     ed_PNum = Place(new QLineEdit(Panel3), "ed_PNum", {224, 48, 71, 20});
     SetInputMethod(ed_PNum, false);
 
-    RadioGroup3 = Place(new TRadioGroup(QStringLiteral("換算表"),
-                                        {QStringLiteral("中学生用"), QStringLiteral("高校以上用")},
-                                        Panel3),
-                        "RadioGroup3", {312, 32, 89, 41});
+    RadioGroup3 =
+        Place(new TRadioGroup(QStringLiteral("換算表"),
+                              {QStringLiteral("中学生用"), QStringLiteral("高校以上用")}, Panel3),
+              "RadioGroup3", {312, 32, 89, 41});
     RadioGroup3->SetItemIndex(1);
-    RadioGroup1 = Place(
-        new TRadioGroup(QStringLiteral("性別"), {QStringLiteral("男"), QStringLiteral("女")}, Panel3),
-        "RadioGroup1", {408, 32, 41, 41});
+    RadioGroup1 = Place(new TRadioGroup(QStringLiteral("性別"),
+                                        {QStringLiteral("男"), QStringLiteral("女")}, Panel3),
+                        "RadioGroup1", {408, 32, 41, 41});
     RadioGroup1->SetItemIndex(0);
-    RadioGroup2 = Place(new TRadioGroup(QStringLiteral("きき腕"),
-                                        {QStringLiteral("右きき"), QStringLiteral("左きき")},
-                                        Panel3),
-                        "RadioGroup2", {456, 32, 65, 41});
+    RadioGroup2 =
+        Place(new TRadioGroup(QStringLiteral("きき腕"),
+                              {QStringLiteral("右きき"), QStringLiteral("左きき")}, Panel3),
+              "RadioGroup2", {456, 32, 65, 41});
     RadioGroup2->SetItemIndex(0);
 
     Memo1 = Place(new QPlainTextEdit(Panel3), "Memo1", {528, 8, 257, 49});
@@ -335,7 +334,8 @@ void TForm1::CreateTrialPanel() {
         for (int i = 0; i < 3; ++i) {
             const int rawEntry = 11 + 3 * line + i;
             const std::string name = "EditEx" + std::to_string(rawEntry + 1);
-            TEditEx* field = NumberField(Panel2, name.c_str(), {fieldLefts[i], 3 + 14 * line, 24, 14});
+            TEditEx* field =
+                NumberField(Panel2, name.c_str(), {fieldLefts[i], 3 + 14 * line, 24, 14});
             field->setFrame(false);
             RawScoreFields[static_cast<size_t>(rawEntry)] = field;
         }
@@ -347,14 +347,14 @@ void TForm1::CreateConvertedScoreLabels() {
         const Section& section = SectionTable[static_cast<size_t>(s)];
         ConvertedScoreLabels[static_cast<size_t>(s)] =
             ValueLabel(Panel1, QString::fromLatin1(section.Label),
-                       {AptitudeColumnLeft(section.Aptitude), TestRowTop(section.Test),
-                        ColumnWidth, RowHeight});
+                       {AptitudeColumnLeft(section.Aptitude), TestRowTop(section.Test), ColumnWidth,
+                        RowHeight});
     }
 }
 
 void TForm1::CreateResults() {
-    Button1 = Place(new QPushButton(QStringLiteral("入力終了"), Panel1), "Button1",
-                    {0, 256, 65, 17});
+    Button1 =
+        Place(new QPushButton(QStringLiteral("入力終了"), Panel1), "Button1", {0, 256, 65, 17});
     for (int a = 0; a < AptitudeCount; ++a) {
         const QChar code = QChar::fromLatin1(AptitudeCodes[static_cast<size_t>(a)]);
         AptitudeScoreLabels[static_cast<size_t>(a)] =
@@ -393,16 +393,16 @@ void TForm1::CreateMenu() {
     About1 = action(helpMenu, "About1", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
 
     // Commands whose windows and files are not built yet stay disabled until they are.
-    for (QAction* pending :
-         {File_New, File_Export, File_Open, File_Preview, File_PrinterSetup, File_Print, H1, About1}) {
+    for (QAction* pending : {File_New, File_Export, File_Open, File_Preview, File_PrinterSetup,
+                             File_Print, H1, About1}) {
         pending->setEnabled(false);
     }
 }
 
 // Enter moves along the same order as Tab: the identity fields, the raw scores, then 入力終了.
 void TForm1::SetTabOrder() {
-    std::vector<QWidget*> order{ed_School, ed_cause, ed_Grade, ed_Class, ed_PName,
-                                ed_Kana,   ed_PAge,  ed_PNum};
+    std::vector<QWidget*> order{ed_School, ed_cause, ed_Grade, ed_Class,
+                                ed_PName,  ed_Kana,  ed_PAge,  ed_PNum};
     for (TRadioGroup* group : {RadioGroup3, RadioGroup1, RadioGroup2}) {
         for (int i = 0; i < group->ItemCount(); ++i) {
             order.push_back(group->Item(i));
@@ -430,8 +430,8 @@ void TForm1::ArrangeAreas() {
     const struct {
         QWidget* Control;
         int DesignedLeft;
-    } navigation[] = {{sb_Delete, 624},       {SpeedButtons[0], 663}, {SpeedButtons[1], 680},
-                      {EditEx20, 695},        {SpeedButtons[2], 743}, {SpeedButtons[3], 759},
+    } navigation[] = {{sb_Delete, 624},      {SpeedButtons[0], 663}, {SpeedButtons[1], 680},
+                      {EditEx20, 695},       {SpeedButtons[2], 743}, {SpeedButtons[3], 759},
                       {SpeedButtons[4], 775}};
     for (const auto& item : navigation) {
         item.Control->move(item.DesignedLeft + shift, item.Control->y());
