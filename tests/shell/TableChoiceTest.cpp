@@ -9,6 +9,7 @@ namespace {
 constexpr size_t Test1Raw5Cell = 5;
 
 struct AgeCase {
+    const char* Name;
     const char* Age;
     int Item;
 };
@@ -35,9 +36,13 @@ TEST_P(AgeChoosesTable, LoadsAsTheAgeSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ages, AgeChoosesTable,
-                         ::testing::Values(AgeCase{"14", 0}, AgeCase{"1", 0}, AgeCase{"15", 1},
-                                           AgeCase{"0", 1}, AgeCase{"", 1}, AgeCase{"-3", 1},
-                                           AgeCase{"十四", 1}));
+                         ::testing::Values(AgeCase{"Fourteen", "14", 0}, AgeCase{"One", "1", 0},
+                                           AgeCase{"Fifteen", "15", 1}, AgeCase{"Zero", "0", 1},
+                                           AgeCase{"Empty", "", 1}, AgeCase{"Negative", "-3", 1},
+                                           AgeCase{"Word", "十四", 1}),
+                         [](const ::testing::TestParamInfo<AgeCase>& row) {
+                             return std::string(row.param.Name);
+                         });
 
 TEST_F(WindowTest, AgeWithinTheChosenTableReloadsItWithoutRecomputing) {
     OpenWindow();
