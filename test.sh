@@ -6,10 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 build_dir=build
-cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+# Tests are switched on explicitly: ./run.sh configures the same build/ folder without them.
+cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRDA_BUILD_TESTS=ON)
 if [[ "${1:-}" == "--sanitize" ]]; then
     build_dir=build-sanitize
-    cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DMIRDA_SANITIZE=ON)
+    cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DMIRDA_SANITIZE=ON -DMIRDA_BUILD_TESTS=ON)
 fi
 
 ./tools/install-deps.sh
@@ -20,4 +21,4 @@ cmake --build "$build_dir" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error -j "$(nproc)"

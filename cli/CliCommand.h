@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,3 +22,11 @@ struct CliCommand {
 
 // Prints "使い方: mirda-cli " + the command's usage to standard error; returns CliExit::Usage.
 int PrintUsage(const CliCommand& command);
+
+// True when an argument looks like an option ("-x", "--name"); no command takes options yet.
+inline bool IsOption(const std::string& argument) {
+    return argument.size() > 1 && argument[0] == '-';
+}
+inline bool HasOption(const std::vector<std::string>& arguments) {
+    return std::any_of(arguments.begin(), arguments.end(), IsOption);
+}

@@ -1,8 +1,17 @@
 #include "CliCommands.h"
 
 // Each command is defined in its own Command<Name>.cpp.
+extern const CliCommand TableCommand;
+extern const CliCommand CheckTableCommand;
+const CliCommand& CliScoreCommand();
+const CliCommand& CliExportCommand();
 
 const std::vector<CliCommand>& AllCliCommands() {
-    static const std::vector<CliCommand> commands{};
+    static const std::vector<CliCommand> commands{
+        TableCommand,
+        CheckTableCommand,
+        CliScoreCommand(),
+        CliExportCommand(),
+    };
     return commands;
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ExamineeFile.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Options shared by the commands that read an examinee data file.
+struct DataFileOptions {
+    std::vector<std::string> Paths; // positional arguments, in order
+    std::optional<std::string> TablePath;
+    bool Force = false;
+};
+
+// Parses the arguments: positional paths, "--table FILE" and, when `allowForce`, "--force".
+// Returns nothing for an unknown option or a "--table" without its file.
+std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::string>& arguments,
+                                                    bool allowForce);
+
+// Prints a CP932 message as UTF-8 on standard error, with a line end.
+void PrintCp932Error(const std::string& cp932Message);
+
+// Reads the examinee file; on a rejection prints its message and returns nothing.
+std::optional<ExamineeFileContent> ReadDataFileOrReport(const std::string& path);

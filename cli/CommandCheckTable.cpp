@@ -1,0 +1,147 @@
+// mirda-cli check-table FILE: loads one conversion table file and reports, one line each, what
+// would make it score wrongly: raw scores it does not list, criteria the group sheet cannot
+// show, groups without a name, and converted scores that fall while the raw score rises.
+#include "CliCommand.h"
+#include "ConversionTable.h"
+#include "Cp932.h"
+#include "MirdaError.h"
+#include "Sections.h"
+#include "TableLoader.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+extern const CliCommand CheckTableCommand;
+
+namespace {
+
+constexpr int32_t HighestCriterion = 5;
+constexpr int PaperTestCount = 11; // tests 検査1 to 検査11; the apparatus tests 器1 to 器4 follow
+
+// The file loaded into a table of zeros, and which cells it wrote. A cell counts as written
+// when loading over zeros and over ones gives the same value.
+struct CheckedTable {
+    ConversionTable Values;
+    std::array<bool, CellCount> Listed{};
+};
+
+CheckedTable LoadForCheck(const std::string& path) {
+    CheckedTable checked;
+    LoadConversionTable(checked.Values, path);
+    ConversionTable overOnes;
+    overOnes.Cells.fill(1);
+    LoadConversionTable(overOnes, path);
+    for (size_t cell = 0; cell < CellCount; ++cell) {
+        checked.Listed[cell] = checked.Values.Cells[cell] == overOnes.Cells[cell];
+    }
+    return checked;
+}
+
+std::string SectionName(const Section& section) {
+    const std::string test = section.Test < PaperTestCount
+                                 ? "検査" + std::to_string(section.Test + 1)
+                                 : "器" + std::to_string(section.Test - PaperTestCount + 1);
+    return std::string(section.Marker) + " (" + test + ", " +
+           AptitudeCodes[static_cast<size_t>(section.Aptitude)] + ")";
+}
+
+std::string RawRange(int first, int last) {
+    return first == last ? std::to_string(first)
+                         : std::to_string(first) + " から " + std::to_string(last);
+}
+
+void FindUnlistedRawScores(const CheckedTable& table, const Section& section,
+                           std::vector<std::string>& findings) {
+    int run = -1; // first raw score of the current run of unlisted ones
+    for (int raw = 0; raw <= section.HighestRaw + 1; ++raw) {
+        const bool listed =
+            raw > section.HighestRaw || table.Listed[static_cast<size_t>(section.FirstCell + raw)];
+        if (!listed && run < 0) {
+            run = raw;
+        } else if (listed && run >= 0) {
+            findings.push_back(SectionName(section) + ": 素点 " + RawRange(run, raw - 1) +
+                               " の換算点が表にありません");
+            run = -1;
+        }
+    }
+}
+
+void FindFallingScores(const CheckedTable& table, const Section& section,
+                       std::vector<std::string>& findings) {
+    int previousRaw = -1; // the last raw score the file listed
+    int32_t previousScore = 0;
+    for (int raw = 0; raw <= section.HighestRaw; ++raw) {
+        const auto cell = static_cast<size_t>(section.FirstCell + raw);
+        if (!table.Listed[cell]) {
+            continue;
+        }
+        const int32_t score = table.Values.Cells[cell];
+        if (previousRaw >= 0 && score < previousScore) {
+            findings.push_back(SectionName(section) + ": 素点 " + std::to_string(raw) +
+                               " の換算点 " + std::to_string(score) + " が素点 " +
+                               std::to_string(previousRaw) + " の換算点 " +
+                               std::to_string(previousScore) + " より小さくなっています");
+        }
+        previousRaw = raw;
+        previousScore = score;
+    }
+}
+
+void FindJobProblems(const TJob& job, int group, std::vector<std::string>& findings) {
+    const std::string title = "職業群 " + std::to_string(group);
+    if (job.Name.empty()) {
+        findings.push_back(title + ": 名前が空です");
+    }
+    for (size_t j = 0; j < AptitudeCount; ++j) {
+        const int32_t c = job.Criteria[j];
+        const std::string criterion =
+            title + ": " + AptitudeCodes[j] + " の基準 " + std::to_string(c);
+        if (c < 0 || c > HighestCriterion) {
+            findings.push_back(criterion + " が 0 から 5 の範囲外です");
+        } else if (c > CriterionColumnWidths[j]) {
+            findings.push_back(criterion + " が列の幅 " + std::to_string(CriterionColumnWidths[j]) +
+                               " を超えています");
+        }
+    }
+}
+
+std::vector<std::string> FindProblems(const CheckedTable& table) {
+    std::vector<std::string> findings;
+    for (const Section& section : SectionTable) {
+        FindUnlistedRawScores(table, section, findings);
+        FindFallingScores(table, section, findings);
+    }
+    for (size_t g = 0; g < JobCount; ++g) {
+        FindJobProblems(table.Values.Jobs[g], static_cast<int>(g) + 1, findings);
+    }
+    return findings;
+}
+
+int RunCheckTable(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 1 || HasOption(arguments)) {
+        return PrintUsage(CheckTableCommand);
+    }
+    const std::string& path = arguments.front();
+    std::vector<std::string> findings;
+    try {
+        findings = FindProblems(LoadForCheck(path));
+    } catch (const MirdaError& failure) {
+        std::fprintf(stderr, "%s\n", Cp932::ToUtf8(failure.what()).c_str());
+        return CliExit::Failed;
+    }
+    for (const std::string& finding : findings) {
+        std::printf("%s\n", finding.c_str());
+    }
+    if (!findings.empty()) {
+        return CliExit::Problems;
+    }
+    std::printf("%s: 問題はありません\n", path.c_str());
+    return CliExit::Ok;
+}
+
+} // namespace
+
+extern const CliCommand CheckTableCommand{
+    "check-table", "check-table ファイル  (換算表ファイルの抜けや誤りを調べます)", RunCheckTable};

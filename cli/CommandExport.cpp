@@ -1,0 +1,57 @@
+// mirda-cli export DATA.csv OUT.csv [--table FILE] [--force]: the aptitude-score export of a
+// data file, byte for byte as the window writes it with that table loaded.
+#include "AptitudeExport.h"
+#include "CliCommand.h"
+#include "CliDataFile.h"
+#include "MirdaError.h"
+#include "ProgramFolder.h"
+#include "TableLoader.h"
+
+#include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+bool PathExists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+int RunExport(const std::vector<std::string>& arguments);
+
+const CliCommand ExportCommand{"export", "export DATA.csv OUT.csv [--table FILE] [--force]",
+                               RunExport};
+
+int RunExport(const std::vector<std::string>& arguments) {
+    const auto options = ParseDataFileOptions(arguments, true);
+    if (!options || options->Paths.size() != 2) {
+        return PrintUsage(ExportCommand);
+    }
+    const std::string& target = options->Paths[1];
+    const auto content = ReadDataFileOrReport(options->Paths[0]);
+    if (!content) {
+        return CliExit::Failed;
+    }
+    try {
+        auto table = std::make_unique<ConversionTable>();
+        LoadConversionTable(*table, options->TablePath.value_or(ProgramFolder() + "MirdaA.dat"));
+        const std::vector<std::string> lines = BuildExportLines(content->ExamineeLines, *table);
+        if (PathExists(target) && !options->Force) {
+            std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
+                         target.c_str());
+            return CliExit::Problems;
+        }
+        WriteExportFile(target, lines);
+    } catch (const MirdaError& error) {
+        PrintCp932Error(error.what());
+        return CliExit::Failed;
+    }
+    return CliExit::Ok;
+}
+
+} // namespace
+
+const CliCommand& CliExportCommand() {
+    return ExportCommand;
+}

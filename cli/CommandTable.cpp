@@ -1,0 +1,69 @@
+// mirda-cli table FILE...: loads the files in turn into one conversion table, as the program
+// does, and prints the table reached as JSON.
+#include "CliCommand.h"
+#include "Cp932.h"
+#include "JsonWriter.h"
+#include "MirdaError.h"
+#include "TableLoader.h"
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+extern const CliCommand TableCommand;
+
+namespace {
+
+void WriteJobs(JsonWriter& json, const ConversionTable& table) {
+    json.Key("jobs").BeginArray();
+    for (const TJob& job : table.Jobs) {
+        json.BeginObject().Key("name").String(Cp932::ToUtf8(job.Name));
+        json.Key("criteria").BeginArray();
+        for (int32_t criterion : job.Criteria) {
+            json.Integer(criterion);
+        }
+        json.EndArray().EndObject();
+    }
+    json.EndArray();
+}
+
+std::string TableJson(const ConversionTable& table, const std::optional<std::string>& error) {
+    JsonWriter json;
+    json.BeginObject().Key("cells").BeginArray();
+    for (int32_t cell : table.Cells) {
+        json.Integer(cell);
+    }
+    json.EndArray();
+    WriteJobs(json, table);
+    json.Key("error");
+    if (error) {
+        json.String(Cp932::ToUtf8(*error));
+    } else {
+        json.Null();
+    }
+    json.EndObject();
+    return json.Text();
+}
+
+int RunTable(const std::vector<std::string>& arguments) {
+    if (arguments.empty() || HasOption(arguments)) {
+        return PrintUsage(TableCommand);
+    }
+    auto table = std::make_unique<ConversionTable>();
+    std::optional<std::string> error;
+    for (const std::string& path : arguments) {
+        try {
+            LoadConversionTable(*table, path);
+        } catch (const MirdaError& failure) {
+            error = failure.what();
+            break;
+        }
+    }
+    std::printf("%s\n", TableJson(*table, error).c_str());
+    return error ? CliExit::Failed : CliExit::Ok;
+}
+
+} // namespace
+
+extern const CliCommand TableCommand{
+    "table", "table ファイル...  (換算表ファイルを順に読み込み、JSON で出力)", RunTable};

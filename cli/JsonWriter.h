@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Builds JSON text for the command-line output. Strings are given as UTF-8 and written with
+// every character JSON requires escaped; a byte sequence that is not UTF-8 becomes U+FFFD.
+// Separators are ", " and ": "; the caller keeps the nesting balanced.
+class JsonWriter {
+public:
+    JsonWriter& BeginObject();
+    JsonWriter& EndObject();
+    JsonWriter& BeginArray();
+    JsonWriter& EndArray();
+    JsonWriter& Key(std::string_view utf8);
+    JsonWriter& String(std::string_view utf8);
+    JsonWriter& Integer(int64_t value);
+    JsonWriter& Bool(bool value);
+    JsonWriter& Null();
+
+    const std::string& Text() const { return text_; }
+
+private:
+    void BeforeValue();
+    void Open(char bracket);
+    void Close(char bracket);
+
+    std::string text_;
+    std::vector<bool> scopeHasItems_;
+    bool afterKey_ = false;
+};
+
+// The UTF-8 text as a JSON string literal, quotes included.
+std::string JsonQuoted(std::string_view utf8);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Replaces the file at `path` (a file-system path) by `bytes` without ever leaving it half
+// written: the bytes go to a new file beside it, are flushed to disk, and that file is then
+// renamed over the target. An existing target keeps its permissions; a symbolic link is
+// followed. Throws MirdaError "ファイル %s を作成できません" when the file cannot be created
+// there (also when the target is a folder or a device), or "ストリームへの書き込みエラー" when
+// writing fails part way; in both cases the previous file is unchanged and nothing is left behind.
+void WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// Writes `lines` to `path` with WriteFileAtomically, each line followed by CR LF.
+void WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines);

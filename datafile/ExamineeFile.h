@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CalendarDate.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What an examinee data file holds: the header values and the examinee lines, byte for byte.
+struct ExamineeFileContent {
+    CalendarDate TestDate;
+    std::string TargetGroup;
+    std::string Scorer;
+    std::vector<std::string> ExamineeLines;
+};
+
+// How a rejection is shown: the message box "不正なファイル", or the application's error report.
+enum class RejectionDisplay { InvalidFileBox, ErrorReport };
+
+struct FileRejection {
+    std::string Message; // CP932
+    RejectionDisplay Display = RejectionDisplay::ErrorReport;
+};
+
+// Either the content of a file or the reason it was rejected; exactly one is set.
+struct ExamineeFileReading {
+    std::optional<ExamineeFileContent> Content;
+    std::optional<FileRejection> Rejection;
+};
+
+// The name written when no file name was chosen, in the current directory.
+inline const char* const DefaultExamineeFileName = "Mirdatmp.csv";
+
+// Reads the examinee file at `path` (a file-system path). Rejects, with the message to show:
+// a file that cannot be read ("ファイル %s は開けません"), a "DataVar" header that is not a
+// positive integer (path + "はミルダ君くん！のデータではありません", in the "不正なファイル"
+// box), a "実施日" that is not a date ("'%s' は日付ではありません"), fewer than five lines
+// ("リストのインデックスが範囲を超えています (4)"). Never throws for a file's content.
+ExamineeFileReading ReadExamineeFile(const std::string& path);
+
+// The lines of a file: the four header lines, the fixed column titles, the examinee lines.
+std::vector<std::string> ExamineeFileLines(const ExamineeFileContent& content);
+
+// Writes `content` to `path` atomically (an empty path becomes "Mirdatmp.csv") with CR LF after
+// every line, and returns the path written. Throws MirdaError "ファイル %s を作成できません" or
+// "ストリームへの書き込みエラー"; the previous file is then unchanged.
+std::string WriteExamineeFile(const std::string& path, const ExamineeFileContent& content);

@@ -1,0 +1,82 @@
+#include "ExamineeLine.h"
+
+#include "Computation.h"
+#include "FieldList.h"
+#include "FieldListEncoding.h"
+
+namespace {
+
+// The text fields 0 to 7 of a record, in field order (const or not, as the record is).
+template <typename Record> auto TextFields(Record& record) {
+    return std::array{&record.Number, &record.School, &record.Course, &record.Grade,
+                      &record.Class,  &record.Name,   &record.Kana,   &record.Age};
+}
+
+int ItemOf(const std::string& field, const char* firstItemCode) {
+    return field == firstItemCode ? 0 : 1;
+}
+
+std::string CodeOf(int item, const char* firstItemCode, const char* secondItemCode) {
+    return item == 0 ? firstItemCode : secondItemCode;
+}
+
+} // namespace
+
+std::string BuildExamineeLine(const ExamineeFields& fields) {
+    return EncodeFieldList(std::vector<std::string>(fields.begin(), fields.end()));
+}
+
+ExamineeFields SplitExamineeLine(std::string_view line) {
+    const std::vector<std::string> decoded = DecodeFieldList(line);
+    ExamineeFields fields;
+    for (size_t k = 0; k < fields.size() && k < decoded.size(); ++k) {
+        fields[k] = decoded[k];
+    }
+    return fields;
+}
+
+ExamineeRecord RecordFromFields(const ExamineeFields& fields) {
+    ExamineeRecord record;
+    const auto texts = TextFields(record);
+    for (size_t k = 0; k < texts.size(); ++k) {
+        *texts[k] = fields[k];
+    }
+    record.TableItem = ItemOf(fields[8], "C");
+    record.SexItem = ItemOf(fields[9], "M");
+    record.HandItem = ItemOf(fields[10], "R");
+    record.MemoLines = DecodeFieldList(fields[MemoField]);
+    for (size_t k = 0; k < record.RawEntry.size(); ++k) {
+        record.RawEntry[k] = fields[FirstRawField + k];
+    }
+    return record;
+}
+
+ExamineeFields FieldsFromRecord(const ExamineeRecord& record) {
+    ExamineeFields fields;
+    const auto texts = TextFields(record);
+    for (size_t k = 0; k < texts.size(); ++k) {
+        fields[k] = *texts[k];
+    }
+    fields[8] = CodeOf(record.TableItem, "C", "A");
+    fields[9] = CodeOf(record.SexItem, "M", "F");
+    fields[10] = CodeOf(record.HandItem, "R", "L");
+    fields[MemoField] = EncodeFieldList(record.MemoLines);
+    for (size_t k = 0; k < record.RawEntry.size(); ++k) {
+        fields[FirstRawField + k] = record.RawEntry[k];
+    }
+    return fields;
+}
+
+ExamineeRecord ReadExamineeLine(std::string_view line) {
+    return RecordFromFields(SplitExamineeLine(line));
+}
+
+std::string BuildExamineeLine(const ExamineeRecord& record) {
+    return BuildExamineeLine(FieldsFromRecord(record));
+}
+
+void ScoreExamineeRecord(ScoreSheet& sheet, const ExamineeRecord& record) {
+    sheet.RawEntry = record.RawEntry;
+    ConvertAllTests(sheet);
+    ComputeAptitudes(sheet);
+}

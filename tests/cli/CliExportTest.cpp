@@ -1,0 +1,83 @@
+#include "CliRunner.h"
+#include "CoreTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using CoreTexts::Sjis;
+
+const std::string Header = Sjis("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ") + "\r\n";
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+TEST(CliExport, WritesTheExportWithTheGivenTableAndNeverOverwritesWithoutForce) {
+    TempFolder folder;
+    WriteBytes(folder.Path("t.dat"), TinyTableText());
+    WriteDataFile(folder.Path("d.csv"),
+                  {ExamineeLineOf("001", Sjis("山田 太郎"), "A",
+                                  {"5", "4", "", "", "", "", "", "", "3", "", "", "1", "2", "3"}),
+                   ExamineeLineOf("0,2", "\"Q\"", "C", {"200"})});
+    const std::string out = folder.Path("out.csv");
+    const std::vector<std::string> arguments{"export", folder.Path("d.csv"), out, "--table",
+                                             folder.Path("t.dat")};
+    const CliRun first = RunCli(arguments);
+    EXPECT_EQ(first.ExitCode, 0) << first.Err;
+    const std::string expected =
+        Header + "001," + Sjis("山田 太郎") +
+        ",30,0,0,0,40,0,85,0,50\r\n\"0,2\",\"\"\"Q\"\"\",0,0,0,0,0,0,20,0,0\r\n";
+    EXPECT_EQ(ReadBytes(out), expected);
+
+    WriteBytes(out, "keep me");
+    const CliRun refused = RunCli(arguments);
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_NE(refused.Err.find(out), std::string::npos);
+    EXPECT_EQ(ReadBytes(out), "keep me");
+
+    std::vector<std::string> forced = arguments;
+    forced.push_back("--force");
+    EXPECT_EQ(RunCli(forced).ExitCode, 0);
+    EXPECT_EQ(ReadBytes(out), expected);
+}
+
+TEST(CliExport, UsesMirdaAFromTheProgramFolderWithoutATable) {
+    TempFolder folder;
+    const std::string cli = CopyCliInto(folder);
+    WriteBytes(folder.Path("MirdaA.dat"), "T04Q\r\n0,-3\r\n");
+    WriteDataFile(folder.Path("d.csv"), {ExamineeLineOf("1", "c", "C", {})});
+    const CliRun result = RunCli({"export", folder.Path("d.csv"), folder.Path("o.csv")}, cli);
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(ReadBytes(folder.Path("o.csv")), Header + "1,c,0,0,0,-3,0,0,0,0,0\r\n");
+}
+
+TEST(CliExport, WritesNothingForARejectedFileOrAMissingTable) {
+    TempFolder folder;
+    const std::string cli = CopyCliInto(folder);
+    const std::string out = folder.Path("o.csv");
+    WriteBytes(folder.Path("four.csv"),
+               "DataVar=1\r\n" + Sjis("実施日=2003/02/14\r\n") + "a\r\nb\r\n");
+    const CliRun rejected = RunCli({"export", folder.Path("four.csv"), out, "--force"}, cli);
+    EXPECT_EQ(rejected.ExitCode, 2);
+    EXPECT_EQ(rejected.Err, "リストのインデックスが範囲を超えています (4)\n");
+    EXPECT_FALSE(Exists(out));
+
+    WriteDataFile(folder.Path("d.csv"), {});
+    const CliRun noTable = RunCli({"export", folder.Path("d.csv"), out}, cli);
+    EXPECT_EQ(noTable.ExitCode, 2);
+    EXPECT_EQ(noTable.Err, "ファイル " + folder.Path("MirdaA.dat") + " は開けません\n");
+    EXPECT_FALSE(Exists(out));
+
+    WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n");
+    WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n");
+    const CliRun noFolder = RunCli({"export", folder.Path("d.csv"), folder.Path("no/o.csv")}, cli);
+    EXPECT_EQ(noFolder.ExitCode, 2);
+    EXPECT_EQ(noFolder.Err, "ファイル " + folder.Path("no/o.csv") + " を作成できません\n");
+    EXPECT_EQ(RunCli({"export", "only-one.csv"}).ExitCode, 64);
+}
+
+} // namespace

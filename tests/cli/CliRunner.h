@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ExamineeFile.h"
+#include "ExamineeFixture.h"
+#include "TempFolder.h"
+
+#include <string>
+#include <vector>
+
+// What one run of the built mirda-cli gave: its exit code and both outputs (UTF-8).
+struct CliRun {
+    int ExitCode = -1;
+    std::string Out;
+    std::string Err;
+};
+
+// Runs mirda-cli (the built one, or `program` when given) with the arguments, each passed as
+// one argument, unchanged; captures its exit status, standard output and standard error.
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& program = "");
+
+// Writes the bytes to a new file in the test's temporary folder; returns its path.
+std::string WriteFixture(const std::string& name, const std::string& bytes);
+
+// Copies the built mirda-cli into `folder`, so that the folder serves as its program folder;
+// returns the copy's path.
+std::string CopyCliInto(const TempFolder& folder);
+
+// A small made-up conversion table (UTF-8 source, written as CP932).
+std::string TinyTableText();
+
+// Writes an examinee file with WriteExamineeFile.
+void WriteDataFile(const std::string& path, const std::vector<std::string>& examineeLines);

@@ -1,0 +1,96 @@
+#include "CliRunner.h"
+#include "CoreTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using CoreTexts::Sjis;
+
+// "[a, b, ...]" followed by zeros up to `count` entries.
+std::string Numbers(const std::string& first, int firstCount, int count) {
+    std::string text = "[" + first;
+    for (int k = firstCount; k < count; ++k) {
+        text += k > 0 ? ", 0" : "0";
+    }
+    return text + "]";
+}
+
+const std::vector<std::string> FirstRaw{"5", "4", "", "", "",  "",  "",
+                                        "",  "3", "", "", "1", "2", "3"};
+
+TEST(CliScore, PrintsTheResultsOfEveryExamineeWithOneTable) {
+    TempFolder folder;
+    WriteBytes(folder.Path("t.dat"), TinyTableText());
+    WriteDataFile(folder.Path("d.csv"), {ExamineeLineOf("001", Sjis("山田 太郎"), "A", FirstRaw),
+                                         ExamineeLineOf("002", "\"Q\"", "C", {})});
+    const CliRun result = RunCli({"score", folder.Path("d.csv"), "--table", folder.Path("t.dat")});
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    const std::string emptyRaw =
+        R"(["", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""])";
+    const std::string expected =
+        R"({"test_date": "2003/02/14", "target_group": "第一中学 3年", "scorer": "山田", "examinees": [)"
+        "\n"
+        R"(    {"record": 1, "number": "001", "name": "山田 太郎", "table": "A", )"
+        R"("raw": ["5", "4", "", "", "", "", "", "", "3", "", "", "1", "2", "3", "", "", "", "", ""], )"
+        R"("converted": [60, 25, 0, 0, 0, 0, 0, 0, 30, 40, 0, 0, 0, 0, 50, 0, 0, 0], )"
+        R"("aptitude": [30, 0, 0, 0, 40, 0, 85, 0, 50], "adjusted": [38, 8, 8, 8, 50, 10, 95, 12, 62], )"
+        R"("aptitude_level": [5, 5, 5, 5, 5, 5, 4, 5, 5], "adjusted_level": [5, 5, 5, 5, 5, 5, 3, 5, 5], )"
+        R"("total": 291, "groups": )" +
+        Numbers("0, 2, 1", 3, 40) + "},\n" +
+        R"(    {"record": 2, "number": "002", "name": "\"Q\"", "table": "C", "raw": )" + emptyRaw +
+        R"(, "converted": )" + Numbers("10, 20", 2, 18) +
+        R"(, "aptitude": [0, 0, 0, 0, 0, 0, 30, 0, 0], "adjusted": [8, 8, 8, 8, 10, 10, 40, 12, 12], )"
+        R"("aptitude_level": )" +
+        Numbers("5, 5, 5, 5, 5, 5, 5, 5, 5", 9, 9) + R"(, "adjusted_level": )" +
+        Numbers("5, 5, 5, 5, 5, 5, 5, 5, 5", 9, 9) + R"(, "total": 116, "groups": )" +
+        Numbers("2, 2, 2", 3, 40) + "}\n]}\n";
+    EXPECT_EQ(result.Out, expected);
+}
+
+TEST(CliScore, ChoosesEachExamineesTableFromTheProgramFolderAsTheWindowWould) {
+    TempFolder folder;
+    const std::string cli = CopyCliInto(folder);
+    WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n0,1\r\n");
+    WriteBytes(folder.Path("MirdaC.dat"), "T02K\r\n0,2\r\n");
+    WriteDataFile(folder.Path("d.csv"),
+                  {ExamineeLineOf("1", "a", "A", {}), ExamineeLineOf("2", "c", "C", {}),
+                   ExamineeLineOf("3", "a", "x", {})});
+    const CliRun result = RunCli({"score", folder.Path("d.csv")}, cli);
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    // Like the window, a table is loaded over the cells the other left behind: after the C
+    // examinee, section 1 keeps MirdaC's 2 because MirdaA does not list it.
+    EXPECT_NE(result.Out.find(R"("table": "A", "raw": )"), std::string::npos);
+    const std::vector<std::string> converted{Numbers("1", 1, 18), Numbers("1, 2", 2, 18),
+                                             Numbers("1, 2", 2, 18)};
+    size_t at = 0;
+    for (const std::string& expected : converted) {
+        at = result.Out.find(R"("converted": )" + expected, at);
+        ASSERT_NE(at, std::string::npos) << expected << "\n" << result.Out;
+        ++at;
+    }
+    EXPECT_NE(result.Out.find(R"("record": 3, "number": "3", "name": "a", "table": "A")"),
+              std::string::npos);
+}
+
+TEST(CliScore, FailsWithTheMessageWhenATableOrTheDataCannotBeRead) {
+    TempFolder folder;
+    const std::string cli = CopyCliInto(folder);
+    WriteDataFile(folder.Path("d.csv"), {ExamineeLineOf("1", "c", "C", {})});
+    const CliRun noTable = RunCli({"score", folder.Path("d.csv")}, cli);
+    EXPECT_EQ(noTable.ExitCode, 2);
+    EXPECT_EQ(noTable.Out, "");
+    EXPECT_EQ(noTable.Err, "ファイル " + folder.Path("MirdaC.dat") + " は開けません\n");
+
+    WriteBytes(folder.Path("bad.csv"), "DataVar=0\r\n");
+    const CliRun rejected = RunCli({"score", folder.Path("bad.csv"), "--table", "x"});
+    EXPECT_EQ(rejected.ExitCode, 2);
+    EXPECT_EQ(rejected.Out, "");
+    EXPECT_EQ(rejected.Err, folder.Path("bad.csv") + "はミルダ君くん！のデータではありません\n");
+
+    EXPECT_EQ(RunCli({"score"}).ExitCode, 64);
+    EXPECT_EQ(RunCli({"score", "a", "b"}).ExitCode, 64);
+    EXPECT_EQ(RunCli({"score", "a", "--force"}).ExitCode, 64);
+}
+
+} // namespace

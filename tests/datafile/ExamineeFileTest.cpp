@@ -1,0 +1,191 @@
+#include "ExamineeFile.h"
+#include "CoreTexts.h"
+#include "FieldList.h"
+#include "MirdaError.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+using CoreTexts::Sjis;
+
+const std::string Header =
+    "DataVar=1\r\n" + Sjis("実施日=2003/02/14\r\n対象者=3年\r\n採点者=山田\r\n") + "titles\r\n";
+
+ExamineeFileContent SampleContent() {
+    ExamineeFileContent content;
+    content.TestDate = {2003, 2, 14};
+    content.TargetGroup = Sjis("第一中学 3年");
+    content.Scorer = Sjis("山田=花子");
+    content.ExamineeLines = {"001,a", "", "002,b"};
+    return content;
+}
+
+TEST(WriteExamineeFile, WritesFiveHeaderLinesAndTheExamineeLinesWithCrLf) {
+    TempFolder folder;
+    const std::string path = folder.Path("data.csv");
+    EXPECT_EQ(WriteExamineeFile(path, SampleContent()), path);
+    const std::string title = ExamineeFileLines(SampleContent())[4];
+    EXPECT_EQ(title.size(), 207u);
+    const std::vector<std::string> titles = DecodeFieldList(title);
+    ASSERT_EQ(titles.size(), 31u);
+    EXPECT_EQ(titles[12], Sjis("検査1"));
+    EXPECT_EQ(titles[13], Sjis("検査２"));
+    EXPECT_EQ(titles[23], Sjis("器具1-1"));
+    EXPECT_EQ(titles[30], Sjis("器具4"));
+    EXPECT_EQ(ReadBytes(path),
+              "DataVar=1\r\n" + Sjis("実施日=2003/02/14\r\n対象者=第一中学 3年\r\n") +
+                  Sjis("採点者=山田=花子\r\n") + title + "\r\n001,a\r\n\r\n002,b\r\n");
+}
+
+TEST(WriteExamineeFile, ANewFileHasFiveLinesWithTheZeroDateAndReadsBackEmpty) {
+    TempFolder folder;
+    const std::string path = folder.Path("new.csv");
+    WriteExamineeFile(path, ExamineeFileContent{});
+    const std::string bytes = ReadBytes(path);
+    EXPECT_EQ(bytes.substr(0, 30), "DataVar=1\r\n" + Sjis("実施日=1899/12/30\r\n"));
+    EXPECT_EQ(bytes.size(), 11u + 19u + 9u + 9u + 209u);
+    const ExamineeFileReading reading = ReadExamineeFile(path);
+    ASSERT_TRUE(reading.Content);
+    EXPECT_EQ(reading.Content->TestDate, CalendarDate{});
+    EXPECT_TRUE(reading.Content->ExamineeLines.empty());
+}
+
+TEST(WriteExamineeFile, AnEmptyPathWritesMirdatmpInTheCurrentFolder) {
+    TempFolder folder;
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(chdir(folder.Folder().c_str()), 0);
+    const std::string written = WriteExamineeFile("", SampleContent());
+    ASSERT_EQ(chdir(previous), 0);
+    EXPECT_EQ(written, "Mirdatmp.csv");
+    EXPECT_TRUE(ReadExamineeFile(folder.Path("Mirdatmp.csv")).Content);
+}
+
+TEST(WriteExamineeFile, ASaveThatFailsPartWayLeavesTheOldFileWhole) {
+    TempFolder folder;
+    const std::string path = folder.Path("data.csv");
+    WriteExamineeFile(path, SampleContent());
+    const std::string old = ReadBytes(path);
+    ExamineeFileContent bigger = SampleContent();
+    bigger.ExamineeLines.assign(2000, std::string(100, 'x'));
+    std::string error;
+    {
+        ScopedFileSizeLimit limit(8192);
+        try {
+            WriteExamineeFile(path, bigger);
+        } catch (const MirdaError& e) {
+            error = e.what();
+        }
+    }
+    EXPECT_EQ(error, Sjis("ストリームへの書き込みエラー"));
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+TEST(ReadExamineeFile, KeepsEveryLineByteForByteAndWritesItBackUnchanged) {
+    TempFolder folder;
+    const std::string path = folder.Path("odd.csv");
+    // Invalid CP932 (a lone lead byte, a lead byte before a comma), a line of 40 fields, blanks,
+    // an unclosed quote, a 1 MB line, and every kind of line end.
+    const std::string megabyte(1 << 20, 'q');
+    const std::string odd = "001,\x81,\x82\xFF,\"unclosed, quote";
+    std::string many;
+    for (int k = 0; k < 40; ++k) {
+        many += std::to_string(k) + ",";
+    }
+    WriteBytes(path,
+               Header + odd + "\r" + many + "\n\n\r" + "  \r\n" + megabyte + "\r\n" + "last\x81");
+    const ExamineeFileReading reading = ReadExamineeFile(path);
+    ASSERT_TRUE(reading.Content);
+    const std::vector<std::string> expected{odd, many, "", "", "  ", megabyte, "last\x81"};
+    EXPECT_EQ(reading.Content->ExamineeLines, expected);
+    EXPECT_EQ(reading.Content->TargetGroup, Sjis("3年"));
+    EXPECT_EQ(reading.Content->Scorer, Sjis("山田"));
+
+    WriteExamineeFile(path, *reading.Content);
+    const ExamineeFileReading again = ReadExamineeFile(path);
+    ASSERT_TRUE(again.Content);
+    EXPECT_EQ(again.Content->ExamineeLines, expected);
+    const std::string tail =
+        "\r\n" + odd + "\r\n" + many + "\r\n\r\n\r\n  \r\n" + megabyte + "\r\nlast\x81\r\n";
+    const std::string bytes = ReadBytes(path);
+    ASSERT_GT(bytes.size(), tail.size());
+    EXPECT_TRUE(bytes.compare(bytes.size() - tail.size(), tail.size(), tail) == 0);
+}
+
+TEST(ReadExamineeFile, StopsAtANulByteAndAcceptsHeadersInAnyOrderAndCase) {
+    TempFolder folder;
+    const std::string path = folder.Path("nul.csv");
+    WriteBytes(path, Sjis("採点者=B\n対象者=A\n実施日=2003/2/4\n") + "DATAVAR=12\nx\n001\n002" +
+                         std::string(1, '\0') + "\n003\n");
+    const ExamineeFileReading reading = ReadExamineeFile(path);
+    ASSERT_TRUE(reading.Content);
+    EXPECT_EQ(reading.Content->TestDate, (CalendarDate{2003, 2, 4}));
+    EXPECT_EQ(reading.Content->TargetGroup, "A");
+    EXPECT_EQ(reading.Content->Scorer, "B");
+    EXPECT_EQ(reading.Content->ExamineeLines, (std::vector<std::string>{"001", "002"}));
+}
+
+struct RejectionCase {
+    const char* what;
+    std::string bytes;
+    std::string message; // "%s" stands for the file's path
+    RejectionDisplay display;
+};
+
+TEST(ReadExamineeFile, RejectsWithTheMessageOfEachCase) {
+    const std::string date = Sjis("実施日=2003/02/14\r\n");
+    const std::string notData = Sjis("%sはミルダ君くん！のデータではありません");
+    const auto Invalid = RejectionDisplay::InvalidFileBox;
+    const auto Report = RejectionDisplay::ErrorReport;
+    const std::vector<RejectionCase> cases{
+        {"empty file", "", notData, Invalid},
+        {"no version", date + "a\r\nb\r\nc\r\n", notData, Invalid},
+        {"version 0", "DataVar=0\r\n" + date + "a\r\nb\r\nc\r\n", notData, Invalid},
+        {"negative", "DataVar=-1\r\n" + date + "a\r\nb\r\nc\r\n", notData, Invalid},
+        {"empty version", "DataVar=\r\n" + date + "a\r\nb\r\nc\r\n", notData, Invalid},
+        {"word", "DataVar=one\r\n" + date + "a\r\nb\r\nc\r\n", notData, Invalid},
+        {"spaced name", "DataVar = 1\r\n" + date + "a\r\nb\r\nc\r\n", notData, Invalid},
+        {"bad version before bad date", "DataVar=0\r\n" + Sjis("実施日=x\r\n"), notData, Invalid},
+        {"no date", "DataVar=1\r\na\r\nb\r\nc\r\nd\r\n", Sjis("'' は日付ではありません"), Report},
+        {"day 30 of February", "DataVar=1\r\n" + Sjis("実施日=2003/02/30\r\n") + "a\r\nb\r\nc\r\n",
+         Sjis("'2003/02/30' は日付ではありません"), Report},
+        {"four lines", "DataVar=1\r\n" + date + "a\r\nb\r\n",
+         Sjis("リストのインデックスが範囲を超えています (4)"), Report},
+    };
+    TempFolder folder;
+    const std::string path = folder.Path("in.csv");
+    for (const RejectionCase& c : cases) {
+        WriteBytes(path, c.bytes);
+        const ExamineeFileReading reading = ReadExamineeFile(path);
+        EXPECT_FALSE(reading.Content) << c.what;
+        ASSERT_TRUE(reading.Rejection) << c.what;
+        EXPECT_EQ(reading.Rejection->Message, CoreTexts::FormatS(c.message, path)) << c.what;
+        EXPECT_EQ(reading.Rejection->Display, c.display) << c.what;
+        EXPECT_EQ(ReadBytes(path), c.bytes) << c.what;
+    }
+    for (const std::string& unreadable : {folder.Path("missing.csv"), folder.Folder()}) {
+        const ExamineeFileReading reading = ReadExamineeFile(unreadable);
+        ASSERT_TRUE(reading.Rejection);
+        EXPECT_EQ(reading.Rejection->Message,
+                  Sjis(("ファイル " + unreadable + " は開けません").c_str()));
+    }
+}
+
+TEST(ReadExamineeFile, AcceptsAnyPositiveVersionAndExactlyFiveLines) {
+    TempFolder folder;
+    const std::string path = folder.Path("in.csv");
+    for (const char* version : {"DataVar=1", "datavar=7", "DataVar= 2", "DataVar=$10"}) {
+        WriteBytes(path,
+                   std::string(version) + "\r\n" + Sjis("実施日=2003/02/14\r\n") + "a\r\nb\r\nc");
+        const ExamineeFileReading reading = ReadExamineeFile(path);
+        ASSERT_TRUE(reading.Content) << version;
+        EXPECT_TRUE(reading.Content->ExamineeLines.empty());
+    }
+}
+
+} // namespace

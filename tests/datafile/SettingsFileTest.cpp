@@ -1,0 +1,99 @@
+#include "SettingsFile.h"
+#include "CoreTexts.h"
+#include "IniFile.h"
+#include "MirdaError.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(SettingsFile, WrittenFromNothingHoldsTheKeysInOrder) {
+    TempFolder folder;
+    const std::string path = folder.Path("mirda.ini");
+    WriteSettingsFile(path, WindowBounds{-4, 12, 1280, 1024}, 2, "/home/u/data/test.csv");
+    EXPECT_EQ(ReadBytes(path), "[Window]\r\nLeft=-4\r\nTop=12\r\nWidth=1280\r\nHeight=1024\r\n"
+                               "Status=2\r\n[Data]\r\nPath=/home/u/data/\r\n");
+    const MirdaSettings settings = ReadSettingsFile(path, 1920, 1080, "/opt/mirda/");
+    EXPECT_EQ(settings.Bounds.Left, -4);
+    EXPECT_EQ(settings.Bounds.Top, 12);
+    EXPECT_EQ(settings.Bounds.Width, 1280);
+    EXPECT_EQ(settings.Bounds.Height, 1024);
+    EXPECT_EQ(settings.Status, 2);
+    EXPECT_EQ(settings.DataFolder, "/home/u/data/");
+}
+
+TEST(SettingsFile, UpdatesKeysInPlaceAndKeepsEveryOtherLine) {
+    TempFolder folder;
+    const std::string path = folder.Path("mirda.ini");
+    WriteBytes(path, "; hand-written\n[Other]\nTop=999\n[window]\n  top = 5\nWIDTH=1\nExtra=x\n\n"
+                     "[Last]\nk=v");
+    WriteSettingsFile(path, WindowBounds{10, 20, 800, 600}, 0, "Mirdatmp.csv");
+    EXPECT_EQ(ReadBytes(path), "; hand-written\r\n[Other]\r\nTop=999\r\n[window]\r\nTop=20\r\n"
+                               "Width=800\r\nExtra=x\r\nLeft=10\r\nHeight=600\r\nStatus=0\r\n\r\n"
+                               "[Last]\r\nk=v\r\n[Data]\r\nPath=\r\n");
+    // The empty "Path" of a file without folder stands for the program's folder again.
+    EXPECT_EQ(ReadSettingsFile(path, 800, 600, "/opt/mirda/").DataFolder, "/opt/mirda/");
+}
+
+TEST(SettingsFile, ReadsDefaultsForMissingOrNonIntegerValues) {
+    TempFolder folder;
+    const MirdaSettings none = ReadSettingsFile(folder.Path("none.ini"), 1024, 500, "/p/");
+    EXPECT_EQ(none.Bounds.Top, -50); // (500 - 600) / 2, truncated toward zero
+    EXPECT_EQ(none.Bounds.Left, 112);
+    EXPECT_EQ(none.Bounds.Width, 800);
+    EXPECT_EQ(none.Bounds.Height, 600);
+    EXPECT_EQ(none.Status, 2);
+    EXPECT_EQ(none.DataFolder, "/p/");
+    EXPECT_EQ(ReadSettingsFile(folder.Path("none.ini"), 801, 599, "/p/").Bounds.Top, 0);
+
+    const std::string path = folder.Path("odd.ini");
+    WriteBytes(path, "[WINDOW]\r\nTop=abc\r\nleft=$10\r\nWidth=\r\nHeight=-7\r\nStatus=9\r\n"
+                     "[data]\r\npath = /d/ \r\n");
+    const MirdaSettings odd = ReadSettingsFile(path, 1024, 768, "/p/");
+    EXPECT_EQ(odd.Bounds.Top, 84);
+    EXPECT_EQ(odd.Bounds.Left, 16);
+    EXPECT_EQ(odd.Bounds.Width, 800);
+    EXPECT_EQ(odd.Bounds.Height, -7);
+    EXPECT_EQ(odd.Status, 9);
+    EXPECT_EQ(odd.DataFolder, "/d/");
+}
+
+TEST(SettingsFile, ReportsAFileItCannotWriteAndKeepsTheOldOne) {
+    TempFolder folder;
+    const std::string missing = folder.Path("no/mirda.ini");
+    try {
+        WriteSettingsFile(missing, WindowBounds{}, 2, "");
+        FAIL() << "no error";
+    } catch (const MirdaError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  CoreTexts::Sjis((missing + " に書き込めません").c_str()));
+    }
+    const std::string path = folder.Path("mirda.ini");
+    WriteBytes(path, std::string(3000, ';'));
+    {
+        ScopedFileSizeLimit limit(1024);
+        EXPECT_THROW(WriteSettingsFile(path, WindowBounds{}, 2, ""), MirdaError);
+    }
+    EXPECT_EQ(ReadBytes(path), std::string(3000, ';'));
+}
+
+TEST(SettingsFile, LiesBesideTheProgramWithItsName) {
+    EXPECT_EQ(SettingsFilePath("/opt/mirda/mirda"), "/opt/mirda/mirda.ini");
+    EXPECT_EQ(SettingsFilePath("/opt/a.b/mirda.exe"), "/opt/a.b/mirda.ini");
+    EXPECT_EQ(SettingsFilePath("/opt/a.b/mirda"), "/opt/a.b/mirda.ini");
+    EXPECT_EQ(FolderPart("/home/u/x.csv"), "/home/u/");
+    EXPECT_EQ(FolderPart("Mirdatmp.csv"), "");
+}
+
+TEST(IniFile, AddsAMissingKeyBeforeTheBlankLinesThatEndItsSection) {
+    IniFile file = IniFile::FromText("[A]\nx=1\n\n\n[B]\ny=2\n");
+    file.Write("a", "z", "3");
+    file.Write("B", "Y", "4");
+    EXPECT_EQ(file.Lines(), (std::vector<std::string>{"[A]", "x=1", "z=3", "", "", "[B]", "Y=4"}));
+    EXPECT_EQ(file.Value("b", "y"), "4");
+    EXPECT_EQ(file.Value("A", "missing"), std::nullopt);
+    EXPECT_EQ(file.Value("C", "x"), std::nullopt);
+}
+
+} // namespace

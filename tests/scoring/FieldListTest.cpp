@@ -1,0 +1,57 @@
+#include "FieldList.h"
+#include "Sjis.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+struct SplitCase {
+    std::string line;
+    Fields fields;
+};
+
+void PrintTo(const SplitCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.line);
+}
+
+class FieldSplitRule : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(FieldSplitRule, SplitsLineIntoFields) {
+    EXPECT_EQ(DecodeFieldList(GetParam().line), GetParam().fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TableAndExamineeLines, FieldSplitRule,
+    ::testing::Values(
+        // Table lines: comma, comma and blank, and blank alone all separate.
+        SplitCase{"5,60", {"5", "60"}}, SplitCase{"5, 60", {"5", "60"}},
+        SplitCase{"5 60", {"5", "60"}}, SplitCase{"5,60,70", {"5", "60", "70"}},
+        SplitCase{",5", {"", "5"}}, SplitCase{"a,,b", {"a", "", "b"}}, SplitCase{"a,", {"a", ""}},
+        SplitCase{"a, ", {"a"}}, SplitCase{"a b", {"a", "b"}}, SplitCase{"a\tb", {"a", "b"}},
+        SplitCase{"\"ab\"cd", {"ab", "cd"}}, SplitCase{"", {}}, SplitCase{" \t\x01 ", {}},
+        SplitCase{",", {"", ""}}, SplitCase{", ", {""}}, SplitCase{"  a  ,  b  ", {"a", "b"}},
+        SplitCase{"\"\"", {""}}, SplitCase{"\"a\"\"b\"", {"a\"b"}},
+        SplitCase{"\"a,b\",c", {"a,b", "c"}}, SplitCase{"\"\",\"\"", {"", ""}},
+        // A quote that is never closed runs to the end of the line.
+        SplitCase{"\"abc", {"abc"}}, SplitCase{"\"abc,def", {"abc,def"}},
+        SplitCase{"3,\"x\"\"", {"3", "x\""}},
+        // A NUL byte ends the text.
+        SplitCase{std::string("a,b\0,c", 6), {"a", "b"}},
+        // Double-byte characters are stepped over whole, also a broken one at the end.
+        SplitCase{Sjis("3,\"製造, 加工\",1"), {"3", Sjis("製造, 加工"), "1"}},
+        SplitCase{Sjis("表,能"), {Sjis("表"), Sjis("能")}},
+        SplitCase{Sjis("山田　太郎"), {Sjis("山田　太郎")}}, SplitCase{"\x81,b", {"\x81,b"}},
+        SplitCase{"a,\x81", {"a", "\x81"}}, SplitCase{"\"\x81", {"\x81"}}));
+
+TEST(FieldSplitRule, NestedMemoDecodesInTwoSteps) {
+    // A memo of two lines, the second with a blank, held in one field of an examinee line.
+    const std::string line = Sjis("1,\"遅刻,\"\"再検査 要\"\"\",x");
+    const Fields fields = DecodeFieldList(line);
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[1], Sjis("遅刻,\"再検査 要\""));
+    EXPECT_EQ(DecodeFieldList(fields[1]), (Fields{Sjis("遅刻"), Sjis("再検査 要")}));
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#include "TextLines.h"
+#include "TempPath.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct LinesCase {
+    std::string text;
+    Lines lines;
+};
+
+void PrintTo(const LinesCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.text);
+}
+
+class LineSplit : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(LineSplit, CutsAtEveryKindOfLineEnd) {
+    EXPECT_EQ(SplitTextLines(GetParam().text), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineSplit,
+    ::testing::Values(LinesCase{"a\r\nb", {"a", "b"}}, LinesCase{"a\rb", {"a", "b"}},
+                      LinesCase{"a\nb", {"a", "b"}}, LinesCase{"a\n\rb", {"a", "", "b"}},
+                      LinesCase{"a\r\r\nb", {"a", "", "b"}}, LinesCase{"a\r\n", {"a"}},
+                      LinesCase{"a\r", {"a"}}, LinesCase{"a\n\n", {"a", ""}}, LinesCase{"a", {"a"}},
+                      LinesCase{"", {}}, LinesCase{"\r\n", {""}}, LinesCase{" a \t\r\n", {" a \t"}},
+                      LinesCase{std::string("a\nb\0c\nd", 7), {"a", "b"}},
+                      LinesCase{std::string("\0a", 2), {}}));
+
+TEST(WholeFile, ReadsBytesUnchangedAndRefusesWhatCannotBeRead) {
+    const std::string path = TempPath("whole_file.bin");
+    const std::string bytes("x\r\n\0\xFF\x81", 6);
+    std::ofstream(path, std::ios::binary) << bytes;
+    EXPECT_EQ(ReadWholeFile(path), bytes);
+    std::remove(path.c_str());
+    EXPECT_EQ(ReadWholeFile(path), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(::testing::TempDir()), std::nullopt);
+}
+
+} // namespace
