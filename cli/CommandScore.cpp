@@ -6,52 +6,14 @@
 #include "Cp932.h"
 #include "DateText.h"
 #include "ExamineeLine.h"
+#include "ExamineeScorer.h"
 #include "GroupMatching.h"
 #include "JsonText.h"
 #include "MirdaError.h"
-#include "ProgramFolder.h"
-#include "TableLoader.h"
 
 #include <cstdio>
-#include <memory>
-#include <sys/stat.h>
 
 namespace {
-
-constexpr const char* TableFiles[] = {"MirdaC.dat", "MirdaA.dat"}; // by 換算表 item
-constexpr int NoTableItem = -1;
-
-// The table the window would hold while showing each examinee in turn: it starts with
-// MirdaA.dat when that exists and loads the other file, over the cells it holds, whenever an
-// examinee's 換算表 changes the choice. A table an examinee needs that cannot be loaded is an
-// error here, so that no examinee is ever scored with an empty table.
-class WindowTableChoice {
-public:
-    explicit WindowTableChoice(ConversionTable& table) : table_(table) {
-        struct stat info {};
-        if (stat(PathOf(1).c_str(), &info) == 0) {
-            Load(1);
-        }
-    }
-
-    void Choose(int item) {
-        if (item != loadedItem_) {
-            Load(item);
-        }
-    }
-
-private:
-    static std::string PathOf(int item) { return ProgramFolder() + TableFiles[item]; }
-
-    void Load(int item) {
-        loadedItem_ = NoTableItem;
-        LoadConversionTable(table_, PathOf(item));
-        loadedItem_ = item;
-    }
-
-    ConversionTable& table_;
-    int loadedItem_ = NoTableItem;
-};
 
 std::vector<std::string> QuotedTexts(const std::string* first, size_t count) {
     std::vector<std::string> texts;
@@ -88,21 +50,11 @@ std::string ExamineeJson(size_t record, const ExamineeRecord& examinee, const Sc
 
 // Scores every examinee line; throws the table loader's errors.
 std::string ScoreJson(const ExamineeFileContent& content, const std::optional<std::string>& table) {
-    auto sheet = std::make_unique<ScoreSheet>();
-    std::optional<WindowTableChoice> choice;
-    if (table) {
-        LoadConversionTable(sheet->Table, *table);
-    } else {
-        choice.emplace(sheet->Table);
-    }
+    ExamineeScorer scorer(table);
     std::vector<std::string> examinees;
     for (size_t k = 0; k < content.ExamineeLines.size(); ++k) {
         const ExamineeRecord examinee = ReadExamineeLine(content.ExamineeLines[k]);
-        if (choice) {
-            choice->Choose(examinee.TableItem);
-        }
-        ScoreExamineeRecord(*sheet, examinee);
-        examinees.push_back(ExamineeJson(k + 1, examinee, *sheet));
+        examinees.push_back(ExamineeJson(k + 1, examinee, scorer.Score(examinee)));
     }
     std::string json =
         "{\"test_date\": " + JsonText::Quote(FormatFileDate(content.TestDate)) +

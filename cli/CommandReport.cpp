@@ -1,0 +1,125 @@
+// mirda-cli report DATA.csv OUT.pdf [--table FILE] [--record N]: the report page of every
+// examinee (or of record N, 1-based), scored as `mirda-cli score` scores them, one landscape A4
+// page each, in one PDF written atomically.
+#include "AtomicFile.h"
+#include "CliCommand.h"
+#include "CliDataFile.h"
+#include "DataFileTexts.h"
+#include "ExamineeScorer.h"
+#include "HeadlessApplication.h"
+#include "IntegerText.h"
+#include "MirdaError.h"
+#include "ReportPdf.h"
+
+#include <QBuffer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+int RunReport(const std::vector<std::string>& arguments);
+
+const CliCommand ReportCommand{"report", "report DATA.csv OUT.pdf [--table FILE] [--record N]",
+                               RunReport};
+
+struct ReportOptions {
+    DataFileOptions Files;
+    int32_t Record = 0; // 1-based; 0 for every examinee
+};
+
+std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& arguments) {
+    ReportOptions options;
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] != "--record") {
+            rest.push_back(arguments[i]);
+            continue;
+        }
+        const auto record =
+            i + 1 < arguments.size() ? TryReadInteger(arguments[++i]) : std::nullopt;
+        if (!record || *record < 1 || options.Record != 0) {
+            return std::nullopt;
+        }
+        options.Record = *record;
+    }
+    auto files = ParseDataFileOptions(rest, false);
+    if (!files || files->Paths.size() != 2) {
+        return std::nullopt;
+    }
+    options.Files = *files;
+    return options;
+}
+
+// Qt's notes about the platform (such as a missing runtime folder on a headless machine) would
+// mix with the command's own output; only its errors reach standard error.
+void ReportQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    }
+}
+
+// The PDF of the chosen examinees. Every examinee up to the last one printed is scored, in file
+// order, so that each is scored exactly as `mirda-cli score` scores it. Throws MirdaError.
+QByteArray RenderReports(const ExamineeFileContent& content, const ReportOptions& options) {
+    const size_t count = content.ExamineeLines.size();
+    const size_t first = options.Record == 0 ? 0 : static_cast<size_t>(options.Record) - 1;
+    const size_t last = options.Record == 0 ? count : first + 1;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ReportPdf pdf(buffer, QStringLiteral("ミルダくん！"));
+    ExamineeScorer scorer(options.Files.TablePath);
+    for (size_t k = 0; k < last; ++k) {
+        const ExamineeRecord examinee = ReadExamineeLine(content.ExamineeLines[k]);
+        const ScoreSheet& sheet = scorer.Score(examinee);
+        if (k < first) {
+            continue;
+        }
+        if (!pdf.AddPage(sheet, examinee.Number, examinee.Name)) {
+            throw MirdaError(DataFileTexts::StreamWriteError());
+        }
+        if (last - first > 1) {
+            std::fprintf(stderr, "%zu / %zu\n", k - first + 1, last - first);
+        }
+    }
+    if (!pdf.Finish()) {
+        throw MirdaError(DataFileTexts::StreamWriteError());
+    }
+    return buffer.data();
+}
+
+int RunReport(const std::vector<std::string>& arguments) {
+    const auto options = ParseReportOptions(arguments);
+    if (!options) {
+        return PrintUsage(ReportCommand);
+    }
+    const auto content = ReadDataFileOrReport(options->Files.Paths[0]);
+    if (!content) {
+        return CliExit::Failed;
+    }
+    const size_t count = content->ExamineeLines.size();
+    if (count == 0 || static_cast<size_t>(options->Record) > count) {
+        std::fprintf(stderr, "%s\n",
+                     count == 0 ? "受検者がいません"
+                                : ("レコード " + std::to_string(options->Record) +
+                                   " はありません (受検者 " + std::to_string(count) + " 人)")
+                                      .c_str());
+        return CliExit::Problems;
+    }
+    try {
+        qInstallMessageHandler(ReportQtErrorsOnly);
+        EnsureHeadlessGuiApplication();
+        const QByteArray pdf = RenderReports(*content, *options);
+        WriteFileAtomically(options->Files.Paths[1], pdf.toStdString());
+    } catch (const MirdaError& error) {
+        PrintCp932Error(error.what());
+        return CliExit::Failed;
+    }
+    return CliExit::Ok;
+}
+
+} // namespace
+
+const CliCommand& CliReportCommand() {
+    return ReportCommand;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ExamineeLine.h"
+#include "ScoreSheet.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class WindowTableChoice;
+
+// Scores the examinees of a data file one after another, in file order, as the window would
+// show them: with `tablePath`, that one table serves everyone; without, each examinee's 換算表
+// chooses MirdaC.dat or MirdaA.dat from the program's folder, loaded over the cells the previous
+// table left (so a result may depend on the examinees before it).
+class ExamineeScorer {
+public:
+    // Loads the given table; throws the table loader's MirdaError.
+    explicit ExamineeScorer(const std::optional<std::string>& tablePath);
+    ~ExamineeScorer();
+    ExamineeScorer(const ExamineeScorer&) = delete;
+    ExamineeScorer& operator=(const ExamineeScorer&) = delete;
+
+    // Scores the next examinee and returns the sheet holding the results (valid until the next
+    // call); throws the table loader's MirdaError when the table it needs cannot be loaded.
+    const ScoreSheet& Score(const ExamineeRecord& examinee);
+
+private:
+    std::unique_ptr<ScoreSheet> sheet_;
+    std::unique_ptr<WindowTableChoice> choice_;
+};

@@ -1,0 +1,89 @@
+#include "CliRunner.h"
+#include "CoreTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using CoreTexts::Sjis;
+
+// Number of pages of a PDF as its page tree states it.
+int PageCount(const std::string& pdf) {
+    const auto at = pdf.find("/Count ");
+    return at == std::string::npos ? -1 : std::atoi(pdf.c_str() + at + 7);
+}
+
+class CliReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteBytes(folder.Path("t.dat"), TinyTableText());
+        WriteDataFile(folder.Path("d.csv"),
+                      {ExamineeLineOf("001", Sjis("山田 太郎"), "A", {"5", "4"}),
+                       ExamineeLineOf("002", Sjis("川本 花子"), "C", {}),
+                       ExamineeLineOf("003", "", "A", {"x", "", "999999999"})});
+    }
+    CliRun Report(std::vector<std::string> options) {
+        std::vector<std::string> arguments{"report", folder.Path("d.csv"), folder.Path("r.pdf"),
+                                           "--table", folder.Path("t.dat")};
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return RunCli(arguments);
+    }
+    TempFolder folder;
+};
+
+TEST_F(CliReport, OneLandscapeA4PagePerExamineeWithProgress) {
+    const CliRun result = Report({});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    const std::string pdf = ReadBytes(folder.Path("r.pdf"));
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    EXPECT_EQ(PageCount(pdf), 3);
+    EXPECT_NE(pdf.find("/MediaBox [0 0 842.000000 595.000000]"), std::string::npos);
+    EXPECT_NE(pdf.find("IPAGothic"), std::string::npos);
+    EXPECT_EQ(result.Err, "1 / 3\n2 / 3\n3 / 3\n");
+    EXPECT_EQ(folder.EntryCount(), 3); // t.dat, d.csv, r.pdf: no temporary file left
+}
+
+TEST_F(CliReport, RecordChoosesOneExaminee) {
+    const CliRun result = Report({"--record", "2"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Err;
+    EXPECT_EQ(PageCount(ReadBytes(folder.Path("r.pdf"))), 1);
+    EXPECT_EQ(result.Err, "");
+}
+
+TEST_F(CliReport, WrongArgumentsAndMissingRecordsWriteNothing) {
+    const struct {
+        std::vector<std::string> Options;
+        int ExitCode;
+    } cases[] = {
+        {{"--record", "0"}, 64}, {{"--record", "x"}, 64},
+        {{"--record"}, 64},      {{"--record", "1", "--record", "2"}, 64},
+        {{"--force"}, 64},       {{"--record", "4"}, 1},
+    };
+    for (const auto& c : cases) {
+        const CliRun result = Report(c.Options);
+        EXPECT_EQ(result.ExitCode, c.ExitCode) << c.Options[0] << " " << result.Err;
+        EXPECT_FALSE(result.Err.empty());
+        EXPECT_EQ(folder.EntryCount(), 2);
+    }
+    EXPECT_EQ(RunCli({"report", folder.Path("d.csv")}).ExitCode, 64);
+}
+
+TEST_F(CliReport, UnreadableInputsAndUnwritableTargetsFailWithTheMessage) {
+    WriteBytes(folder.Path("r.pdf"), "old");
+    WriteBytes(folder.Path("bad.csv"), "not a data file\r\n");
+    const CliRun badData = RunCli(
+        {"report", folder.Path("bad.csv"), folder.Path("r.pdf"), "--table", folder.Path("t.dat")});
+    EXPECT_EQ(badData.ExitCode, 2);
+    const CliRun badTable = RunCli(
+        {"report", folder.Path("d.csv"), folder.Path("r.pdf"), "--table", folder.Path("none.dat")});
+    EXPECT_EQ(badTable.ExitCode, 2);
+    EXPECT_EQ(ReadBytes(folder.Path("r.pdf")), "old");
+    const CliRun noFolder = RunCli(
+        {"report", folder.Path("d.csv"), folder.Path("no/r.pdf"), "--table", folder.Path("t.dat")});
+    EXPECT_EQ(noFolder.ExitCode, 2);
+    EXPECT_NE(noFolder.Err.find("を作成できません"), std::string::npos) << noFolder.Err;
+}
+
+} // namespace
