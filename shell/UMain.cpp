@@ -104,7 +104,6 @@ void TForm1::FormCreate() {
 void TForm1::FormResize() {
     sheet_.SavedWindowBounds = {x(), y(), width(), height()};
     Image1->SetPictureSize(Image1->size());
-#ifdef MIRDA_WITH_GRAPHICS
     const float pixelsPerMm = static_cast<float>(logicalDpiY() / MmPerInch);
     GroupViewContext.Left = 6;
     GroupViewContext.Top = 6;
@@ -118,7 +117,6 @@ void TForm1::FormResize() {
     ProfileViewContext.Bottom = Image1->height() - 16;
     ProfileViewContext.PixelsPerMm = pixelsPerMm;
     ProfileViewContext.Scale = 1.0F;
-#endif
     DrawProfileChart();
     UpdateResults();
 }

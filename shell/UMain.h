@@ -4,9 +4,7 @@
 #include "Prompts.h"
 #include "ScoreSheet.h"
 
-#ifdef MIRDA_WITH_GRAPHICS
 #include "GraphContext.h"
-#endif
 
 #include <QMainWindow>
 
@@ -104,10 +102,8 @@ private:
     std::unique_ptr<Prompts> prompts_;
     std::string tableFolder_;
     ScoreSheet sheet_;
-#ifdef MIRDA_WITH_GRAPHICS
     GraphContext ProfileViewContext{};
     GraphContext GroupViewContext{};
-#endif
 
     QFrame* Panel3 = nullptr;
     QFrame* Panel1 = nullptr;

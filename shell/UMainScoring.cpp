@@ -8,16 +8,13 @@
 #include "LabelEx.h"
 #include "LevelStrip.h"
 #include "PictureBox.h"
+#include "QtCanvas.h"
 #include "RadioGroup.h"
 #include "TableLoader.h"
+#include "UGraphBase.h"
 
 #include <QPainter>
 #include <QSignalBlocker>
-
-#ifdef MIRDA_WITH_GRAPHICS
-#include "QtCanvas.h"
-#include "UGraphBase.h"
-#endif
 
 namespace {
 
@@ -135,9 +132,7 @@ void TForm1::UpdateResults() {
     DrawLevelStrip(Image2->Picture(), sheet_, stripFont);
     Image2->update();
     LabelExSum->setText(NumberText(TotalAdjustedScore(sheet_)));
-#ifdef MIRDA_WITH_GRAPHICS
     ProfileViewContext.Scores = ProfileScores(sheet_);
-#endif
     DrawProfileChart();
     DrawGroupTable();
 }
@@ -154,10 +149,8 @@ void TForm1::DrawProfileChart() {
     {
         QPainter painter(&Image1->Picture());
         painter.fillRect(Image1->Picture().rect(), Qt::white);
-#ifdef MIRDA_WITH_GRAPHICS
         QtCanvas canvas(painter);
         DrawAptitudeProfile(canvas, ProfileViewContext);
-#endif
     }
     DrawSunkenFrame();
 }
@@ -166,10 +159,8 @@ void TForm1::DrawProfileChart() {
 void TForm1::DrawGroupTable() {
     QPainter painter(&Image3->Picture());
     painter.fillRect(Image3->Picture().rect(), Qt::white);
-#ifdef MIRDA_WITH_GRAPHICS
     QtCanvas canvas(painter);
     DrawGroupMatchTable(canvas, GroupViewContext, sheet_);
-#endif
     Image3->update();
 }
 

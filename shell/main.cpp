@@ -1,10 +1,7 @@
 #include "AppTexts.h"
+#include "FontFaces.h"
 #include "QtPrompts.h"
 #include "UMain.h"
-
-#ifdef MIRDA_WITH_GRAPHICS
-#include "FontFaces.h"
-#endif
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -22,9 +19,7 @@ int main(int argc, char* argv[]) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTexts);
     }
-#ifdef MIRDA_WITH_GRAPHICS
     InstallFaceSubstitutions();
-#endif
 
     TForm1 form(std::make_unique<QtPrompts>());
     form.show();
