@@ -146,3 +146,27 @@ TEST_F(WindowTest, WindowKeepsItsMinimumSizeAndImage1FollowsTheHeight) {
 }
 
 } // namespace
+
+namespace {
+
+int DarkPixels(const QImage& image, QRect area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            count += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+// The chart is drawn inside the sunken frame and the group table onto the white Image3.
+TEST_F(WindowTest, ResultsDrawTheProfileChartAndTheGroupTable) {
+    OpenWindow();
+    const QImage& chart = Find<TImage>("Image1")->Picture();
+    const QImage& groups = Find<TImage>("Image3")->Picture();
+    EXPECT_GT(DarkPixels(chart, QRect(56, 8, chart.width() - 66, chart.height() - 24)), 100);
+    EXPECT_GT(DarkPixels(groups, groups.rect()), 1000);
+    EXPECT_EQ(groups.pixel(groups.width() - 1, groups.height() - 1), qRgb(255, 255, 255));
+}
+
+} // namespace
