@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdlib>
 
 void PixelPen::LineTo(int x, int y, const QColor& color) {
     const QPoint end(x, y);

@@ -20,6 +20,11 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr int TopPanelHeight = 81;
