@@ -7,7 +7,4 @@ cd "$(dirname "$0")"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRDA_BUILD_TESTS=OFF >/dev/null
 cmake --build build -j "$(nproc)"
 
-# Until the window exists, the command-line companion checks the shipped tables.
-for table in build/MirdaA.dat build/MirdaC.dat; do
-    ./build/mirda-cli check-table "$table"
-done
+exec ./build/mirda

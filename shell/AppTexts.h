@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the application itself that more than one window uses.
+namespace AppTexts {
+
+QString ApplicationTitle();  // "ミルダくん！": caption of the error report
+QString MainWindowCaption(); // caption of the main window before a working file is open
+
+} // namespace AppTexts

@@ -1,0 +1,50 @@
+#include "QtPrompts.h"
+
+#include "AppTexts.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QString RunFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, choice.Caption, choice.Folder, choice.Filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(choice.DefaultSuffix);
+    if (!choice.FileName.isEmpty()) {
+        dialog.selectFile(choice.FileName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void QtPrompts::ShowError(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, AppTexts::ApplicationTitle(), text, QMessageBox::Ok,
+                    parent);
+    box.exec();
+}
+
+bool QtPrompts::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString QtPrompts::ChooseOpenFile(QWidget* parent, const FileChoice& choice) {
+    return RunFileDialog(parent, choice, QFileDialog::AcceptOpen);
+}
+
+QString QtPrompts::ChooseSaveFile(QWidget* parent, const FileChoice& choice) {
+    return RunFileDialog(parent, choice, QFileDialog::AcceptSave);
+}
+
+int QtPrompts::RunDialog(QDialog& dialog) {
+    return dialog.exec();
+}

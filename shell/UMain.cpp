@@ -1,0 +1,154 @@
+#include "UMain.h"
+
+#include "AppTexts.h"
+#include "EditEx.h"
+#include "ErrorReport.h"
+#include "PictureBox.h"
+#include "PixelLines.h"
+#include "RadioGroup.h"
+#include "TableLoader.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr QPoint DesignedPosition(168, 87);
+constexpr QSize DesignedSize(800, 600);
+constexpr QSize MinimumSize(800, 600);
+constexpr int WindowFontPixels = 12;
+constexpr double MmPerInch = 25.4;
+
+QFont WindowFont() {
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPixelSize(WindowFontPixels);
+    return font;
+}
+
+bool IsEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+TForm1::TForm1(std::unique_ptr<Prompts> prompts, std::string tableFolder, QWidget* parent)
+    : QMainWindow(parent), prompts_(std::move(prompts)), tableFolder_(std::move(tableFolder)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(AppTexts::MainWindowCaption());
+    setFont(WindowFont());
+    setBackgroundRole(QPalette::Button);
+    setMinimumSize(MinimumSize);
+    move(DesignedPosition);
+    resize(DesignedSize);
+
+    CreateAreas();
+    CreateTopPanel();
+    CreateScoreGrid();
+    CreateResults();
+    CreateMenu();
+    SetTabOrder();
+    ConnectHandlers();
+    qApp->installEventFilter(this);
+    FormCreate();
+}
+
+TForm1::~TForm1() {
+    qApp->removeEventFilter(this);
+}
+
+void TForm1::Guard(const std::function<void()>& handler) {
+    RunGuarded(*prompts_, this, handler);
+}
+
+void TForm1::ConnectHandlers() {
+    using Handler = void (TForm1::*)();
+    const Handler exitHandlers[RawEntryCount] = {
+        &TForm1::EditEx1Exit,  &TForm1::EditEx2Exit,  &TForm1::EditEx3Exit,  &TForm1::EditEx4Exit,
+        &TForm1::EditEx5Exit,  &TForm1::EditEx6Exit,  &TForm1::EditEx7Exit,  &TForm1::EditEx8Exit,
+        &TForm1::EditEx9Exit,  &TForm1::EditEx10Exit, &TForm1::EditEx11Exit, &TForm1::EditEx12Exit,
+        &TForm1::EditEx12Exit, &TForm1::EditEx12Exit, &TForm1::EditEx15Exit, &TForm1::EditEx15Exit,
+        &TForm1::EditEx15Exit, &TForm1::EditEx18Exit, &TForm1::EditEx19Exit};
+    for (size_t k = 0; k < RawScoreFields.size(); ++k) {
+        const Handler handler = exitHandlers[k];
+        connect(RawScoreFields[k], &TEditEx::Exit, this,
+                [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+    }
+    connect(ed_PAge, &TEditEx::Exit, this, [this] { Guard([this] { ed_PAgeExit(); }); });
+    connect(RadioGroup3, &TRadioGroup::Click, this,
+            [this] { Guard([this] { RadioGroup3Click(); }); });
+    connect(File_eXit, &QAction::triggered, this,
+            [this] { Guard([this] { File_eXitExecute(); }); });
+}
+
+// Creation: the level letters, an empty examinee list, and the table for high school and above
+// when it lies beside the program (its absence is no error).
+void TForm1::FormCreate() {
+    Guard([this] {
+        sheet_.LevelLetter = DefaultLevelLetters();
+        sheet_.ExamineeLines.clear();
+        sheet_.CurrentRecord = 0;
+        const std::string path = tableFolder_ + "MirdaA.dat";
+        if (QFileInfo::exists(QString::fromStdString(path))) {
+            LoadConversionTable(sheet_.Table, path);
+        }
+    });
+}
+
+void TForm1::FormResize() {
+    sheet_.SavedWindowBounds = {x(), y(), width(), height()};
+    Image1->SetPictureSize(Image1->size());
+    const float pixelsPerMm = static_cast<float>(logicalDpiY() / MmPerInch);
+    GroupViewContext.Left = 6;
+    GroupViewContext.Top = 6;
+    GroupViewContext.Right = Image3->width() - 8;
+    GroupViewContext.Bottom = Image3->height() - 16;
+    GroupViewContext.PixelsPerMm = pixelsPerMm;
+    GroupViewContext.Scale = 1.0F;
+    ProfileViewContext.Left = 56;
+    ProfileViewContext.Top = 8;
+    ProfileViewContext.Right = Image1->width() - 10;
+    ProfileViewContext.Bottom = Image1->height() - 16;
+    ProfileViewContext.PixelsPerMm = pixelsPerMm;
+    ProfileViewContext.Scale = 1.0F;
+    DrawProfileChart();
+    UpdateResults();
+}
+
+// Enter moves the focus on as Tab does and never reaches the focused control.
+bool TForm1::FormKeyPress(QObject* receiver, QEvent* event) {
+    if (!IsEnterKey(event) || !receiver->isWidgetType() ||
+        static_cast<QWidget*>(receiver)->window() != this) {
+        return false;
+    }
+    Guard([this] { focusNextChild(); });
+    return true;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Resize) {
+        ArrangeAreas();
+        Guard([this] { FormResize(); });
+        return false;
+    }
+    return FormKeyPress(watched, event);
+}
+
+void TForm1::DrawSunkenFrame() {
+    QPainter painter(&Image1->Picture());
+    const QPalette& colours = palette();
+    DrawBevelRings(painter, Image1->Picture().size(),
+                   {colours.color(QPalette::Dark), colours.color(QPalette::Light),
+                    colours.color(QPalette::Shadow), colours.color(QPalette::Midlight)});
+    Image1->update();
+}
+
+void TForm1::File_eXitExecute() {
+    close();
+}

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "ProgramFolder.h"
+#include "Prompts.h"
+#include "ScoreSheet.h"
+
+#include "GraphContext.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+class QAction;
+class QFrame;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QStatusBar;
+class QToolButton;
+class TEditEx;
+class TImage;
+class TLabelEx;
+class TRadioGroup;
+
+// The main window: the examinee's identity fields, the score grid with live results, the
+// profile chart and the occupational group table. It owns the one ScoreSheet (with its
+// conversion table) and the prompts through which it asks and reports.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `tableFolder` is where the conversion tables lie (with its trailing "/").
+    explicit TForm1(std::unique_ptr<Prompts> prompts, std::string tableFolder = ProgramFolder(),
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const ScoreSheet& Sheet() const { return sheet_; }
+
+    // Converts every raw-score field into its converted score and label, without recomputing.
+    void ConvertAllEntries();
+    // Computes the aptitude and adjusted scores and levels and refreshes every result shown.
+    void UpdateResults();
+    // Draws the two-ring sunken edge around Image1.
+    void DrawSunkenFrame();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // UMainLayout.cpp: the controls, where they stand, the menu and the tab order.
+    void CreateAreas();
+    void CreateTopPanel();
+    void CreateNavigationRow();
+    void CreateScoreGrid();
+    void CreateGridHeadings();
+    void CreateRawScoreFields();
+    void CreateTrialPanel();
+    void CreateConvertedScoreLabels();
+    void CreateResults();
+    void CreateMenu();
+    void SetTabOrder();
+    void ArrangeAreas();
+    void ConnectHandlers();
+
+    // UMain.cpp: the window's own handlers.
+    void FormCreate();
+    void FormResize();
+    bool FormKeyPress(QObject* receiver, QEvent* event);
+    void File_eXitExecute();
+    void Guard(const std::function<void()>& handler);
+
+    // UMainScoring.cpp: conversion of the raw scores and the choice of table.
+    void ConvertEntry(int test);
+    void StoreRawEntries(int test);
+    void ShowConvertedScores(int test);
+    void EditEx1Exit();
+    void EditEx2Exit();
+    void EditEx3Exit();
+    void EditEx4Exit();
+    void EditEx5Exit();
+    void EditEx6Exit();
+    void EditEx7Exit();
+    void EditEx8Exit();
+    void EditEx9Exit();
+    void EditEx10Exit();
+    void EditEx11Exit();
+    void EditEx12Exit();
+    void EditEx15Exit();
+    void EditEx18Exit();
+    void EditEx19Exit();
+    void RadioGroup3Click();
+    void ed_PAgeExit();
+    void LoadChosenTable();
+    void ShowResultLabels();
+    void DrawProfileChart();
+    void DrawGroupTable();
+
+    std::unique_ptr<Prompts> prompts_;
+    std::string tableFolder_;
+    ScoreSheet sheet_;
+    GraphContext ProfileViewContext{};
+    GraphContext GroupViewContext{};
+
+    QFrame* Panel3 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+
+    QLineEdit* ed_School = nullptr;
+    QLineEdit* ed_cause = nullptr;
+    TEditEx* ed_Grade = nullptr;
+    TEditEx* ed_Class = nullptr;
+    QLineEdit* ed_PName = nullptr;
+    TEditEx* ed_Kana = nullptr;
+    TEditEx* ed_PAge = nullptr;
+    QLineEdit* ed_PNum = nullptr;
+    TRadioGroup* RadioGroup3 = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;
+    TRadioGroup* RadioGroup2 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QToolButton* sb_Delete = nullptr;
+    std::array<QToolButton*, 5> SpeedButtons{}; // SpeedButton1 to SpeedButton5
+    TEditEx* EditEx20 = nullptr;
+
+    std::array<TEditEx*, RawEntryCount> RawScoreFields{};       // EditEx1 to EditEx19
+    std::array<TLabelEx*, SectionCount> ConvertedScoreLabels{}; // by section
+    std::array<TLabelEx*, 2> TrialSumLabels{};                  // LabelExP01, LabelExP02
+    std::array<TLabelEx*, AptitudeCount> AptitudeScoreLabels{}; // LabelExGS to LabelExMS
+    std::array<TLabelEx*, AptitudeCount> AdjustedScoreLabels{}; // LabelExGC to LabelExMC
+    TLabelEx* LabelExSum = nullptr;
+    QPushButton* Button1 = nullptr;
+    TImage* Image1 = nullptr;
+    TImage* Image2 = nullptr;
+    TImage* Image3 = nullptr;
+
+    QAction* File_New = nullptr;
+    QAction* File_Export = nullptr;
+    QAction* File_Open = nullptr;
+    QAction* File_Preview = nullptr;
+    QAction* File_PrinterSetup = nullptr;
+    QAction* File_Print = nullptr;
+    QAction* File_eXit = nullptr;
+    QAction* H1 = nullptr;
+    QAction* About1 = nullptr;
+};

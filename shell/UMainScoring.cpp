@@ -1,0 +1,192 @@
+// Live scoring: the exit handlers of the raw-score fields, the choice of the conversion table,
+// and the refresh of every result shown. The arithmetic is the scoring core's.
+#include "UMain.h"
+
+#include "Computation.h"
+#include "Cp932.h"
+#include "EditEx.h"
+#include "LabelEx.h"
+#include "LevelStrip.h"
+#include "PictureBox.h"
+#include "QtCanvas.h"
+#include "RadioGroup.h"
+#include "TableLoader.h"
+#include "UGraphBase.h"
+
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int JuniorHighItem = 0; // "中学生用": MirdaC.dat
+constexpr int HighSchoolItem = 1; // "高校以上用": MirdaA.dat
+constexpr int OldestJuniorHighAge = 14;
+constexpr int LevelStripFontPixels = 11; // 8 points at 96 pixels per inch
+
+const char* TableFileOf(int item) {
+    return item == JuniorHighItem ? "MirdaC.dat" : "MirdaA.dat";
+}
+
+QString NumberText(int64_t value) {
+    return QString::number(value);
+}
+
+std::string Cp932Text(const QString& text) {
+    return Cp932::FromUtf8(text.toStdString());
+}
+
+// Apparatus tests 1 and 2 show the sum of their trials beside their trial fields.
+int TrialSumIndex(int test) {
+    return test == 11 ? 0 : test == 12 ? 1 : -1;
+}
+
+} // namespace
+
+void TForm1::StoreRawEntries(int test) {
+    const Test& entry = TestTable[static_cast<size_t>(test)];
+    for (int k = entry.FirstRawEntry; k < entry.FirstRawEntry + entry.RawEntries; ++k) {
+        sheet_.RawEntry[static_cast<size_t>(k)] =
+            Cp932Text(RawScoreFields[static_cast<size_t>(k)]->text());
+    }
+}
+
+void TForm1::ShowConvertedScores(int test) {
+    const Test& entry = TestTable[static_cast<size_t>(test)];
+    const int sum = TrialSumIndex(test);
+    if (sum >= 0) {
+        TrialSumLabels[static_cast<size_t>(sum)]->setText(NumberText(TestRawScore(sheet_, test)));
+    }
+    for (int s = entry.FirstSection; s < entry.FirstSection + entry.Sections; ++s) {
+        ConvertedScoreLabels[static_cast<size_t>(s)]->setText(
+            QString::fromStdString(ConvertedScoreText(sheet_, s)));
+    }
+}
+
+// One test's field (or trial fields) left: store, convert, show, recompute.
+void TForm1::ConvertEntry(int test) {
+    StoreRawEntries(test);
+    ConvertTest(sheet_, test);
+    ShowConvertedScores(test);
+    UpdateResults();
+}
+
+void TForm1::EditEx1Exit() {
+    ConvertEntry(0);
+}
+void TForm1::EditEx2Exit() {
+    ConvertEntry(1);
+}
+void TForm1::EditEx3Exit() {
+    ConvertEntry(2);
+}
+void TForm1::EditEx4Exit() {
+    ConvertEntry(3);
+}
+void TForm1::EditEx5Exit() {
+    ConvertEntry(4);
+}
+void TForm1::EditEx6Exit() {
+    ConvertEntry(5);
+}
+void TForm1::EditEx7Exit() {
+    ConvertEntry(6);
+}
+void TForm1::EditEx8Exit() {
+    ConvertEntry(7);
+}
+void TForm1::EditEx9Exit() {
+    ConvertEntry(8);
+}
+void TForm1::EditEx10Exit() {
+    ConvertEntry(9);
+}
+void TForm1::EditEx11Exit() {
+    ConvertEntry(10);
+}
+void TForm1::EditEx12Exit() {
+    ConvertEntry(11);
+}
+void TForm1::EditEx15Exit() {
+    ConvertEntry(12);
+}
+void TForm1::EditEx18Exit() {
+    ConvertEntry(13);
+}
+void TForm1::EditEx19Exit() {
+    ConvertEntry(14);
+}
+
+void TForm1::ConvertAllEntries() {
+    for (int test = 0; test < TestCount; ++test) {
+        StoreRawEntries(test);
+        ConvertTest(sheet_, test);
+        ShowConvertedScores(test);
+    }
+}
+
+void TForm1::UpdateResults() {
+    ComputeAptitudes(sheet_);
+    ShowResultLabels();
+    QFont stripFont = font();
+    stripFont.setPixelSize(LevelStripFontPixels);
+    DrawLevelStrip(Image2->Picture(), sheet_, stripFont);
+    Image2->update();
+    LabelExSum->setText(NumberText(TotalAdjustedScore(sheet_)));
+    ProfileViewContext.Scores = ProfileScores(sheet_);
+    DrawProfileChart();
+    DrawGroupTable();
+}
+
+void TForm1::ShowResultLabels() {
+    for (size_t a = 0; a < AptitudeCount; ++a) {
+        AptitudeScoreLabels[a]->setText(NumberText(sheet_.AptScore[a]));
+        AdjustedScoreLabels[a]->setText(NumberText(sheet_.AdjScore[a]));
+    }
+}
+
+// The profile chart on a white Image1, inside the sunken frame.
+void TForm1::DrawProfileChart() {
+    {
+        QPainter painter(&Image1->Picture());
+        painter.fillRect(Image1->Picture().rect(), Qt::white);
+        QtCanvas canvas(painter);
+        DrawAptitudeProfile(canvas, ProfileViewContext);
+    }
+    DrawSunkenFrame();
+}
+
+// The occupational group table on a white Image3.
+void TForm1::DrawGroupTable() {
+    QPainter painter(&Image3->Picture());
+    painter.fillRect(Image3->Picture().rect(), Qt::white);
+    QtCanvas canvas(painter);
+    DrawGroupMatchTable(canvas, GroupViewContext, sheet_);
+    Image3->update();
+}
+
+void TForm1::LoadChosenTable() {
+    LoadConversionTable(sheet_.Table, tableFolder_ + TableFileOf(RadioGroup3->ItemIndex()));
+}
+
+// A table chosen (by the user or by the age): load it, convert every field again, recompute.
+void TForm1::RadioGroup3Click() {
+    LoadChosenTable();
+    ConvertAllEntries();
+    UpdateResults();
+}
+
+// Leaving the age field chooses the table by age (1 to 14: junior high school). A change of
+// choice acts as a click, whose error ends this handler too; then the chosen table is loaded
+// once more.
+void TForm1::ed_PAgeExit() {
+    const int32_t age = ReadRawScore(Cp932Text(ed_PAge->text()));
+    const int wanted = age >= 1 && age <= OldestJuniorHighAge ? JuniorHighItem : HighSchoolItem;
+    if (RadioGroup3->ItemIndex() != wanted) {
+        {
+            const QSignalBlocker quiet(RadioGroup3);
+            RadioGroup3->SetItemIndex(wanted);
+        }
+        RadioGroup3Click();
+    }
+    LoadChosenTable();
+}

@@ -1,0 +1,27 @@
+#include "AppTexts.h"
+#include "FontFaces.h"
+#include "QtPrompts.h"
+#include "UMain.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(AppTexts::ApplicationTitle());
+
+    // Qt's own dialogs speak Japanese (はい / いいえ, キャンセル) like the rest of the program.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ja"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
+    InstallFaceSubstitutions();
+
+    TForm1 form(std::make_unique<QtPrompts>());
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,40 @@
+#include "ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename Answer>
+Answer Next(std::deque<Answer>& answers, const char* what, Answer fallback) {
+    if (answers.empty()) {
+        ADD_FAILURE() << "the window asked an unexpected " << what;
+        return fallback;
+    }
+    Answer answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
+} // namespace
+
+void ScriptedPrompts::ShowError(QWidget*, const QString& text) {
+    Errors.push_back(text);
+}
+
+bool ScriptedPrompts::AskYesNo(QWidget*, const QString& caption, const QString& text) {
+    Questions.push_back(caption + QLatin1Char('|') + text);
+    return Next(YesNoAnswers, "Yes/No question", false);
+}
+
+QString ScriptedPrompts::ChooseOpenFile(QWidget*, const FileChoice&) {
+    return Next(OpenFileAnswers, "open-file choice", QString());
+}
+
+QString ScriptedPrompts::ChooseSaveFile(QWidget*, const FileChoice&) {
+    return Next(SaveFileAnswers, "save-file choice", QString());
+}
+
+int ScriptedPrompts::RunDialog(QDialog& dialog) {
+    const std::function<int(QDialog&)> reject = [](QDialog&) { return 0; };
+    return Next(DialogAnswers, "dialog", reject)(dialog);
+}

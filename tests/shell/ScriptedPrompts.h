@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Prompts.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+
+// Prompts that record what the window asked and answer from queues the test fills. An
+// unexpected question fails the test instead of blocking.
+class ScriptedPrompts : public Prompts {
+public:
+    void ShowError(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
+    QString ChooseOpenFile(QWidget* parent, const FileChoice& choice) override;
+    QString ChooseSaveFile(QWidget* parent, const FileChoice& choice) override;
+    int RunDialog(QDialog& dialog) override;
+
+    QStringList Errors;    // texts of the error reports, in order
+    QStringList Questions; // "caption|text" of each Yes/No question
+    std::deque<bool> YesNoAnswers;
+    std::deque<QString> OpenFileAnswers; // an empty text answers "cancelled"
+    std::deque<QString> SaveFileAnswers;
+    std::deque<std::function<int(QDialog&)>> DialogAnswers; // fill the dialog, return the result
+};

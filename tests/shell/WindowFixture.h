@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ScriptedPrompts.h"
+#include "UMain.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// A real main window on the offscreen platform, with its conversion tables in a temporary
+// folder and scripted prompts. The made-up tables give test 1 at raw score 5 the converted
+// score 70 (MirdaA.dat) or 60 (MirdaC.dat).
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    void WriteTable(const char* fileName, const std::string& text);
+    void RemoveTable(const char* fileName);
+    std::string TablePath(const char* fileName) const;
+    void OpenWindow();
+
+    template <typename Control> Control* Find(const char* name) const {
+        auto* control = window_->findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QString Caption(const char* labelName) const { return Find<QLabel>(labelName)->text(); }
+    QString FocusedName() const;
+
+    // Puts the focus into the field, types the text over its content and presses Enter.
+    void TypeAndEnter(const char* fieldName, const QString& text);
+    void Focus(const char* controlName);
+
+    QTemporaryDir folder_;
+    ScriptedPrompts* prompts_ = nullptr; // owned by the window
+    std::unique_ptr<TForm1> window_;
+};
