@@ -8,9 +8,9 @@
 namespace {
 
 // The string values read, in the order of TGetVer's Texts.
-const char* const StringNames[] = {"CompanyName",      "FileDescription", "FileVersion",
-                                   "InternalName",     "LegalCopyright",  "OriginalFilename",
-                                   "ProductName",      "ProductVersion"};
+const char* const StringNames[] = {"CompanyName",  "FileDescription", "FileVersion",
+                                   "InternalName", "LegalCopyright",  "OriginalFilename",
+                                   "ProductName",  "ProductVersion"};
 
 const char MissingString[] = "UnKnown";
 

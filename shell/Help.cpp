@@ -49,8 +49,8 @@ void Present(HelpWindow& window) {
 QString HelpFileOf(const QString& programFile) {
     const QFileInfo program(programFile);
     const QString folder = program.path();
-    const QString stem = program.completeBaseName().isEmpty() ? program.fileName()
-                                                              : program.completeBaseName();
+    const QString stem =
+        program.completeBaseName().isEmpty() ? program.fileName() : program.completeBaseName();
     return folder + QLatin1Char('/') + stem + QStringLiteral(".hlp");
 }
 

@@ -55,9 +55,10 @@ HelpDocument HelpDocument::FromHtml(const QString& html) {
         const auto& start = starts[index];
         const int end = index + 1 < starts.size() ? starts[index + 1].capturedStart()
                                                   : static_cast<int>(html.size());
-        const QString body = WithoutPageEnd(html.mid(start.capturedStart(), end - start.capturedStart()));
-        document.TopicList.push_back({start.captured(1), PlainText(start.captured(2)),
-                                      head + body + PageEnd()});
+        const QString body =
+            WithoutPageEnd(html.mid(start.capturedStart(), end - start.capturedStart()));
+        document.TopicList.push_back(
+            {start.captured(1), PlainText(start.captured(2)), head + body + PageEnd()});
         if (start.captured(1) == IndexAnchor) {
             document.IndexList = IndexEntries(body);
         }

@@ -65,7 +65,7 @@ void HelpWindow::CreateControls() {
     splitter->addWidget(Finder);
     splitter->addWidget(TopicView);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({240, 580});
+    splitter->setSizes({270, 550});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);

@@ -52,10 +52,10 @@ void TAboutBox::CreateControls() {
     Image1 = PlaceLabel(Panel1, "Image1", QString(), QRect(8, 8, 33, 33));
     Image1->setPixmap(ProgramIconPixmap());
     Image1->setAlignment(Qt::AlignCenter);
-    ProductName = PlaceLabel(Panel1, "ProductName", QStringLiteral("プロダクト名"),
-                             QRect(88, 16, 180, 16));
-    Version = PlaceLabel(Panel1, "Version", QStringLiteral("バージョン番号"),
-                         QRect(88, 40, 180, 16));
+    ProductName =
+        PlaceLabel(Panel1, "ProductName", QStringLiteral("プロダクト名"), QRect(88, 16, 180, 16));
+    Version =
+        PlaceLabel(Panel1, "Version", QStringLiteral("バージョン番号"), QRect(88, 40, 180, 16));
     Comments = PlaceLabel(Panel1, "Comments", QStringLiteral("職業適性検査　採点/評定"),
                           QRect(8, 104, 265, 32));
     Comments->setWordWrap(true);

@@ -50,9 +50,9 @@ template <std::size_t StringBytes> struct VersionBlockImage {
 // Places the block `variable` with the translation, the string tables literal and the 13 fixed
 // values (the trailing arguments, Signature first) into the version section of the file built.
 #define MIRDA_VERSION_BLOCK(variable, translation, tables, ...)                                    \
-    __attribute__((used, section(".mirda_version"))) static const VersionBlockImage<sizeof(        \
-        tables)>                                                                                   \
-        variable = {{'M', 'I', 'R', 'D', 'A', 'V', 'E', 'R'},                                     \
+    __attribute__((used,                                                                           \
+                   section(".mirda_version"))) static const VersionBlockImage<sizeof(tables)>      \
+        variable = {{'M', 'I', 'R', 'D', 'A', 'V', 'E', 'R'},                                      \
                     sizeof(VersionBlockImage<sizeof(tables)>),                                     \
                     4 * VersionBlockLayout::FixedValueCount,                                       \
                     {__VA_ARGS__},                                                                 \

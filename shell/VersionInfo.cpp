@@ -53,8 +53,8 @@ std::vector<unsigned char> FindVersionSection(std::ifstream& file) {
 std::vector<unsigned char> ReadVersionSection(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     unsigned char ident[EI_NIDENT] = {};
-    if (!file || !ReadAt(file, 0, ident, sizeof ident) || std::memcmp(ident, ELFMAG, SELFMAG) != 0 ||
-        ident[EI_DATA] != ELFDATA2LSB) {
+    if (!file || !ReadAt(file, 0, ident, sizeof ident) ||
+        std::memcmp(ident, ELFMAG, SELFMAG) != 0 || ident[EI_DATA] != ELFDATA2LSB) {
         return {};
     }
     if (ident[EI_CLASS] == ELFCLASS64) {
@@ -156,7 +156,8 @@ std::vector<std::uint32_t> ReadTranslations(BlockReader& reader) {
     return translations;
 }
 
-// The string tables up to the empty key; a table cut short by the block's end keeps its whole pairs.
+// The string tables up to the empty key; a table cut short by the block's end keeps its whole
+// pairs.
 std::vector<VersionInfo::StringTable> ReadStringTables(BlockReader& reader) {
     std::vector<VersionInfo::StringTable> tables;
     std::string key;

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
         box.exec();
         return 0;
     }
+    // This program is not mirda: show the help file that the build puts beside mirda.
+    SetHelpFile(QCoreApplication::applicationDirPath() + QStringLiteral("/mirda.hlp"));
     ShowHelpContext(what == QStringLiteral("help10") ? 10 : 1);
     return application.exec();
 }

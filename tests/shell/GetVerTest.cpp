@@ -1,5 +1,5 @@
-#include "Cp932.h"
 #include "GetVer.h"
+#include "Cp932.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,10 +18,10 @@ std::string OwnProgram() {
 auto Properties(const TGetVer& v) {
     return std::make_tuple(v.Signature(), v.StrucVersion(), v.FileVersionMS(), v.FileVersionLS(),
                            v.ProductVersionMS(), v.ProductVersionLS(), v.FileFlagsMask(),
-                           v.FileFlags(), v.FileOS(), v.FileType(), v.FileSubtype(),
-                           v.FileDateMS(), v.FileDateLS(), v.CompanyName(), v.FileDescription(),
-                           v.FileVersion(), v.InternalName(), v.LegalCopyright(),
-                           v.OriginalFilename(), v.ProductName(), v.ProductVersion());
+                           v.FileFlags(), v.FileOS(), v.FileType(), v.FileSubtype(), v.FileDateMS(),
+                           v.FileDateLS(), v.CompanyName(), v.FileDescription(), v.FileVersion(),
+                           v.InternalName(), v.LegalCopyright(), v.OriginalFilename(),
+                           v.ProductName(), v.ProductVersion());
 }
 
 class TempFolder : public testing::Test {
