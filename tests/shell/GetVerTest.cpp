@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <tuple>
+#include <unistd.h>
 
 namespace {
 
@@ -28,8 +29,8 @@ class TempFolder : public testing::Test {
 protected:
     void SetUp() override {
         Folder = fs::temp_directory_path() /
-                 ("getver-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("getver-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(Folder);
     }
     void TearDown() override { fs::remove_all(Folder); }

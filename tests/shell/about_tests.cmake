@@ -15,6 +15,7 @@ add_executable(about_tests
     AboutBoxTest.cpp
     GetVerTest.cpp
     HelpTest.cpp
+    VersionInfoTest.cpp
     QtTestMain.cpp
 )
 target_link_libraries(about_tests PRIVATE
