@@ -11,10 +11,7 @@ QString PlainText(const QString& html) {
     return QTextDocumentFragment::fromHtml(html).toPlainText().trimmed();
 }
 
-// The page head (everything before the first topic) without any body end it might hold.
-QString PageEnd() {
-    return QStringLiteral("</body></html>");
-}
+const QString PageEnd = QStringLiteral("</body></html>");
 
 QString WithoutPageEnd(QString html) {
     static const QRegularExpression end(QStringLiteral("</body>\\s*</html>\\s*$"),
@@ -58,7 +55,7 @@ HelpDocument HelpDocument::FromHtml(const QString& html) {
         const QString body =
             WithoutPageEnd(html.mid(start.capturedStart(), end - start.capturedStart()));
         document.TopicList.push_back(
-            {start.captured(1), PlainText(start.captured(2)), head + body + PageEnd()});
+            {start.captured(1), PlainText(start.captured(2)), head + body + PageEnd});
         if (start.captured(1) == IndexAnchor) {
             document.IndexList = IndexEntries(body);
         }

@@ -2,6 +2,11 @@
 // The version numbers come from the build (the project's version).
 #include "VersionBlockLayout.h"
 
+#if !defined(MIRDA_VERSION_MAJOR) || !defined(MIRDA_VERSION_MINOR) ||                              \
+    !defined(MIRDA_VERSION_RELEASE) || !defined(MIRDA_VERSION_BUILD)
+#error "Build this file through the CMake target mirda_version_block, which passes the version."
+#endif
+
 #define MIRDA_TEXT(x) #x
 #define MIRDA_NUMBER_TEXT(x) MIRDA_TEXT(x)
 #define MIRDA_PRODUCT_VERSION_TEXT                                                                 \
