@@ -5,7 +5,7 @@
 
 // The help file's text cut into topics. The file is one HTML page; each topic begins with a
 // heading "<h2><a name="context-N"></a>Title</h2>", N being the topic's context number, and
-// runs to the next such heading. The topic "索引" lists the index as links to topics.
+// runs to the next such heading. The topic named "index" lists the index as links to topics.
 class HelpDocument {
 public:
     struct Topic {
