@@ -1,0 +1,54 @@
+#include "GetVer.h"
+
+#include "Cp932.h"
+#include "VersionInfo.h"
+
+#include <cstdio>
+
+namespace {
+
+// The string values read, in the order of TGetVer's Texts.
+const char* const StringNames[] = {"CompanyName",  "FileDescription", "FileVersion",
+                                   "InternalName", "LegalCopyright",  "OriginalFilename",
+                                   "ProductName",  "ProductVersion"};
+
+const char MissingString[] = "UnKnown";
+
+// "\StringFileInfo\041103a4\" for language 0x0411 and code page 0x03A4.
+std::string StringTablePath(std::uint32_t translation) {
+    char path[40];
+    std::snprintf(path, sizeof path, "\\StringFileInfo\\%4.4x%4.4x\\", translation & 0xFFFFu,
+                  translation >> 16);
+    return path;
+}
+
+} // namespace
+
+void TGetVer::SetFileName(const std::string& fileName) {
+    if (fileName == FFileName) {
+        return;
+    }
+    FFileName = fileName;
+    ReadVersionInfo();
+}
+
+void TGetVer::ReadVersionInfo() {
+    if (FFileName.empty()) {
+        return;
+    }
+    const VersionInfo info = VersionInfo::ReadFile(FFileName);
+    if (info.Size() == 0) {
+        return;
+    }
+    if (const auto root = info.QueryRoot()) {
+        Fixed = *root;
+    }
+    if (info.QueryTranslations().empty()) {
+        return;
+    }
+    const std::string tablePath = StringTablePath(info.QueryTranslations().front());
+    for (std::size_t index = 0; index < Texts.size(); ++index) {
+        const auto value = info.QueryString(tablePath + StringNames[index]);
+        Texts[index] = value ? Cp932::FromUtf8(*value) : MissingString;
+    }
+}

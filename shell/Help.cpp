@@ -1,0 +1,82 @@
+#include "Help.h"
+
+#include "Cp932.h"
+#include "HelpWindow.h"
+#include "MirdaError.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace {
+
+QString& HelpFilePath() {
+    static QString path;
+    return path;
+}
+
+QPointer<HelpWindow>& Window() {
+    static QPointer<HelpWindow> window;
+    return window;
+}
+
+// The window, made and filled from the help file when needed. The window keeps nobody from
+// quitting: it closes with the program, as a help viewer of its own would.
+HelpWindow& PreparedWindow() {
+    QPointer<HelpWindow>& window = Window();
+    if (window.isNull()) {
+        window = new HelpWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setAttribute(Qt::WA_QuitOnClose, false);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [] { delete Window(); });
+    }
+    if (!window->LoadHelpFile(HelpFile())) {
+        const std::string path = QFile::encodeName(HelpFile()).toStdString();
+        delete window;
+        throw MirdaError(Cp932::FromUtf8("ヘルプファイル " + path + " を開けません"));
+    }
+    return *window;
+}
+
+void Present(HelpWindow& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
+QString HelpFileOf(const QString& programFile) {
+    const QFileInfo program(programFile);
+    const QString folder = program.path();
+    const QString stem =
+        program.completeBaseName().isEmpty() ? program.fileName() : program.completeBaseName();
+    return folder + QLatin1Char('/') + stem + QStringLiteral(".hlp");
+}
+
+void SetHelpFile(const QString& path) {
+    HelpFilePath() = path;
+}
+
+QString HelpFile() {
+    if (HelpFilePath().isEmpty()) {
+        return HelpFileOf(QCoreApplication::applicationFilePath());
+    }
+    return HelpFilePath();
+}
+
+void ShowHelpContents() {
+    HelpWindow& window = PreparedWindow();
+    window.ShowContents();
+    Present(window);
+}
+
+void ShowHelpContext(int contextNumber) {
+    HelpWindow& window = PreparedWindow();
+    window.ShowContext(contextNumber);
+    Present(window);
+}
+
+HelpWindow* OpenHelpWindow() {
+    return Window().data();
+}
