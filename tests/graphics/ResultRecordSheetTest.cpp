@@ -206,4 +206,26 @@ TEST(ResultRecordSheetMove, MovingSidewaysMovesAllButTheTwoHeadings) {
     }
 }
 
+// The sheet's rectangle on a 1754 x 1240 page, (87, 124, 833, 744): cw = 746 / 11 = 67.818...,
+// rh = 620 / 21 = 29.5238..., u = rh / 7 = 4.2177..., so Y4 = 124 + R(8.857) = 133,
+// Y5 = 124 + R(7.381) = 131, and XC = 87 + R((67.818 - 17) / 2) = 112 ("Ｇ" is R(4u) = 17
+// wide). Positions of two rounded terms differ here from one rounding of their sum.
+TEST(ResultRecordSheetRounding, TwoTermPositionsRoundEachTerm) {
+    GraphContext context = SheetContext();
+    context.Left = 87;
+    context.Top = 124;
+    context.Right = 833;
+    context.Bottom = 744;
+    RecordingCanvas canvas;
+    DrawResultRecordSheet(canvas, context, SampleSheet());
+    ExpectTexts(canvas, {
+                            {406, 133, "  換　　　　　算　　　　　点"}, // R(168.71 + 237.36)
+                            {790, 163, "Ｍ"},            // 112 + R(678.18), 133 + R(29.52)
+                            {91, 715, "(加算評価段階)"}, // 133 + R(581.62), not 124 + R(590.48)
+                            {223, 674, "  Ｃ"},          // 131 + R(543.24), not 124 + R(550.62)
+                        });
+    // The circle of G's upper Ｃ: x1 = 87 + R(2.3 cw) = 243, side R(5u) = R(21.09) = 21.
+    ExpectShapes(canvas, CallKind::Ellipse, {{243, 674, 264, 695}});
+}
+
 } // namespace
