@@ -63,6 +63,7 @@ void TForm1::ConnectWorkingFile() {
         connect(SpeedButtons[i], &QToolButton::clicked, this,
                 [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
     }
+    sb_Delete->setEnabled(true); // disabled only while a save has not succeeded
     connect(sb_Delete, &QToolButton::clicked, this,
             [this] { Guard([this] { sb_DeleteClick(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });

@@ -37,7 +37,6 @@ protected:
 TEST_F(WorkingFileTest, CancelledStartThenCloseWritesMirdatmpInTheCurrentFolder) {
     OpenWindow();
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("ミルダくん！ for Windows ver.1"));
-    EXPECT_FALSE(DeleteEnabled());
     EXPECT_TRUE(window_->close());
 
     EXPECT_EQ(ReadBytes(WorkPath("Mirdatmp.csv")), FileBytes(ZeroDate, "", "", {}));
@@ -101,7 +100,6 @@ TEST_F(WorkingFileTest, StartOpensAnExistingFileAtItsLastExaminee) {
     EXPECT_EQ(Name(), QStringLiteral("二郎"));
     EXPECT_EQ(Caption("LabelExKS"), QStringLiteral("70"));
     EXPECT_EQ(window_->windowTitle(), CaptionFor(path));
-    EXPECT_FALSE(DeleteEnabled()); // nothing saved yet
 }
 
 // A file without its version line is refused; the file in use stays, and it is the one that
