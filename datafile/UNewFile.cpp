@@ -1,9 +1,7 @@
 #include "UNewFile.h"
 
 #include <QDateEdit>
-#include <QDateTime>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
