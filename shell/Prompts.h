@@ -25,6 +25,10 @@ public:
     // icon and an OK button.
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
 
+    // A message box with a caption of its own ("不正なファイル"), an error icon and an OK button.
+    virtual void ShowCaptionedError(QWidget* parent, const QString& caption,
+                                    const QString& text) = 0;
+
     // A Yes/No question with a caption of its own; true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
 

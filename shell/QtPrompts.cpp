@@ -14,6 +14,8 @@ QString RunFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::Ac
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(choice.DefaultSuffix);
+    // The window asks its own overwrite question where one is wanted.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!choice.FileName.isEmpty()) {
         dialog.selectFile(choice.FileName);
     }
@@ -28,6 +30,11 @@ QString RunFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::Ac
 void QtPrompts::ShowError(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, AppTexts::ApplicationTitle(), text, QMessageBox::Ok,
                     parent);
+    box.exec();
+}
+
+void QtPrompts::ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
     box.exec();
 }
 

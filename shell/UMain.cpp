@@ -7,6 +7,7 @@
 #include "PixelLines.h"
 #include "RadioGroup.h"
 #include "TableLoader.h"
+#include "UNewFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,6 +56,7 @@ TForm1::TForm1(std::unique_ptr<Prompts> prompts, std::string tableFolder, QWidge
     CreateMenu();
     SetTabOrder();
     ConnectHandlers();
+    ConnectWorkingFile();
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -136,6 +138,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         ArrangeAreas();
         Guard([this] { FormResize(); });
         return false;
+    }
+    if (watched == this && event->type() == QEvent::Move) {
+        KeepWindowBounds();
     }
     return FormKeyPress(watched, event);
 }

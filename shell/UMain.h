@@ -22,6 +22,8 @@ class QScrollArea;
 class QStatusBar;
 class QToolButton;
 class TEditEx;
+struct ExamineeRecord;
+class TFNewFileDlg;
 class TImage;
 class TLabelEx;
 class TRadioGroup;
@@ -47,8 +49,14 @@ public:
     // Draws the two-ring sunken edge around Image1.
     void DrawSunkenFrame();
 
+    // The settings file read at the first showing and written at closing; by default the
+    // program's path with ".ini". Set it before the window is shown.
+    void SetSettingsFile(std::string path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // UMainLayout.cpp: the controls, where they stand, the menu and the tab order.
@@ -99,11 +107,53 @@ private:
     void DrawProfileChart();
     void DrawGroupTable();
 
+    // UMainFile.cpp: the working file, chosen at start-up or by the file commands.
+    void ConnectWorkingFile();
+    void FormShow();
+    void ChooseStartingFile();
+    void File_NewExecute();
+    void File_OpenExecute();
+    void OpenWorkingFile(const QString& path);
+    void SaveWorkingFile();
+    void TakeNewFileHeader();
+    bool MayOverwrite(const QString& path);
+    void ShowCaption();
+    bool FormCloseQuery();
+    void FormClose();
+
+    // UMainRecords.cpp: the examinee on screen, navigation, commit and delete.
+    void ShowPosition();
+    void ShowRecord();
+    void ShowFields(const ExamineeRecord& record);
+    void ConvertStoredEntries();
+    void ClearForNewRecord();
+    void Button1Click();
+    void GoToRecord(int32_t record);
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void sb_DeleteClick();
+    void DeleteRecord();
+
+    // UMainSettings.cpp: the window's placement and the data folder from one run to the next.
+    void ReadSettings();
+    void WriteSettings();
+    void ApplySavedWindowState();
+    void KeepWindowBounds();
+
+    // UMainExport.cpp: the aptitude scores of every examinee into a file of their own.
+    void File_ExportExecute();
+
     std::unique_ptr<Prompts> prompts_;
     std::string tableFolder_;
     ScoreSheet sheet_;
     GraphContext ProfileViewContext{};
     GraphContext GroupViewContext{};
+    std::string settingsFile_;
+    bool formShown_ = false;
+    std::unique_ptr<TFNewFileDlg> FNewFileDlg;
 
     QFrame* Panel3 = nullptr;
     QFrame* Panel1 = nullptr;

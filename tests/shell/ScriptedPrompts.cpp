@@ -21,6 +21,10 @@ void ScriptedPrompts::ShowError(QWidget*, const QString& text) {
     Errors.push_back(text);
 }
 
+void ScriptedPrompts::ShowCaptionedError(QWidget*, const QString& caption, const QString& text) {
+    CaptionedErrors.push_back(caption + QLatin1Char('|') + text);
+}
+
 bool ScriptedPrompts::AskYesNo(QWidget*, const QString& caption, const QString& text) {
     Questions.push_back(caption + QLatin1Char('|') + text);
     return Next(YesNoAnswers, "Yes/No question", false);

@@ -12,13 +12,15 @@
 class ScriptedPrompts : public Prompts {
 public:
     void ShowError(QWidget* parent, const QString& text) override;
+    void ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
     QString ChooseOpenFile(QWidget* parent, const FileChoice& choice) override;
     QString ChooseSaveFile(QWidget* parent, const FileChoice& choice) override;
     int RunDialog(QDialog& dialog) override;
 
-    QStringList Errors;    // texts of the error reports, in order
-    QStringList Questions; // "caption|text" of each Yes/No question
+    QStringList Errors;          // texts of the error reports, in order
+    QStringList CaptionedErrors; // "caption|text" of each error box with a caption of its own
+    QStringList Questions;       // "caption|text" of each Yes/No question
     std::deque<bool> YesNoAnswers;
     std::deque<QString> OpenFileAnswers; // an empty text answers "cancelled"
     std::deque<QString> SaveFileAnswers;

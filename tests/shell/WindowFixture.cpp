@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTest>
@@ -9,10 +10,23 @@ void WindowTest::SetUp() {
     ASSERT_TRUE(folder_.isValid());
     WriteTable("MirdaA.dat", "T01K\n5,70\n180,99\nP01M\n144,33\n");
     WriteTable("MirdaC.dat", "T01K\n5,60\n");
+    WriteTable("mirda.ini", "[Window]\nLeft=40\nTop=30\nWidth=800\nHeight=600\nStatus=0\n");
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("work")));
+    previousDirectory_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder_.path() + QStringLiteral("/work")));
 }
 
 void WindowTest::TearDown() {
     window_.reset();
+    QDir::setCurrent(previousDirectory_);
+}
+
+std::string WindowTest::SettingsPath() const {
+    return TablePath("mirda.ini");
+}
+
+std::string WindowTest::WorkPath(const char* fileName) const {
+    return folder_.path().toStdString() + "/work/" + fileName;
 }
 
 std::string WindowTest::TablePath(const char* fileName) const {
@@ -29,10 +43,13 @@ void WindowTest::RemoveTable(const char* fileName) {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(TablePath(fileName))));
 }
 
-void WindowTest::OpenWindow() {
+void WindowTest::OpenWindow(std::function<int(QDialog&)> startDialog) {
     auto prompts = std::make_unique<ScriptedPrompts>();
     prompts_ = prompts.get();
+    prompts_->DialogAnswers.push_back(startDialog ? std::move(startDialog)
+                                                  : [](QDialog&) { return 0; });
     window_ = std::make_unique<TForm1>(std::move(prompts), folder_.path().toStdString() + "/");
+    window_->SetSettingsFile(SettingsPath());
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));

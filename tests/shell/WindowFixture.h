@@ -8,12 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
-// A real main window on the offscreen platform, with its conversion tables in a temporary
-// folder and scripted prompts. The made-up tables give test 1 at raw score 5 the converted
-// score 70 (MirdaA.dat) or 60 (MirdaC.dat).
+// A real main window on the offscreen platform, with its conversion tables and settings file
+// in a temporary folder and scripted prompts. The made-up tables give test 1 at raw score 5 the
+// converted score 70 (MirdaA.dat) or 60 (MirdaC.dat). The current directory is a folder of
+// its own inside the temporary one while the test runs. The settings place the window at
+// 800 x 600 in the normal state.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -22,7 +26,10 @@ protected:
     void WriteTable(const char* fileName, const std::string& text);
     void RemoveTable(const char* fileName);
     std::string TablePath(const char* fileName) const;
-    void OpenWindow();
+    // Shows the window; its start-up dialog is answered by `startDialog` (cancelled when none).
+    void OpenWindow(std::function<int(QDialog&)> startDialog = nullptr);
+    std::string SettingsPath() const;
+    std::string WorkPath(const char* fileName) const; // in the current directory of the test
 
     template <typename Control> Control* Find(const char* name) const {
         auto* control = window_->findChild<Control*>(QString::fromLatin1(name));
@@ -37,6 +44,7 @@ protected:
     void Focus(const char* controlName);
 
     QTemporaryDir folder_;
+    QString previousDirectory_;
     ScriptedPrompts* prompts_ = nullptr; // owned by the window
     std::unique_ptr<TForm1> window_;
 };

@@ -1,0 +1,49 @@
+#include "FileTexts.h"
+
+#include "AppTexts.h"
+
+namespace FileTexts {
+
+QString DataFileFilter() {
+    return QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ:ｶﾝﾏ区切り(*.csv);;全てのﾌｧｲﾙ(*.*)");
+}
+
+QString CaptionWithFile(const QString& path) {
+    return AppTexts::MainWindowCaption() + QStringLiteral(" [") + path + QStringLiteral("]");
+}
+
+// The caption that File_New shows until its save succeeds, with the name spelt as it always
+// has been there.
+QString NewFileCaption(const QString& path) {
+    return QStringLiteral("ミルダ君くん！ for Windows ver.1 [") + path + QStringLiteral("]");
+}
+
+QString OverwriteFileQuestion(const QString& path) {
+    return path + QStringLiteral("を上書きしてもよろしいですか？");
+}
+
+QString ConfirmCaption() {
+    return QStringLiteral("確認");
+}
+
+QString DeleteQuestion() {
+    return QStringLiteral("このデータを削除してよろしいですか？");
+}
+
+QString DeleteCaption() {
+    return QStringLiteral("削除の確認");
+}
+
+QString OverwriteQuestion() {
+    return QStringLiteral("上書きしてよろしいですか？");
+}
+
+QString OverwriteCaption() {
+    return QStringLiteral("上書きの確認");
+}
+
+QString InvalidFileCaption() {
+    return QStringLiteral("不正なファイル");
+}
+
+} // namespace FileTexts

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the working file, the new/open dialog and the export, as the window shows them.
+namespace FileTexts {
+
+QString DataFileFilter(); // "ﾃﾞｰﾀﾌｧｲﾙ:ｶﾝﾏ区切り(*.csv)" and "全てのﾌｧｲﾙ(*.*)"
+QString CaptionWithFile(const QString& path); // "ミルダくん！ for Windows ver.1 [path]"
+QString NewFileCaption(const QString& path);  // "ミルダ君くん！ for Windows ver.1 [path]"
+QString OverwriteFileQuestion(const QString& path); // path + "を上書きしてもよろしいですか？"
+QString ConfirmCaption();                           // "確認"
+QString DeleteQuestion();     // "このデータを削除してよろしいですか？"
+QString DeleteCaption();      // "削除の確認"
+QString OverwriteQuestion();  // "上書きしてよろしいですか？"
+QString OverwriteCaption();   // "上書きの確認"
+QString InvalidFileCaption(); // "不正なファイル"
+
+} // namespace FileTexts

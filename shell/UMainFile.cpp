@@ -1,0 +1,225 @@
+// The working file: the start-up choice through the new/open dialog, the file commands, reading
+// and writing the whole file through the data-file codecs, the caption, and closing.
+#include "UMain.h"
+
+#include "AppTexts.h"
+#include "Cp932.h"
+#include "ErrorReport.h"
+#include "ExamineeFile.h"
+#include "FileTexts.h"
+#include "Help.h"
+#include "SettingsFile.h"
+#include "UNewFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+
+namespace {
+
+CalendarDate DateOf(const QDate& date) {
+    return {date.year(), date.month(), date.day()};
+}
+
+std::string Cp932Text(const QString& text) {
+    return Cp932::FromUtf8(text.toStdString());
+}
+
+} // namespace
+
+// The dialog is created once and reused; "参照..." and "ヘルプ" go through the window's prompts
+// and error report. The file commands and the record buttons come to life here.
+void TForm1::ConnectWorkingFile() {
+    settingsFile_ = SettingsFilePath(QCoreApplication::applicationFilePath().toStdString());
+    FNewFileDlg = std::make_unique<TFNewFileDlg>();
+    TFNewFileDlg* dialog = FNewFileDlg.get();
+    dialog->SetSavePathChooser([this, dialog] {
+        FileChoice choice;
+        choice.Filter = FileTexts::DataFileFilter();
+        choice.FileName = dialog->FileName();
+        return prompts_->ChooseSaveFile(dialog, choice);
+    });
+    dialog->SetHelpHandler([this](int context) { Guard([context] { ShowHelpContext(context); }); });
+
+    using Handler = void (TForm1::*)();
+    const std::pair<QAction*, Handler> commands[] = {{File_New, &TForm1::File_NewExecute},
+                                                     {File_Open, &TForm1::File_OpenExecute},
+                                                     {File_Export, &TForm1::File_ExportExecute}};
+    for (const auto& [action, handler] : commands) {
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this,
+                [this, handler = handler] { Guard([this, handler] { (this->*handler)(); }); });
+    }
+    const Handler buttons[] = {&TForm1::SpeedButton1Click, &TForm1::SpeedButton2Click,
+                               &TForm1::SpeedButton3Click, &TForm1::SpeedButton4Click,
+                               &TForm1::SpeedButton5Click};
+    for (size_t i = 0; i < SpeedButtons.size(); ++i) {
+        const Handler handler = buttons[i];
+        SpeedButtons[i]->setEnabled(true);
+        connect(SpeedButtons[i], &QToolButton::clicked, this,
+                [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+    }
+    sb_Delete->setEnabled(true); // disabled only while a save has not succeeded
+    connect(sb_Delete, &QToolButton::clicked, this,
+            [this] { Guard([this] { sb_DeleteClick(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
+}
+
+void TForm1::SetSettingsFile(std::string path) {
+    settingsFile_ = std::move(path);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!formShown_ && !event->spontaneous()) {
+        formShown_ = true;
+        FormShow();
+    }
+}
+
+// The first showing: the settings, the choice of a working file, and last the saved state.
+void TForm1::FormShow() {
+    Guard([this] { ReadSettings(); });
+    Guard([this] { ChooseStartingFile(); });
+    Guard([this] { ApplySavedWindowState(); });
+}
+
+void TForm1::ChooseStartingFile() {
+    if (prompts_->RunDialog(*FNewFileDlg) != QDialog::Accepted) {
+        return;
+    }
+    QString candidate;
+    if (FNewFileDlg->OpenExistingChosen()) {
+        FileChoice choice;
+        choice.Folder = QString::fromStdString(sheet_.DataFolder);
+        choice.Filter = FileTexts::DataFileFilter();
+        candidate = prompts_->ChooseOpenFile(this, choice);
+    } else {
+        candidate = FNewFileDlg->FileName();
+        // On No the existing file is opened below instead of being replaced.
+        if (MayOverwrite(candidate)) {
+            TakeNewFileHeader();
+            sheet_.CurrentFileName = candidate.toStdString();
+            ShowCaption();
+            SaveWorkingFile();
+        }
+    }
+    OpenWorkingFile(candidate);
+}
+
+// True when no file of that name exists, or the user agrees to replace it.
+bool TForm1::MayOverwrite(const QString& path) {
+    return !QFileInfo::exists(path) || prompts_->AskYesNo(this, FileTexts::ConfirmCaption(),
+                                                          FileTexts::OverwriteFileQuestion(path));
+}
+
+void TForm1::TakeNewFileHeader() {
+    sheet_.Scorer = Cp932Text(FNewFileDlg->Scorer());
+    sheet_.TargetGroup = Cp932Text(FNewFileDlg->TargetGroup());
+    sheet_.TestDate = DateOf(FNewFileDlg->TestDate());
+}
+
+// Every examinee held so far moves into the new file under its new header.
+void TForm1::File_NewExecute() {
+    if (prompts_->RunDialog(*FNewFileDlg) != QDialog::Accepted) {
+        return;
+    }
+    const QString candidate = FNewFileDlg->FileName();
+    if (!MayOverwrite(candidate)) {
+        return;
+    }
+    sheet_.CurrentFileName = candidate.toStdString();
+    TakeNewFileHeader();
+    setWindowTitle(FileTexts::NewFileCaption(candidate));
+    SaveWorkingFile();
+}
+
+void TForm1::File_OpenExecute() {
+    FileChoice choice;
+    choice.Folder = QString::fromStdString(sheet_.DataFolder);
+    choice.Filter = FileTexts::DataFileFilter();
+    const QString path = prompts_->ChooseOpenFile(this, choice);
+    if (!path.isEmpty()) {
+        OpenWorkingFile(path);
+    }
+}
+
+// A rejected file changes nothing: the working file, its examinees and the screen stay.
+void TForm1::OpenWorkingFile(const QString& path) {
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        return;
+    }
+    ExamineeFileReading reading = ReadExamineeFile(path.toStdString());
+    if (reading.Rejection) {
+        const FileRejection& rejection = *reading.Rejection;
+        if (rejection.Display == RejectionDisplay::InvalidFileBox) {
+            prompts_->ShowCaptionedError(this, FileTexts::InvalidFileCaption(),
+                                         QString::fromStdString(Cp932::ToUtf8(rejection.Message)));
+        } else {
+            prompts_->ShowError(this, ErrorReportText(rejection.Message));
+        }
+        return;
+    }
+    ExamineeFileContent& content = *reading.Content;
+    sheet_.CurrentFileName = path.toStdString();
+    sheet_.TestDate = content.TestDate;
+    sheet_.TargetGroup = std::move(content.TargetGroup);
+    sheet_.Scorer = std::move(content.Scorer);
+    sheet_.ExamineeLines = std::move(content.ExamineeLines);
+    sheet_.CurrentRecord =
+        sheet_.ExamineeLines.empty() ? 0 : static_cast<int32_t>(sheet_.ExamineeLines.size()) - 1;
+    ClearForNewRecord();
+    ShowRecord();
+    UpdateResults();
+    ShowCaption();
+}
+
+// Writes the whole file at once. A failure throws before "Delete" is enabled again and before
+// the caption changes; the examinee lines keep the change, so the next save writes it.
+void TForm1::SaveWorkingFile() {
+    sb_Delete->setEnabled(false);
+    if (sheet_.CurrentFileName.empty()) {
+        sheet_.CurrentFileName = DefaultExamineeFileName;
+    }
+    ExamineeFileContent content;
+    content.TestDate = sheet_.TestDate;
+    content.TargetGroup = sheet_.TargetGroup;
+    content.Scorer = sheet_.Scorer;
+    content.ExamineeLines = sheet_.ExamineeLines;
+    WriteExamineeFile(sheet_.CurrentFileName, content);
+    sb_Delete->setEnabled(true);
+    ShowCaption();
+}
+
+void TForm1::ShowCaption() {
+    setWindowTitle(FileTexts::CaptionWithFile(QString::fromStdString(sheet_.CurrentFileName)));
+}
+
+// A failed save keeps the window open; the user sees why and can try again.
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TForm1::FormCloseQuery() {
+    bool saved = false;
+    Guard([this, &saved] {
+        SaveWorkingFile();
+        saved = true;
+    });
+    return saved;
+}
+
+// The settings are written after the working file; their failure is shown and the window
+// closes all the same.
+void TForm1::FormClose() {
+    Guard([this] { WriteSettings(); });
+}

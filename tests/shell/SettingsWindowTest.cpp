@@ -1,0 +1,78 @@
+// The settings file through the window: placement, state and data folder from one run to the
+// next.
+#include "WindowFixture.h"
+#include "WorkingFileSupport.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+class SettingsTest : public WindowTest {
+protected:
+    std::string Settings() const { return ReadBytes(SettingsPath()); }
+};
+
+TEST_F(SettingsTest, WithoutAFileTheWindowIsCentredThenMaximised) {
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(SettingsPath())));
+    OpenWindow();
+    EXPECT_TRUE(window_->isMaximized());
+    EXPECT_EQ(window_->Sheet().SavedWindowState, 2);
+    EXPECT_EQ(window_->Sheet().DataFolder, TablePath(""));
+
+    window_->showNormal();
+    const QSize screen = window_->screen()->geometry().size();
+    QTRY_COMPARE(window_->size(), QSize(800, 600));
+    EXPECT_EQ(window_->pos(), QPoint((screen.width() - 800) / 2, (screen.height() - 600) / 2));
+}
+
+TEST_F(SettingsTest, ClosingKeepsPlaceSizeStateAndFolderForTheNextStart) {
+    const std::string path = WorkPath("w.csv");
+    OpenWindow(NewFileAnswer(QString::fromStdString(path)));
+    EXPECT_FALSE(window_->isMaximized());
+    EXPECT_EQ(window_->pos(), QPoint(40, 30));
+    window_->move(60, 50);
+    window_->resize(900, 700);
+    ASSERT_TRUE(window_->close());
+    EXPECT_EQ(Settings(), "[Window]\r\nLeft=60\r\nTop=50\r\nWidth=900\r\nHeight=700\r\nStatus=0\r\n"
+                          "[Data]\r\nPath=" +
+                              WorkPath("") + "\r\n");
+
+    OpenWindow();
+    EXPECT_EQ(window_->pos(), QPoint(60, 50));
+    EXPECT_EQ(window_->size(), QSize(900, 700));
+    EXPECT_EQ(window_->Sheet().DataFolder, WorkPath(""));
+}
+
+// Maximised at closing: the maximised bounds and Status 2 are kept, and the next start
+// maximises again.
+TEST_F(SettingsTest, MaximisedWindowComesBackMaximised) {
+    OpenWindow();
+    window_->showMaximized();
+    QTRY_VERIFY(window_->isMaximized());
+    const QRect maximised(window_->pos(), window_->size());
+    ASSERT_TRUE(window_->close());
+    const std::string written = Settings();
+    EXPECT_NE(written.find("Status=2\r\n"), std::string::npos);
+    EXPECT_NE(written.find("Width=" + std::to_string(maximised.width()) + "\r\n"),
+              std::string::npos);
+    EXPECT_NE(written.find("Path=\r\n"), std::string::npos); // Mirdatmp.csv has no folder
+
+    OpenWindow();
+    EXPECT_TRUE(window_->isMaximized());
+    EXPECT_EQ(window_->Sheet().DataFolder, TablePath(""));
+}
+
+TEST_F(SettingsTest, UnwritableSettingsAreReportedAndTheWindowClosesAllTheSame) {
+    OpenWindow();
+    const std::string folder = WorkPath("");
+    window_->SetSettingsFile(folder);
+    EXPECT_TRUE(window_->close());
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(prompts_->Errors,
+              QStringList{QString::fromStdString(folder) + QStringLiteral(" に書き込めません.")});
+}
+
+} // namespace

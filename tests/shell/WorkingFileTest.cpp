@@ -1,0 +1,282 @@
+// The working file through the real window: the start-up choice, the file commands, closing,
+// failed saves and the export.
+#include "WindowFixture.h"
+#include "WorkingFileSupport.h"
+
+#include "AptitudeExport.h"
+#include "Cp932.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+const CalendarDate ZeroDate{1899, 12, 30};
+
+QString Q(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+class WorkingFileTest : public WindowTest {
+protected:
+    QString Position() const { return Find<QLineEdit>("EditEx20")->text(); }
+    QString Name() const { return Find<QLineEdit>("ed_PName")->text(); }
+    bool DeleteEnabled() const { return Find<QToolButton>("sb_Delete")->isEnabled(); }
+    QString CaptionFor(const std::string& path) const {
+        return QStringLiteral("ミルダくん！ for Windows ver.1 [") + Q(path) + QStringLiteral("]");
+    }
+    void QueueOpen(const std::string& path) { prompts_->OpenFileAnswers.push_back(Q(path)); }
+    void Trigger(const char* actionName) { Find<QAction>(actionName)->trigger(); }
+};
+
+TEST_F(WorkingFileTest, CancelledStartThenCloseWritesMirdatmpInTheCurrentFolder) {
+    OpenWindow();
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("ミルダくん！ for Windows ver.1"));
+    EXPECT_TRUE(window_->close());
+
+    EXPECT_EQ(ReadBytes(WorkPath("Mirdatmp.csv")), FileBytes(ZeroDate, "", "", {}));
+    EXPECT_EQ(window_->windowTitle(), CaptionFor("Mirdatmp.csv"));
+    EXPECT_TRUE(prompts_->Errors.isEmpty());
+}
+
+TEST_F(WorkingFileTest, StartCreatesTheNewFileWithItsHeaderAndCsvAdded) {
+    const std::string path = WorkPath("spring");
+    OpenWindow(NewFileAnswer(Q(path), QStringLiteral("佐藤"), QStringLiteral("3年 1組"),
+                             QDate(2004, 6, 9)));
+
+    EXPECT_EQ(ReadBytes(path + ".csv"), FileBytes({2004, 6, 9}, "3年 1組", "佐藤", {}));
+    EXPECT_EQ(window_->windowTitle(), CaptionFor(path + ".csv"));
+    EXPECT_EQ(Position(), QStringLiteral("0/0"));
+    EXPECT_TRUE(DeleteEnabled());
+    EXPECT_TRUE(prompts_->Questions.isEmpty());
+}
+
+TEST_F(WorkingFileTest, BrowseButtonOfTheStartDialogAsksThroughThePrompts) {
+    const std::string chosen = WorkPath("chosen");
+    OpenWindow([&](QDialog& dialog) {
+        prompts_->SaveFileAnswers.push_back(Q(chosen));
+        dialog.findChild<QAbstractButton*>(QStringLiteral("RB_FileNew"))->click();
+        dialog.findChild<QAbstractButton*>(QStringLiteral("Button1"))->click();
+        dialog.accept();
+        return dialog.result();
+    });
+    EXPECT_EQ(window_->Sheet().CurrentFileName, chosen + ".csv");
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(ReadBytes(chosen + ".csv"),
+              FileBytes({today.year(), today.month(), today.day()}, "", "", {}));
+}
+
+TEST_F(WorkingFileTest, NewFileOverAnExistingOneAnsweredNoOpensIt) {
+    const std::string path = WorkPath("old.csv");
+    WriteDataFile(path, {Examinee("一郎", "1"), Examinee("二郎", "2"), Examinee("三郎", "3")});
+    const std::string before = ReadBytes(path);
+    OpenWindow([&](QDialog& dialog) {
+        prompts_->YesNoAnswers.push_back(false);
+        return NewFileAnswer(Q(path), QStringLiteral("佐藤"))(dialog);
+    });
+
+    ASSERT_EQ(prompts_->Questions.size(), 1);
+    EXPECT_EQ(prompts_->Questions[0],
+              QStringLiteral("確認|") + Q(path) + QStringLiteral("を上書きしてもよろしいですか？"));
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(Position(), QStringLiteral("3/3"));
+    EXPECT_EQ(Name(), QStringLiteral("三郎"));
+    EXPECT_EQ(window_->Sheet().Scorer, "");
+}
+
+TEST_F(WorkingFileTest, StartOpensAnExistingFileAtItsLastExaminee) {
+    const std::string path = WorkPath("old.csv");
+    WriteDataFile(path, {Examinee("一郎", "1"), Examinee("二郎", "2")});
+    OpenWindow([&](QDialog& dialog) {
+        QueueOpen(path);
+        return OpenExistingAnswer()(dialog);
+    });
+    EXPECT_EQ(Position(), QStringLiteral("2/2"));
+    EXPECT_EQ(Name(), QStringLiteral("二郎"));
+    EXPECT_EQ(Caption("LabelExKS"), QStringLiteral("70"));
+    EXPECT_EQ(window_->windowTitle(), CaptionFor(path));
+}
+
+// A file without its version line is refused; the file in use stays, and it is the one that
+// closing writes.
+TEST_F(WorkingFileTest, RejectedFileLeavesThePreviousOneInUse) {
+    const std::string good = WorkPath("good.csv");
+    const std::string bad = WorkPath("bad.csv");
+    WriteDataFile(good, {Examinee("一郎", "1"), Examinee("二郎", "2"), Examinee("三郎", "3")},
+                  true);
+    WriteBytes(bad, "実施日=2003/02/14\r\nx\r\ny\r\nz\r\nw\r\n");
+    const std::string badBytes = ReadBytes(bad);
+    OpenWindow([&](QDialog& dialog) {
+        QueueOpen(good);
+        return OpenExistingAnswer()(dialog);
+    });
+    ClickButton(window_.get(), "SpeedButton1");
+
+    QueueOpen(bad);
+    Trigger("File_Open");
+    ASSERT_EQ(prompts_->CaptionedErrors.size(), 1);
+    EXPECT_EQ(prompts_->CaptionedErrors[0],
+              QStringLiteral("不正なファイル|") + Q(bad) +
+                  QStringLiteral("はミルダ君くん！のデータではありません"));
+    EXPECT_EQ(Position(), QStringLiteral("1/3"));
+    EXPECT_EQ(Name(), QStringLiteral("一郎"));
+    EXPECT_EQ(window_->Sheet().CurrentFileName, good);
+
+    EXPECT_TRUE(window_->close());
+    EXPECT_EQ(ReadBytes(good),
+              FileBytes({2003, 2, 14}, "", "",
+                        {Examinee("一郎", "1"), Examinee("二郎", "2"), Examinee("三郎", "3")}));
+    EXPECT_EQ(ReadBytes(bad), badBytes);
+}
+
+// The new file gets every examinee under its new header; the screen stays where it was. The
+// file name is used even with "既存のﾌｧｲﾙを開く" chosen.
+TEST_F(WorkingFileTest, FileNewKeepsEveryExamineeUnderTheNewHeader) {
+    const std::string old = WorkPath("old.csv");
+    const std::vector<ExamineeRecord> three = {Examinee("一郎", "1"), Examinee("二郎", "2"),
+                                               Examinee("三郎", "3")};
+    WriteDataFile(old, three);
+    OpenWindow([&](QDialog& dialog) {
+        QueueOpen(old);
+        return OpenExistingAnswer()(dialog);
+    });
+    ClickButton(window_.get(), "SpeedButton2");
+
+    const std::string fresh = WorkPath("fresh.csv");
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        NewFileAnswer(Q(fresh), QStringLiteral("田中"), QStringLiteral("二組"),
+                      QDate(2005, 1, 2))(dialog);
+        OpenExistingAnswer()(dialog);
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Trigger("File_New");
+
+    EXPECT_EQ(ReadBytes(fresh), FileBytes({2005, 1, 2}, "二組", "田中", three));
+    EXPECT_EQ(window_->windowTitle(), CaptionFor(fresh));
+    EXPECT_EQ(Position(), QStringLiteral("2/3"));
+    EXPECT_EQ(Name(), QStringLiteral("二郎"));
+
+    // An empty name writes the examinees to Mirdatmp.csv.
+    prompts_->DialogAnswers.push_back(NewFileAnswer(QString()));
+    Trigger("File_New");
+    EXPECT_EQ(window_->Sheet().CurrentFileName, "Mirdatmp.csv");
+    EXPECT_EQ(ReadBytes(WorkPath("Mirdatmp.csv")), FileBytes({2003, 2, 14}, "", "", three));
+    EXPECT_TRUE(prompts_->Errors.isEmpty());
+}
+
+TEST_F(WorkingFileTest, FileNewAnsweredNoOrCancelledChangesNothing) {
+    const std::string old = WorkPath("old.csv");
+    WriteDataFile(old, {Examinee("一郎", "1")});
+    OpenWindow([&](QDialog& dialog) {
+        QueueOpen(old);
+        return OpenExistingAnswer()(dialog);
+    });
+    prompts_->DialogAnswers.push_back([](QDialog& dialog) {
+        dialog.reject();
+        return dialog.result();
+    });
+    Trigger("File_New");
+    prompts_->DialogAnswers.push_back(NewFileAnswer(Q(old), QStringLiteral("田中")));
+    prompts_->YesNoAnswers.push_back(false);
+    Trigger("File_New");
+
+    EXPECT_EQ(window_->Sheet().CurrentFileName, old);
+    EXPECT_EQ(window_->Sheet().Scorer, "");
+    EXPECT_EQ(window_->windowTitle(), CaptionFor(old));
+}
+
+// A save that fails keeps the examinees in memory, "Delete" disabled and the window open; the
+// next save that succeeds writes them all.
+TEST_F(WorkingFileTest, FailedSavesKeepTheExamineesForTheNextSave) {
+    const std::string old = WorkPath("old.csv");
+    WriteDataFile(old, {Examinee("一郎", "1")});
+    OpenWindow([&](QDialog& dialog) {
+        QueueOpen(old);
+        return OpenExistingAnswer()(dialog);
+    });
+    const std::string unreachable = WorkPath("missing/new.csv");
+    prompts_->DialogAnswers.push_back(NewFileAnswer(Q(unreachable)));
+    Trigger("File_New");
+    ASSERT_EQ(prompts_->Errors.size(), 1);
+    EXPECT_EQ(prompts_->Errors[0],
+              QStringLiteral("ファイル ") + Q(unreachable) + QStringLiteral(" を作成できません."));
+    EXPECT_FALSE(DeleteEnabled());
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("ミルダ君くん！ for Windows ver.1 [") +
+                                          Q(unreachable) + QStringLiteral("]"));
+
+    ClickButton(window_.get(), "SpeedButton5");
+    TypeAndEnter("ed_PName", QStringLiteral("二郎"));
+    TypeAndEnter("ed_PNum", QStringLiteral("2"));
+    ClickButton(window_.get(), "Button1");
+    EXPECT_EQ(prompts_->Errors.size(), 2);
+    EXPECT_EQ(window_->Sheet().ExamineeLines.size(), 2U);
+    EXPECT_EQ(Position(), QStringLiteral("2/2"));
+
+    EXPECT_FALSE(window_->close());
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(prompts_->Errors.size(), 3);
+
+    const std::string fresh = WorkPath("fresh.csv");
+    prompts_->DialogAnswers.push_back(NewFileAnswer(Q(fresh)));
+    Trigger("File_New");
+    EXPECT_TRUE(DeleteEnabled());
+    EXPECT_EQ(window_->windowTitle(), CaptionFor(fresh));
+    EXPECT_EQ(ReadBytes(fresh), FileBytes({2003, 2, 14}, "", "",
+                                          {Examinee("一郎", "1"), Examinee("二郎", "2", 1, "")}));
+    EXPECT_EQ(window_->Sheet().ExamineeLines.size(), 2U);
+    EXPECT_TRUE(window_->close());
+    EXPECT_EQ(prompts_->Errors.size(), 3);
+}
+
+TEST_F(WorkingFileTest, ExportWritesEveryExamineeAndAsksBeforeReplacing) {
+    const std::string old = WorkPath("old.csv");
+    WriteDataFile(old, {Examinee("一郎", "1"), Examinee("二郎", "2", 0, "200")});
+    OpenWindow([&](QDialog& dialog) {
+        QueueOpen(old);
+        return OpenExistingAnswer()(dialog);
+    });
+    const std::string target = WorkPath("scores.csv");
+    std::string expected;
+    for (const std::string& line :
+         BuildExportLines(window_->Sheet().ExamineeLines, window_->Sheet().Table)) {
+        expected += line + "\r\n";
+    }
+
+    prompts_->SaveFileAnswers.push_back(QString()); // cancelled
+    Trigger("File_Export");
+    EXPECT_FALSE(QFileInfo::exists(Q(target)));
+
+    prompts_->SaveFileAnswers.push_back(Q(target));
+    Trigger("File_Export");
+    EXPECT_EQ(ReadBytes(target), expected);
+    EXPECT_TRUE(prompts_->Questions.isEmpty());
+    // Both through the table of the examinee on screen (二郎: 中学生用, test 1 at 5 gives 60);
+    // 200 lies beyond test 1's range and adds nothing.
+    EXPECT_EQ(expected, Cp932::FromUtf8("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ\r\n"
+                                        "1,一郎,0,0,0,0,0,0,60,0,0\r\n"
+                                        "2,二郎,0,0,0,0,0,0,0,0,0\r\n"));
+
+    WriteBytes(target, "old");
+    prompts_->SaveFileAnswers.push_back(Q(target));
+    prompts_->YesNoAnswers.push_back(false);
+    Trigger("File_Export");
+    EXPECT_EQ(ReadBytes(target), "old");
+    prompts_->SaveFileAnswers.push_back(Q(target));
+    prompts_->YesNoAnswers.push_back(true);
+    Trigger("File_Export");
+    EXPECT_EQ(ReadBytes(target), expected);
+    EXPECT_EQ(prompts_->Questions,
+              QStringList(2, QStringLiteral("上書きの確認|上書きしてよろしいですか？")));
+
+    prompts_->SaveFileAnswers.push_back(Q(WorkPath("missing/scores.csv")));
+    Trigger("File_Export");
+    ASSERT_EQ(prompts_->Errors.size(), 1);
+    EXPECT_TRUE(prompts_->Errors[0].endsWith(QStringLiteral(" を作成できません.")));
+}
+
+} // namespace
