@@ -3,6 +3,7 @@
 #include "AppTexts.h"
 #include "EditEx.h"
 #include "ErrorReport.h"
+#include "Help.h"
 #include "PictureBox.h"
 #include "PixelLines.h"
 #include "RadioGroup.h"
@@ -55,6 +56,8 @@ TForm1::TForm1(std::unique_ptr<Prompts> prompts, std::string tableFolder, QWidge
     CreateMenu();
     SetTabOrder();
     ConnectHandlers();
+    ConnectPrintCommands();
+    ConnectHelpCommands();
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -91,6 +94,7 @@ void TForm1::ConnectHandlers() {
 // when it lies beside the program (its absence is no error).
 void TForm1::FormCreate() {
     Guard([this] {
+        SetHelpFile(HelpFileOf(QCoreApplication::applicationFilePath()));
         sheet_.LevelLetter = DefaultLevelLetters();
         sheet_.ExamineeLines.clear();
         sheet_.CurrentRecord = 0;

@@ -7,12 +7,14 @@
 #include "GraphContext.h"
 
 #include <QMainWindow>
+#include <QPrinter>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
+class Canvas;
 class QAction;
 class QFrame;
 class QLineEdit;
@@ -21,7 +23,9 @@ class QPushButton;
 class QScrollArea;
 class QStatusBar;
 class QToolButton;
+class TAboutBox;
 class TEditEx;
+class TFPreview;
 class TImage;
 class TLabelEx;
 class TRadioGroup;
@@ -46,6 +50,14 @@ public:
     void UpdateResults();
     // Draws the two-ring sunken edge around Image1.
     void DrawSunkenFrame();
+
+    // UMainPrint.cpp, UMainHelp.cpp: the windows created at program start that the commands
+    // show (they must outlive the window's use of them), and the one printer of the window.
+    void SetPreviewWindow(TFPreview* preview);
+    void SetAboutBox(TAboutBox* box);
+    QPrinter& Printer();
+    // The report page of the examinee on screen on a canvas of width x height device pixels.
+    void ComposeReportPage(Canvas& canvas, int32_t width, int32_t height, float pixelsPerMm);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -99,6 +111,18 @@ private:
     void DrawProfileChart();
     void DrawGroupTable();
 
+    // UMainPrint.cpp: print, preview, printer setup, and the report pages of every examinee.
+    void ConnectPrintCommands();
+    void File_PrintExecute();
+    void File_PrinterSetupExecute();
+    void File_PreviewExecute();
+    void File_PrintAllExecute();
+
+    // UMainHelp.cpp: the help window and the about box.
+    void ConnectHelpCommands();
+    void H1Click();
+    void About1Click();
+
     std::unique_ptr<Prompts> prompts_;
     std::string tableFolder_;
     ScoreSheet sheet_;
@@ -147,4 +171,9 @@ private:
     QAction* File_eXit = nullptr;
     QAction* H1 = nullptr;
     QAction* About1 = nullptr;
+
+    QAction* File_PrintAll = nullptr;
+    TFPreview* FPreview = nullptr;
+    TAboutBox* AboutBox = nullptr;
+    std::unique_ptr<QPrinter> printer_;
 };
