@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr QSize DesignedSize(640, 480);
+// The window is designed 640 x 480 with its frame and caption; its client area is what Qt sizes.
+constexpr QSize DesignedSize(632, 453);
 constexpr QRect DesignedScrollBox(0, 0, 632, 417);
 constexpr QPoint ImageOrigin(8, 8);
 constexpr int DesignedImageWidth = 615;

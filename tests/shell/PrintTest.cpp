@@ -185,13 +185,14 @@ TEST_F(PreviewTest, ShowsTheExamineeOnScreenInA615By435ImageFramedOnTop) {
 TEST_F(PreviewTest, ResizingComposesThePageAtTheNewWidth) {
     OpenWithPreview();
     Preview([this] {
-        preview_.resize(840, 580);
+        EXPECT_EQ(preview_.size(), QSize(632, 453)) << "640 x 480 with frame and caption";
+        preview_.resize(832, 553);
         auto* image = preview_.findChild<QLabel*>(QStringLiteral("Image1"));
         EXPECT_EQ(image->size(), QSize(815, TFPreview::PageHeightFor(815)));
         EXPECT_EQ(preview_.Picture().size(), image->size());
         EXPECT_EQ(preview_.Picture(), ExpectedPage());
         auto* scrollBox = preview_.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
-        EXPECT_EQ(scrollBox->geometry(), QRect(0, 0, 832, 517));
+        EXPECT_EQ(scrollBox->geometry(), QRect(0, 0, 832, 517)) << "anchored to all edges";
         auto* ok = preview_.findChild<QPushButton*>(QStringLiteral("Button1"));
         auto* cancel = preview_.findChild<QPushButton*>(QStringLiteral("Button2"));
         EXPECT_EQ(ok->geometry(), QRect(681, 524, 73, 25));
