@@ -1,8 +1,8 @@
 #pragma once
 
+#include "ReportPages.h"
 #include "ScoreSheet.h"
 
-#include <QPainter>
 #include <QPdfWriter>
 
 #include <string>
@@ -21,13 +21,14 @@ public:
     // Draws the report page of one scored examinee (number and name CP932) on a page of its own.
     // Returns false when the document could not be started.
     bool AddPage(const ScoreSheet& sheet, const std::string& examineeNumber,
-                 const std::string& examineeName);
+                 const std::string& examineeName) {
+        return pages_.AddPage(sheet, examineeNumber, examineeName);
+    }
 
     // Ends the document; returns false when it could not be written. No page may follow.
-    bool Finish();
+    bool Finish() { return pages_.Finish(); }
 
 private:
     QPdfWriter writer_;
-    QPainter painter_;
-    int pages_ = 0;
+    ReportPages pages_;
 };

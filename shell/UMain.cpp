@@ -3,6 +3,7 @@
 #include "AppTexts.h"
 #include "EditEx.h"
 #include "ErrorReport.h"
+#include "Help.h"
 #include "PictureBox.h"
 #include "PixelLines.h"
 #include "RadioGroup.h"
@@ -57,6 +58,8 @@ TForm1::TForm1(std::unique_ptr<Prompts> prompts, std::string tableFolder, QWidge
     SetTabOrder();
     ConnectHandlers();
     ConnectWorkingFile();
+    ConnectPrintCommands();
+    ConnectHelpCommands();
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -93,6 +96,7 @@ void TForm1::ConnectHandlers() {
 // when it lies beside the program (its absence is no error).
 void TForm1::FormCreate() {
     Guard([this] {
+        SetHelpFile(HelpFileOf(QCoreApplication::applicationFilePath()));
         sheet_.LevelLetter = DefaultLevelLetters();
         sheet_.ExamineeLines.clear();
         sheet_.CurrentRecord = 0;

@@ -7,12 +7,14 @@
 #include "GraphContext.h"
 
 #include <QMainWindow>
+#include <QPrinter>
 
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
+class Canvas;
 class QAction;
 class QFrame;
 class QLineEdit;
@@ -21,9 +23,11 @@ class QPushButton;
 class QScrollArea;
 class QStatusBar;
 class QToolButton;
+class TAboutBox;
 class TEditEx;
 struct ExamineeRecord;
 class TFNewFileDlg;
+class TFPreview;
 class TImage;
 class TLabelEx;
 class TRadioGroup;
@@ -52,6 +56,13 @@ public:
     // The settings file read at the first showing and written at closing; by default the
     // program's path with ".ini". Set it before the window is shown.
     void SetSettingsFile(std::string path);
+    // UMainPrint.cpp, UMainHelp.cpp: the windows created at program start that the commands
+    // show (they must outlive the window's use of them), and the one printer of the window.
+    void SetPreviewWindow(TFPreview* preview);
+    void SetAboutBox(TAboutBox* box);
+    QPrinter& Printer();
+    // The report page of the examinee on screen on a canvas of width x height device pixels.
+    void ComposeReportPage(Canvas& canvas, int32_t width, int32_t height, float pixelsPerMm);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -145,6 +156,17 @@ private:
 
     // UMainExport.cpp: the aptitude scores of every examinee into a file of their own.
     void File_ExportExecute();
+    // UMainPrint.cpp: print, preview, printer setup, and the report pages of every examinee.
+    void ConnectPrintCommands();
+    void File_PrintExecute();
+    void File_PrinterSetupExecute();
+    void File_PreviewExecute();
+    void File_PrintAllExecute();
+
+    // UMainHelp.cpp: the help window and the about box.
+    void ConnectHelpCommands();
+    void H1Click();
+    void About1Click();
 
     std::unique_ptr<Prompts> prompts_;
     std::string tableFolder_;
@@ -197,4 +219,9 @@ private:
     QAction* File_eXit = nullptr;
     QAction* H1 = nullptr;
     QAction* About1 = nullptr;
+
+    QAction* File_PrintAll = nullptr;
+    TFPreview* FPreview = nullptr;
+    TAboutBox* AboutBox = nullptr;
+    std::unique_ptr<QPrinter> printer_;
 };

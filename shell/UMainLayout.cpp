@@ -391,6 +391,7 @@ void TForm1::CreateMenu() {
     File_Preview = action(fileMenu, "File_Preview", QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)..."));
     File_PrinterSetup = action(fileMenu, "File_PrinterSetup", QStringLiteral("ﾌﾟﾘﾝﾀの設定..."));
     File_Print = action(fileMenu, "File_Print", QStringLiteral("印刷(&P)..."));
+    File_PrintAll = action(fileMenu, "File_PrintAll", QStringLiteral("全員の印刷(&L)..."));
     fileMenu->addSeparator();
     File_eXit = action(fileMenu, "File_eXit", QStringLiteral("終了(&X)"));
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));

@@ -1,7 +1,10 @@
 #include "AppTexts.h"
 #include "FontFaces.h"
+#include "ProgramIcon.h"
 #include "QtPrompts.h"
+#include "UAbort.h"
 #include "UMain.h"
+#include "UPreview.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -20,8 +23,13 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtTexts);
     }
     InstallFaceSubstitutions();
+    QApplication::setWindowIcon(ProgramIcon());
 
     TForm1 form(std::make_unique<QtPrompts>());
+    TFPreview FPreview;
+    form.SetPreviewWindow(&FPreview);
+    TAboutBox AboutBox;
+    form.SetAboutBox(&AboutBox);
     form.show();
     return QApplication::exec();
 }

@@ -1,9 +1,10 @@
 #include "ExamineeScorer.h"
 
-#include "ProgramFolder.h"
 #include "TableLoader.h"
 
 #include <sys/stat.h>
+
+#include <utility>
 
 namespace {
 
@@ -18,7 +19,8 @@ constexpr int NoTableItem = -1;
 // error here, so that no examinee is ever scored with an empty table.
 class WindowTableChoice {
 public:
-    explicit WindowTableChoice(ConversionTable& table) : table_(table) {
+    WindowTableChoice(ConversionTable& table, std::string folder)
+        : table_(table), folder_(std::move(folder)) {
         struct stat info {};
         if (stat(PathOf(1).c_str(), &info) == 0) {
             Load(1);
@@ -32,7 +34,7 @@ public:
     }
 
 private:
-    static std::string PathOf(int item) { return ProgramFolder() + TableFiles[item]; }
+    std::string PathOf(int item) const { return folder_ + TableFiles[item]; }
 
     void Load(int item) {
         loadedItem_ = NoTableItem;
@@ -41,15 +43,17 @@ private:
     }
 
     ConversionTable& table_;
+    std::string folder_;
     int loadedItem_ = NoTableItem;
 };
 
-ExamineeScorer::ExamineeScorer(const std::optional<std::string>& tablePath)
+ExamineeScorer::ExamineeScorer(const std::optional<std::string>& tablePath,
+                               const std::string& tableFolder)
     : sheet_(std::make_unique<ScoreSheet>()) {
     if (tablePath) {
         LoadConversionTable(sheet_->Table, *tablePath);
     } else {
-        choice_ = std::make_unique<WindowTableChoice>(sheet_->Table);
+        choice_ = std::make_unique<WindowTableChoice>(sheet_->Table, tableFolder);
     }
 }
 

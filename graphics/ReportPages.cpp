@@ -1,0 +1,32 @@
+#include "ReportPages.h"
+
+#include "QtCanvas.h"
+#include "ReportPage.h"
+
+#include <QPagedPaintDevice>
+
+ReportPages::ReportPages(QPagedPaintDevice& device, float pixelsPerMm)
+    : device_(device), pixelsPerMm_(pixelsPerMm) {}
+
+bool ReportPages::AddPage(const ScoreSheet& sheet, const std::string& examineeNumber,
+                          const std::string& examineeName) {
+    if (pages_ == 0) {
+        if (!painter_.begin(&device_)) {
+            return false;
+        }
+    } else if (!device_.newPage()) {
+        return false;
+    }
+    ++pages_;
+    QtCanvas canvas(painter_);
+    ComposeReportPage(canvas, device_.width(), device_.height(), pixelsPerMm_, sheet,
+                      examineeNumber, examineeName);
+    return true;
+}
+
+bool ReportPages::Finish() {
+    if (pages_ == 0) {
+        return painter_.begin(&device_) && painter_.end();
+    }
+    return painter_.end();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ScoreSheet.h"
+
+#include <QPainter>
+
+#include <string>
+
+class QPagedPaintDevice;
+
+// Report pages, one per examinee, on a paged device (a printer, a PDF writer). Each page is
+// composed by ComposeReportPage on the device's whole paint area (for a printer: its printable
+// area), after the device's orientation and page size have been set.
+class ReportPages {
+public:
+    // `device` must outlive the pages; pixelsPerMm is passed on to the sheets.
+    ReportPages(QPagedPaintDevice& device, float pixelsPerMm);
+
+    // Draws the report page of one scored examinee (number and name CP932) on a page of its own,
+    // starting the document with the first. Returns false when the device refused the document
+    // or a new page.
+    bool AddPage(const ScoreSheet& sheet, const std::string& examineeNumber,
+                 const std::string& examineeName);
+
+    int PageCount() const { return pages_; }
+
+    // Ends the document (an empty one when no page was added); returns false when it could not
+    // be written. No page may follow.
+    bool Finish();
+
+private:
+    QPagedPaintDevice& device_;
+    float pixelsPerMm_;
+    QPainter painter_;
+    int pages_ = 0;
+};

@@ -1,0 +1,63 @@
+#include "ClassReports.h"
+
+#include "Cp932.h"
+#include "ExamineeScorer.h"
+#include "MirdaError.h"
+#include "PrintOutputFile.h"
+#include "ReportPages.h"
+
+#include <QPrinter>
+
+namespace {
+
+// Draws the pages; false when `goOn` stopped the run.
+bool DrawPages(ReportPages& pages, const std::vector<std::string>& examineeLines,
+               const std::string& tableFolder, const std::function<bool(int)>& goOn) {
+    ExamineeScorer scorer(std::nullopt, tableFolder);
+    for (const std::string& line : examineeLines) {
+        if (!goOn(pages.PageCount())) {
+            return false;
+        }
+        const ExamineeRecord examinee = ReadExamineeLine(line);
+        const ScoreSheet& sheet = scorer.Score(examinee);
+        if (!pages.AddPage(sheet, examinee.Number, examinee.Name)) {
+            throw MirdaError(Cp932::FromUtf8("印刷を開始できません"));
+        }
+    }
+    return true;
+}
+
+// Ends a job that was started and stopped part way. A document on file is then removed by
+// PrintOutputFile; a printer may still print the pages done, as Qt cannot withdraw a job.
+void AbortJob(QPrinter& printer, ReportPages& pages) {
+    if (pages.PageCount() > 0) {
+        printer.abort();
+        pages.Finish();
+    }
+}
+
+} // namespace
+
+std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm,
+                                     const std::vector<std::string>& examineeLines,
+                                     const std::string& tableFolder,
+                                     const std::function<bool(int)>& goOn) {
+    PrintOutputFile output(printer);
+    ReportPages pages(printer, pixelsPerMm);
+    bool complete = false;
+    try {
+        complete = DrawPages(pages, examineeLines, tableFolder, goOn);
+    } catch (...) {
+        AbortJob(printer, pages);
+        throw;
+    }
+    if (!complete) {
+        AbortJob(printer, pages);
+        return std::nullopt;
+    }
+    if (!pages.Finish()) {
+        throw MirdaError(Cp932::FromUtf8("印刷を終了できません"));
+    }
+    output.Commit();
+    return pages.PageCount();
+}

@@ -1,0 +1,46 @@
+#include "PrintOutputFile.h"
+
+#include "AtomicFile.h"
+#include "Cp932.h"
+#include "MirdaError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+PrintOutputFile::PrintOutputFile(QPrinter& printer) : printer_(printer) {
+    if (printer_.outputFormat() != QPrinter::PdfFormat || printer_.outputFileName().isEmpty()) {
+        return;
+    }
+    target_ = printer_.outputFileName();
+    QTemporaryFile reserved(QFileInfo(target_).absolutePath() +
+                            QStringLiteral("/.mirda-print-XXXXXX.pdf"));
+    reserved.setAutoRemove(false);
+    if (!reserved.open()) {
+        target_.clear(); // the printer's own error report will tell
+        return;
+    }
+    temporary_ = reserved.fileName();
+    printer_.setOutputFileName(temporary_);
+}
+
+PrintOutputFile::~PrintOutputFile() {
+    if (target_.isEmpty()) {
+        return;
+    }
+    QFile::remove(temporary_);
+    printer_.setOutputFileName(target_);
+}
+
+void PrintOutputFile::Commit() {
+    if (target_.isEmpty()) {
+        return;
+    }
+    QFile document(temporary_);
+    if (!document.open(QIODevice::ReadOnly)) {
+        throw MirdaError(Cp932::FromUtf8("印刷を終了できません"));
+    }
+    const QByteArray bytes = document.readAll();
+    WriteFileAtomically(QFile::encodeName(target_).toStdString(), bytes.toStdString());
+}

@@ -1,0 +1,27 @@
+// The help commands and the about box of the main window.
+#include "UMain.h"
+
+#include "Help.h"
+#include "UAbort.h"
+
+#include <QAction>
+
+void TForm1::ConnectHelpCommands() {
+    connect(H1, &QAction::triggered, this, [this] { Guard([this] { H1Click(); }); });
+    connect(About1, &QAction::triggered, this, [this] { Guard([this] { About1Click(); }); });
+    H1->setEnabled(true);
+}
+
+void TForm1::SetAboutBox(TAboutBox* box) {
+    AboutBox = box;
+    About1->setEnabled(true);
+}
+
+// The help window at its contents and the main topic.
+void TForm1::H1Click() {
+    ShowHelpContents();
+}
+
+void TForm1::About1Click() {
+    prompts_->RunDialog(*AboutBox);
+}

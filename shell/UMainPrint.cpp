@@ -1,0 +1,150 @@
+// Printing: the report page of the examinee on screen on the printer and in the preview, the
+// printer setup, and the report pages of every examinee of the working file in one job.
+#include "UMain.h"
+
+#include "ClassReports.h"
+#include "Cp932.h"
+#include "MirdaError.h"
+#include "PrintOutputFile.h"
+#include "ReportPage.h"
+#include "ReportPages.h"
+#include "UPreview.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+
+namespace {
+
+constexpr float PrinterPixelsPerMm = 1.0F; // no sheet reads it on paper
+
+QString JobTitle(const QString& name) {
+    return QStringLiteral("ミルダくん！-[") + name + QStringLiteral("]");
+}
+
+std::string Cp932Text(const QString& text) {
+    return Cp932::FromUtf8(text.toStdString());
+}
+
+// The print dialog on the window's printer; the page range is not offered, as the program
+// prints the whole of what it prints.
+void PreparePrintDialog(QPrintDialog& dialog) {
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+}
+
+// The job title, set for one job and cleared after it whatever happens.
+class JobTitleScope {
+public:
+    JobTitleScope(QPrinter& printer, const QString& title) : printer_(printer) {
+        printer_.setDocName(title);
+    }
+    ~JobTitleScope() { printer_.setDocName(QString()); }
+    JobTitleScope(const JobTitleScope&) = delete;
+    JobTitleScope& operator=(const JobTitleScope&) = delete;
+
+private:
+    QPrinter& printer_;
+};
+
+} // namespace
+
+void TForm1::ConnectPrintCommands() {
+    connect(File_Print, &QAction::triggered, this,
+            [this] { Guard([this] { File_PrintExecute(); }); });
+    connect(File_PrinterSetup, &QAction::triggered, this,
+            [this] { Guard([this] { File_PrinterSetupExecute(); }); });
+    connect(File_Preview, &QAction::triggered, this,
+            [this] { Guard([this] { File_PreviewExecute(); }); });
+    connect(File_PrintAll, &QAction::triggered, this,
+            [this] { Guard([this] { File_PrintAllExecute(); }); });
+    for (QAction* command : {File_Print, File_PrinterSetup, File_PrintAll}) {
+        command->setEnabled(true);
+    }
+}
+
+void TForm1::SetPreviewWindow(TFPreview* preview) {
+    FPreview = preview;
+    FPreview->SetPageComposer(
+        [this](Canvas& canvas, int32_t width, int32_t height, float pixelsPerMm) {
+            ComposeReportPage(canvas, width, height, pixelsPerMm);
+        });
+    File_Preview->setEnabled(true);
+}
+
+QPrinter& TForm1::Printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *printer_;
+}
+
+void TForm1::ComposeReportPage(Canvas& canvas, int32_t width, int32_t height, float pixelsPerMm) {
+    ::ComposeReportPage(canvas, width, height, pixelsPerMm, sheet_, Cp932Text(ed_PNum->text()),
+                        Cp932Text(ed_PName->text()));
+}
+
+void TForm1::File_PrintExecute() {
+    QPrintDialog dialog(&Printer(), this);
+    PreparePrintDialog(dialog);
+    if (prompts_->RunDialog(dialog) != QDialog::Accepted) {
+        return;
+    }
+    Printer().setPageOrientation(QPageLayout::Landscape);
+    const JobTitleScope title(Printer(), JobTitle(ed_PName->text()));
+    PrintOutputFile output(Printer());
+    ReportPages page(Printer(), PrinterPixelsPerMm);
+    if (!page.AddPage(sheet_, Cp932Text(ed_PNum->text()), Cp932Text(ed_PName->text())) ||
+        !page.Finish()) {
+        throw MirdaError(Cp932::FromUtf8("印刷できません"));
+    }
+    output.Commit();
+}
+
+void TForm1::File_PrinterSetupExecute() {
+    QPageSetupDialog dialog(&Printer(), this);
+    prompts_->RunDialog(dialog);
+}
+
+void TForm1::File_PreviewExecute() {
+    prompts_->RunDialog(*FPreview);
+}
+
+// Every examinee of the working file, scored as it was committed, in one job; the progress
+// window can stop the job between two pages.
+void TForm1::File_PrintAllExecute() {
+    if (sheet_.ExamineeLines.empty()) {
+        throw MirdaError(Cp932::FromUtf8("印刷する受検者がいません"));
+    }
+    QPrintDialog dialog(&Printer(), this);
+    PreparePrintDialog(dialog);
+    if (prompts_->RunDialog(dialog) != QDialog::Accepted) {
+        return;
+    }
+    Printer().setPageOrientation(QPageLayout::Landscape);
+    const QString fileName =
+        QFileInfo(QString::fromStdString(Cp932::ToUtf8(sheet_.CurrentFileName))).fileName();
+    const JobTitleScope title(Printer(), JobTitle(fileName));
+    const int count = static_cast<int>(sheet_.ExamineeLines.size());
+    QProgressDialog progress(QStringLiteral("印刷しています..."), QStringLiteral("キャンセル"), 0,
+                             count, this);
+    progress.setObjectName(QStringLiteral("PrintProgress"));
+    progress.setWindowTitle(JobTitle(fileName));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.show();
+    // The window stays responsive between two pages, so that キャンセル can be pressed.
+    PrintClassReports(Printer(), PrinterPixelsPerMm, sheet_.ExamineeLines, tableFolder_,
+                      [&progress](int done) {
+                          progress.setValue(done);
+                          QCoreApplication::processEvents();
+                          return !progress.wasCanceled();
+                      });
+    progress.setValue(count);
+}

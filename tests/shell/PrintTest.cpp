@@ -1,0 +1,325 @@
+#include "PdfFacts.h"
+#include "WindowFixture.h"
+
+#include "ClassReports.h"
+#include "Cp932.h"
+#include "ExamineeLine.h"
+#include "Help.h"
+#include "HelpWindow.h"
+#include "MirdaError.h"
+#include "QtCanvas.h"
+#include "ReportPage.h"
+#include "UAbort.h"
+#include "UPreview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+
+namespace {
+
+// The answer of a print dialog: print into a PDF file instead of a printer.
+std::function<int(QDialog&)> PrintInto(const QString& path) {
+    return [path](QDialog& dialog) {
+        auto* printDialog = qobject_cast<QPrintDialog*>(&dialog);
+        EXPECT_NE(printDialog, nullptr) << "a print dialog";
+        printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        printDialog->printer()->setOutputFileName(path);
+        return static_cast<int>(QDialog::Accepted);
+    };
+}
+
+std::string Cp932(const char* utf8) {
+    return Cp932::FromUtf8(utf8);
+}
+
+// An examinee line: number, name, 換算表 item and the raw score of test 1.
+std::string ExamineeLineOf(const char* number, const char* name, int tableItem, const char* test1) {
+    ExamineeRecord record;
+    record.Number = Cp932(number);
+    record.Name = Cp932(name);
+    record.TableItem = tableItem;
+    record.RawEntry[0] = test1;
+    return BuildExamineeLine(record);
+}
+
+class PrintTest : public WindowTest {
+protected:
+    void Trigger(const char* actionName) {
+        auto* action = Find<QAction>(actionName);
+        ASSERT_TRUE(action->isEnabled()) << actionName;
+        action->trigger();
+    }
+    QString PdfPath(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
+    // The window's lines, as the working file would have filled them.
+    void SetExamineeLines(std::vector<std::string> lines) {
+        const_cast<ScoreSheet&>(window_->Sheet()).ExamineeLines = std::move(lines);
+    }
+};
+
+TEST_F(PrintTest, PrintsOneLandscapePageTitledWithTheNameWhilePrinting) {
+    const struct {
+        const char* Name;
+        const char* Title;
+    } cases[] = {{"山田　花子", "ミルダくん！-[山田　花子]"}, {"", "ミルダくん！-[]"}};
+    OpenWindow();
+    window_->Printer().setPageOrientation(QPageLayout::Portrait);
+    int k = 0;
+    for (const auto& c : cases) {
+        Find<QLineEdit>("ed_PName")->setText(QString::fromUtf8(c.Name));
+        const QString path = PdfPath(("page" + std::to_string(++k) + ".pdf").c_str());
+        prompts_->DialogAnswers.push_back(PrintInto(path));
+        Trigger("File_Print");
+
+        const PdfFacts pdf = ReadPdfFacts(path);
+        EXPECT_EQ(pdf.Pages, 1) << c.Name;
+        EXPECT_GT(pdf.FirstPageSize.width(), pdf.FirstPageSize.height()) << c.Name;
+        EXPECT_EQ(pdf.Title, QString::fromUtf8(c.Title));
+        EXPECT_EQ(window_->Printer().docName(), QString()) << "cleared after the job";
+        EXPECT_EQ(window_->Printer().pageLayout().orientation(), QPageLayout::Landscape);
+    }
+    EXPECT_TRUE(prompts_->Errors.isEmpty()) << prompts_->Errors.join(u'\n').toStdString();
+}
+
+TEST_F(PrintTest, CancellingThePrintDialogPrintsNothing) {
+    OpenWindow();
+    prompts_->DialogAnswers.push_back([this](QDialog& dialog) {
+        qobject_cast<QPrintDialog*>(&dialog)->printer()->setOutputFileName(PdfPath("no.pdf"));
+        return static_cast<int>(QDialog::Rejected);
+    });
+    Trigger("File_Print");
+    EXPECT_FALSE(QFileInfo::exists(PdfPath("no.pdf")));
+    EXPECT_TRUE(prompts_->Errors.isEmpty());
+}
+
+TEST_F(PrintTest, PrinterSetupKeepsTheChosenPaperForTheNextPrint) {
+    OpenWindow();
+    prompts_->DialogAnswers.push_back([](QDialog& dialog) {
+        auto* setup = qobject_cast<QPageSetupDialog*>(&dialog);
+        EXPECT_NE(setup, nullptr);
+        setup->printer()->setPageSize(QPageSize(QPageSize::A3));
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Trigger("File_PrinterSetup");
+    prompts_->DialogAnswers.push_back(PrintInto(PdfPath("a3.pdf")));
+    Trigger("File_Print");
+    const PdfFacts pdf = ReadPdfFacts(PdfPath("a3.pdf"));
+    EXPECT_NEAR(pdf.FirstPageSize.width(), 1191, 2); // A3 landscape, in points
+    EXPECT_NEAR(pdf.FirstPageSize.height(), 842, 2);
+}
+
+class PreviewTest : public PrintTest {
+protected:
+    void OpenWithPreview() {
+        OpenWindow();
+        window_->SetPreviewWindow(&preview_);
+    }
+    // The page as the window composes it, drawn straight into an image of the preview's size.
+    QImage ExpectedPage() {
+        QImage page(preview_.Picture().size(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        QtCanvas canvas(painter);
+        window_->ComposeReportPage(canvas, page.width(), page.height(),
+                                   static_cast<float>(preview_.logicalDpiY() / 25.4));
+        return page;
+    }
+    // Runs the preview command; `look` sees the window while it is shown.
+    void Preview(const std::function<void()>& look) {
+        prompts_->DialogAnswers.push_back([this, look](QDialog& dialog) {
+            EXPECT_EQ(&dialog, &preview_);
+            dialog.show();
+            look();
+            dialog.hide();
+            return static_cast<int>(QDialog::Accepted);
+        });
+        Trigger("File_Preview");
+    }
+    TFPreview preview_;
+};
+
+TEST(PreviewHeight, IsTheWidthOverOnePointFourOneFourRounded) {
+    const std::pair<int32_t, int32_t> cases[] = {{615, 435}, {775, 548}, {1000, 707}, {1, 1}};
+    for (const auto& [width, height] : cases) {
+        EXPECT_EQ(TFPreview::PageHeightFor(width), height) << width;
+    }
+}
+
+TEST_F(PreviewTest, ShowsTheExamineeOnScreenInA615By435ImageFramedOnTop) {
+    OpenWithPreview();
+    EXPECT_EQ(preview_.windowTitle(), QStringLiteral("プレビュー"));
+    Preview([this] {
+        auto* image = preview_.findChild<QLabel*>(QStringLiteral("Image1"));
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->size(), QSize(615, 435));
+        EXPECT_EQ(preview_.Picture().size(), QSize(615, 435));
+        EXPECT_EQ(preview_.Picture(), ExpectedPage()) << "nothing entered";
+        const QImage& page = preview_.Picture();
+        for (const QPoint at : {QPoint(307, 0), QPoint(0, 217), QPoint(614, 217), QPoint(307, 434),
+                                QPoint(0, 0), QPoint(614, 434)}) {
+            EXPECT_EQ(page.pixelColor(at), QColor(Qt::black)) << at.x() << "," << at.y();
+        }
+        EXPECT_EQ(page.pixelColor(1, 1), QColor(Qt::white));
+    });
+
+    TypeAndEnter("EditEx1", QStringLiteral("5"));
+    Find<QLineEdit>("ed_PName")->setText(QStringLiteral("山田"));
+    const QImage before = preview_.Picture();
+    Preview([this, before] {
+        EXPECT_NE(preview_.Picture(), before) << "composed again on show";
+        EXPECT_EQ(preview_.Picture(), ExpectedPage());
+    });
+}
+
+TEST_F(PreviewTest, ResizingComposesThePageAtTheNewWidth) {
+    OpenWithPreview();
+    Preview([this] {
+        EXPECT_EQ(preview_.size(), QSize(632, 453)) << "640 x 480 with frame and caption";
+        preview_.resize(832, 553);
+        auto* image = preview_.findChild<QLabel*>(QStringLiteral("Image1"));
+        EXPECT_EQ(image->size(), QSize(815, TFPreview::PageHeightFor(815)));
+        EXPECT_EQ(preview_.Picture().size(), image->size());
+        EXPECT_EQ(preview_.Picture(), ExpectedPage());
+        auto* scrollBox = preview_.findChild<QScrollArea*>(QStringLiteral("ScrollBox1"));
+        EXPECT_EQ(scrollBox->geometry(), QRect(0, 0, 832, 517)) << "anchored to all edges";
+        auto* ok = preview_.findChild<QPushButton*>(QStringLiteral("Button1"));
+        auto* cancel = preview_.findChild<QPushButton*>(QStringLiteral("Button2"));
+        EXPECT_EQ(ok->geometry(), QRect(681, 524, 73, 25));
+        EXPECT_EQ(cancel->geometry(), QRect(761, 524, 65, 25));
+        EXPECT_EQ(cancel->text(), QStringLiteral("キャンセル"));
+        EXPECT_TRUE(ok->isDefault());
+    });
+}
+
+TEST_F(PrintTest, WholeClassPrintsOnePagePerExamineeAndLeavesTheWindowAlone) {
+    OpenWindow();
+    TypeAndEnter("EditEx1", QStringLiteral("5"));
+    SetExamineeLines({ExamineeLineOf("1", "一郎", 1, "5"), ExamineeLineOf("2", "二郎", 0, "5"),
+                      ExamineeLineOf("3", "三郎", 1, "")});
+    const ScoreSheet before = window_->Sheet();
+    prompts_->DialogAnswers.push_back(PrintInto(PdfPath("class.pdf")));
+    Trigger("File_PrintAll");
+
+    const PdfFacts pdf = ReadPdfFacts(PdfPath("class.pdf"));
+    EXPECT_EQ(pdf.Pages, 3);
+    EXPECT_GT(pdf.FirstPageSize.width(), pdf.FirstPageSize.height());
+    EXPECT_EQ(window_->Printer().docName(), QString());
+    const ScoreSheet& after = window_->Sheet();
+    EXPECT_EQ(after.RawEntry, before.RawEntry);
+    EXPECT_EQ(after.ConvScore, before.ConvScore);
+    EXPECT_EQ(after.AptScore, before.AptScore);
+    EXPECT_EQ(after.Table.Cells, before.Table.Cells);
+    EXPECT_EQ(after.ConvScore[0], 70) << "the window keeps MirdaA.dat";
+    EXPECT_TRUE(prompts_->Errors.isEmpty()) << prompts_->Errors.join(u'\n').toStdString();
+}
+
+TEST_F(PrintTest, CancellingTheProgressStopsTheWholeClassJob) {
+    OpenWindow();
+    SetExamineeLines({ExamineeLineOf("1", "一郎", 1, "5"), ExamineeLineOf("2", "二郎", 1, "5")});
+    WriteTable("cancelled.pdf", "the previous report");
+    prompts_->DialogAnswers.push_back(PrintInto(PdfPath("cancelled.pdf")));
+    // The progress window handles events between pages; it is cancelled after the first page.
+    int counts = 0;
+    std::function<void()> cancelAfterFirstPage = [&] {
+        auto* progress = window_->findChild<QProgressDialog*>(QStringLiteral("PrintProgress"));
+        ASSERT_NE(progress, nullptr);
+        ASSERT_TRUE(progress->isVisible());
+        if (++counts == 2) {
+            progress->cancel();
+        } else {
+            QTimer::singleShot(0, window_.get(), cancelAfterFirstPage);
+        }
+    };
+    QTimer::singleShot(0, window_.get(), cancelAfterFirstPage);
+    Trigger("File_PrintAll");
+    EXPECT_EQ(counts, 2);
+    QFile previous(PdfPath("cancelled.pdf"));
+    ASSERT_TRUE(previous.open(QIODevice::ReadOnly));
+    EXPECT_EQ(previous.readAll(), QByteArray("the previous report")) << "left as it was";
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size(), 4)
+        << "the two tables, the settings file and the previous report, nothing else";
+    EXPECT_EQ(window_->Printer().docName(), QString());
+    EXPECT_TRUE(prompts_->Errors.isEmpty());
+}
+
+TEST_F(PrintTest, WholeClassWithoutExamineesSaysSoAndAsksNothing) {
+    OpenWindow();
+    Trigger("File_PrintAll");
+    ASSERT_EQ(prompts_->Errors.size(), 1);
+    EXPECT_EQ(prompts_->Errors[0], QStringLiteral("印刷する受検者がいません."));
+}
+
+TEST_F(PrintTest, ClassReportsStopWhereTheyAreToldAndFailOnAMissingTable) {
+    OpenWindow();
+    const std::vector<std::string> lines{ExamineeLineOf("1", "一郎", 1, "5"),
+                                         ExamineeLineOf("2", "二郎", 0, "5"),
+                                         ExamineeLineOf("3", "三郎", 1, "5")};
+    const std::string folder = folder_.path().toStdString() + "/";
+    QPrinter printer;
+    printer.setOutputFileName(PdfPath("all.pdf"));
+    std::vector<int> asked;
+    const auto all = PrintClassReports(printer, 1.0F, lines, folder, [&asked](int done) {
+        asked.push_back(done);
+        return true;
+    });
+    EXPECT_EQ(all, std::optional<int>(3));
+    EXPECT_EQ(asked, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(ReadPdfFacts(PdfPath("all.pdf")).Pages, 3);
+
+    QPrinter stopped;
+    stopped.setOutputFileName(PdfPath("stopped.pdf"));
+    EXPECT_EQ(PrintClassReports(stopped, 1.0F, lines, folder, [](int done) { return done < 2; }),
+              std::nullopt);
+    EXPECT_FALSE(QFileInfo::exists(PdfPath("stopped.pdf")));
+    EXPECT_EQ(stopped.outputFileName(), PdfPath("stopped.pdf"));
+
+    RemoveTable("MirdaC.dat");
+    QPrinter failing;
+    failing.setOutputFileName(PdfPath("failing.pdf"));
+    EXPECT_THROW(PrintClassReports(failing, 1.0F, lines, folder, [](int) { return true; }),
+                 MirdaError);
+    EXPECT_FALSE(QFileInfo::exists(PdfPath("failing.pdf")));
+}
+
+TEST_F(PrintTest, AboutShowsTheAboutBoxModally) {
+    OpenWindow();
+    TAboutBox box;
+    window_->SetAboutBox(&box);
+    prompts_->DialogAnswers.push_back([&box](QDialog& dialog) {
+        EXPECT_EQ(&dialog, &box);
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Trigger("About1");
+    EXPECT_TRUE(prompts_->DialogAnswers.empty());
+}
+
+TEST_F(PrintTest, HelpOpensTheContentsOfTheHelpFileBesideTheProgram) {
+    OpenWindow();
+    EXPECT_EQ(HelpFile(), HelpFileOf(QCoreApplication::applicationFilePath()));
+    Trigger("H1");
+    EXPECT_EQ(prompts_->Errors.size(), 1) << "no help file beside the test program";
+    EXPECT_EQ(OpenHelpWindow(), nullptr);
+
+    SetHelpFile(QStringLiteral(HELP_SOURCE_FILE));
+    Trigger("H1");
+    HelpWindow* help = OpenHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->CurrentTopic(), QStringLiteral("context-1"));
+    help->close();
+    delete help;
+    SetHelpFile(QString());
+}
+
+} // namespace
