@@ -50,7 +50,6 @@ void TForm1::ConnectWorkingFile() {
                                                      {File_Open, &TForm1::File_OpenExecute},
                                                      {File_Export, &TForm1::File_ExportExecute}};
     for (const auto& [action, handler] : commands) {
-        action->setEnabled(true);
         connect(action, &QAction::triggered, this,
                 [this, handler = handler] { Guard([this, handler] { (this->*handler)(); }); });
     }
@@ -59,11 +58,9 @@ void TForm1::ConnectWorkingFile() {
                                &TForm1::SpeedButton5Click};
     for (size_t i = 0; i < SpeedButtons.size(); ++i) {
         const Handler handler = buttons[i];
-        SpeedButtons[i]->setEnabled(true);
         connect(SpeedButtons[i], &QToolButton::clicked, this,
                 [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
     }
-    sb_Delete->setEnabled(true); // disabled only while a save has not succeeded
     connect(sb_Delete, &QToolButton::clicked, this,
             [this] { Guard([this] { sb_DeleteClick(); }); });
     connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });

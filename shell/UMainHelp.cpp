@@ -9,7 +9,6 @@
 void TForm1::ConnectHelpCommands() {
     connect(H1, &QAction::triggered, this, [this] { Guard([this] { H1Click(); }); });
     connect(About1, &QAction::triggered, this, [this] { Guard([this] { About1Click(); }); });
-    H1->setEnabled(true);
 }
 
 void TForm1::SetAboutBox(TAboutBox* box) {

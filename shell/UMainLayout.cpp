@@ -268,11 +268,8 @@ void TForm1::CreateNavigationRow() {
     EditEx20->setText(QStringLiteral("0"));
     EditEx20->setFocusPolicy(Qt::ClickFocus);
 
-    // Record navigation is not wired yet: the buttons stay disabled until it is.
-    sb_Delete->setEnabled(false);
     for (QToolButton* button : SpeedButtons) {
         button->setFocusPolicy(Qt::NoFocus);
-        button->setEnabled(false);
     }
     sb_Delete->setFocusPolicy(Qt::NoFocus);
 }
@@ -398,11 +395,9 @@ void TForm1::CreateMenu() {
     H1 = action(helpMenu, "H1", QStringLiteral("ミルダ君ﾍﾙﾌﾟ"));
     About1 = action(helpMenu, "About1", QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)..."));
 
-    // Commands whose windows and files are not built yet stay disabled until they are.
-    for (QAction* pending : {File_New, File_Export, File_Open, File_Preview, File_PrinterSetup,
-                             File_Print, H1, About1}) {
-        pending->setEnabled(false);
-    }
+    // The preview and the about box are windows of their own, handed over after creation.
+    File_Preview->setEnabled(false);
+    About1->setEnabled(false);
 }
 
 // Enter moves along the same order as Tab: the identity fields, the raw scores, then 入力終了.

@@ -64,9 +64,6 @@ void TForm1::ConnectPrintCommands() {
             [this] { Guard([this] { File_PreviewExecute(); }); });
     connect(File_PrintAll, &QAction::triggered, this,
             [this] { Guard([this] { File_PrintAllExecute(); }); });
-    for (QAction* command : {File_Print, File_PrinterSetup, File_PrintAll}) {
-        command->setEnabled(true);
-    }
 }
 
 void TForm1::SetPreviewWindow(TFPreview* preview) {
