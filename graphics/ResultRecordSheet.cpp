@@ -90,7 +90,7 @@ const std::string& Letter(const ScoreSheet& sheet, int32_t level) {
 
 void DrawTitleAndFrame(Canvas& canvas, const RecordGrid& g) {
     canvas.SetFontName(Texts().Mincho);
-    canvas.SetFontHeight(-R(7 * g.u));
+    canvas.SetFontHeight(-R(7.0 * g.u));
     canvas.SetPenColor(Colors::Black);
     canvas.SetBrushColor(Colors::White);
     canvas.SetBrushStyle(BrushStyle::Clear);
@@ -137,12 +137,12 @@ void DrawGrid(Canvas& canvas, const RecordGrid& g) {
 // Draws the captions and returns the left offset XC that centres a full-width letter.
 int32_t DrawCaptions(Canvas& canvas, const RecordGrid& g) {
     const GraphTexts& t = Texts();
-    canvas.SetFontHeight(-R(3 * g.u));
+    canvas.SetFontHeight(-R(3.0 * g.u));
     const int32_t y3 = g.TextTop(3);
     for (int k = 0; k < 3; ++k) {
         canvas.TextOut(g.Left + g.Ru(2), y3 + g.Ru(1 + 3 * k), t.NumberStripHeading[k]);
     }
-    canvas.SetFontHeight(-R(4 * g.u));
+    canvas.SetFontHeight(-R(4.0 * g.u));
     const int32_t y4 = g.TextTop(2.8);
     canvas.TextOut(R(40.0 * g.u + 3.5 * g.cw), y4, t.ConvertedHeading);
     canvas.TextOut(g.Ru(30), y4 + g.Rrh(0.5), t.RawHeading);
@@ -151,7 +151,7 @@ int32_t DrawCaptions(Canvas& canvas, const RecordGrid& g) {
     canvas.TextOut(g.Left + g.Ru(1), y4 + g.Rrh(19.7), t.AdjustedLevelCaption);
     const int32_t w = canvas.TextWidth(t.AptitudeLetters[0]);
     const int32_t xc = g.Left + R((static_cast<double>(g.cw) - w) / 2);
-    canvas.SetFontHeight(-R(2 * g.u));
+    canvas.SetFontHeight(-R(2.0 * g.u));
     for (size_t i = 0; i < AptitudeCount; ++i) {
         const char* correction = Adjustments[i] == 8 ? "+ 8" : Adjustments[i] == 10 ? "+10" : "+12";
         canvas.TextOut(xc + R(CorrectionColumns[i] * g.cw), y4 + g.Rrh(19.2), correction);
@@ -162,11 +162,13 @@ int32_t DrawCaptions(Canvas& canvas, const RecordGrid& g) {
 void DrawLabels(Canvas& canvas, const RecordGrid& g, int32_t xc) {
     const GraphTexts& t = Texts();
     canvas.SetFontName(t.Gothic);
-    canvas.SetFontHeight(-R(4 * g.u));
+    canvas.SetFontHeight(-R(4.0 * g.u));
     const int32_t y4 = g.TextTop(2.8);
     for (int c = 2; c <= 10; ++c) {
-        canvas.TextOut(xc + R(c * g.cw), y4 + g.Rrh(1), t.AptitudeLetters[c - 2]);
-        canvas.TextOut(xc + R(c * g.cw), y4 + g.Rrh(16.7), t.AptitudeLetters[c - 2]);
+        canvas.TextOut(xc + R(static_cast<double>(c) * g.cw), y4 + g.Rrh(1),
+                       t.AptitudeLetters[c - 2]);
+        canvas.TextOut(xc + R(static_cast<double>(c) * g.cw), y4 + g.Rrh(16.7),
+                       t.AptitudeLetters[c - 2]);
     }
     for (int r = 2; r <= 16; ++r) {
         canvas.TextOut(g.Left + g.Ru(1), y4 + g.Rrh(r), t.TestLabels[r - 2]);
@@ -199,7 +201,7 @@ void DrawRawScores(Canvas& canvas, const RecordGrid& g, const ScoreSheet& sheet)
 void DrawSummary(Canvas& canvas, const RecordGrid& g, const GraphContext& context,
                  const ScoreSheet& sheet) {
     const int32_t y5 = g.TextTop(3.5);
-    const int32_t side = R(5 * g.u);
+    const int32_t side = R(5.0 * g.u);
     for (size_t i = 0; i < AptitudeCount; ++i) {
         const int c = static_cast<int>(i) + 2;
         canvas.TextOut(g.X(c), y5 + g.Rrh(17.5), PadNumber(context.Scores[i], 6));
@@ -227,7 +229,7 @@ void DrawResultRecordSheet(Canvas& canvas, GraphContext context, const ScoreShee
     DrawGrid(canvas, grid);
     const int32_t xc = DrawCaptions(canvas, grid);
     DrawLabels(canvas, grid, xc);
-    canvas.SetFontHeight(-R(5 * grid.u));
+    canvas.SetFontHeight(-R(5.0 * grid.u));
     DrawRawScores(canvas, grid, sheet);
     DrawSummary(canvas, grid, context, sheet);
 }
