@@ -5,5 +5,5 @@
 #include <vector>
 
 // Every command of mirda-cli, in the order the usage text lists them. Each command lives in a
-// file of its own (Command<Name>.cpp) and is added here by one line.
+// file of its own (Command<Name>.cpp), reached through its accessor declared in CliCommands.cpp.
 const std::vector<CliCommand>& AllCliCommands();

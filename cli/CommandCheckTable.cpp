@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-extern const CliCommand CheckTableCommand;
+const CliCommand& CliCheckTableCommand();
 
 namespace {
 
@@ -121,7 +121,7 @@ std::vector<std::string> FindProblems(const CheckedTable& table) {
 
 int RunCheckTable(const std::vector<std::string>& arguments) {
     if (arguments.size() != 1 || HasOption(arguments)) {
-        return PrintUsage(CheckTableCommand);
+        return PrintUsage(CliCheckTableCommand());
     }
     const std::string& path = arguments.front();
     std::vector<std::string> findings;
@@ -143,5 +143,9 @@ int RunCheckTable(const std::vector<std::string>& arguments) {
 
 } // namespace
 
-extern const CliCommand CheckTableCommand{
-    "check-table", "check-table ファイル  (換算表ファイルの抜けや誤りを調べます)", RunCheckTable};
+const CliCommand& CliCheckTableCommand() {
+    static const CliCommand command{"check-table",
+                                    "check-table ファイル  (換算表ファイルの抜けや誤りを調べます)",
+                                    RunCheckTable};
+    return command;
+}

@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-extern const CliCommand TableCommand;
+const CliCommand& CliTableCommand();
 
 namespace {
 
@@ -47,7 +47,7 @@ std::string TableJson(const ConversionTable& table, const std::optional<std::str
 
 int RunTable(const std::vector<std::string>& arguments) {
     if (arguments.empty() || HasOption(arguments)) {
-        return PrintUsage(TableCommand);
+        return PrintUsage(CliTableCommand());
     }
     auto table = std::make_unique<ConversionTable>();
     std::optional<std::string> error;
@@ -65,5 +65,8 @@ int RunTable(const std::vector<std::string>& arguments) {
 
 } // namespace
 
-extern const CliCommand TableCommand{
-    "table", "table ファイル...  (換算表ファイルを順に読み込み、JSON で出力)", RunTable};
+const CliCommand& CliTableCommand() {
+    static const CliCommand command{
+        "table", "table ファイル...  (換算表ファイルを順に読み込み、JSON で出力)", RunTable};
+    return command;
+}
