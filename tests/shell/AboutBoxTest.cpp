@@ -1,4 +1,4 @@
-#include "UAbort.h"
+#include "about/UAbort.h"
 
 #include <QLabel>
 #include <QPushButton>

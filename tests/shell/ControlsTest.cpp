@@ -1,5 +1,5 @@
-#include "EditEx.h"
-#include "LabelEx.h"
+#include "controls/EditEx.h"
+#include "controls/LabelEx.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "ErrorReport.h"
+#include "app/ErrorReport.h"
 #include "Cp932.h"
 #include "MirdaError.h"
 #include "ScriptedPrompts.h"

@@ -1,4 +1,4 @@
-#include "GetVer.h"
+#include "about/GetVer.h"
 #include "Cp932.h"
 
 #include <filesystem>

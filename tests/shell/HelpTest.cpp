@@ -1,6 +1,6 @@
-#include "Help.h"
-#include "HelpWindow.h"
+#include "help/Help.h"
 #include "MirdaError.h"
+#include "help/HelpWindow.h"
 
 #include <QDir>
 #include <QFile>

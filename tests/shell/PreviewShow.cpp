@@ -3,9 +3,9 @@
 // preview_show setup (the printer setup dialog)
 // The examinee gets made-up raw scores; the tables are those beside this program.
 #include "FontFaces.h"
-#include "QtPrompts.h"
-#include "UMain.h"
-#include "UPreview.h"
+#include "app/QtPrompts.h"
+#include "mainwindow/UMain.h"
+#include "printing/UPreview.h"
 
 #include <QAction>
 #include <QApplication>

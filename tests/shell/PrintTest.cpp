@@ -1,16 +1,16 @@
 #include "PdfFacts.h"
 #include "WindowFixture.h"
 
-#include "ClassReports.h"
 #include "Cp932.h"
 #include "ExamineeLine.h"
-#include "Help.h"
-#include "HelpWindow.h"
 #include "MirdaError.h"
 #include "QtCanvas.h"
 #include "ReportPage.h"
-#include "UAbort.h"
-#include "UPreview.h"
+#include "about/UAbort.h"
+#include "help/Help.h"
+#include "help/HelpWindow.h"
+#include "printing/ClassReports.h"
+#include "printing/UPreview.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,9 +4,9 @@
 #include "WorkingFileSupport.h"
 
 #include "Cp932.h"
-#include "LabelEx.h"
-#include "MemoLines.h"
-#include "RadioGroup.h"
+#include "controls/LabelEx.h"
+#include "controls/RadioGroup.h"
+#include "mainwindow/MemoLines.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "RadioGroup.h"
+#include "controls/RadioGroup.h"
 
 #include <QRadioButton>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScriptedPrompts.h"
-#include "UMain.h"
+#include "mainwindow/UMain.h"
 
 #include <QLabel>
 #include <QTemporaryDir>

@@ -2,11 +2,11 @@
 // pixels of the window as designed (96 pixels per inch, 12-pixel window font).
 #include "UMain.h"
 
-#include "EditEx.h"
-#include "LabelEx.h"
-#include "PictureBox.h"
-#include "RadioGroup.h"
-#include "ShapeLine.h"
+#include "controls/EditEx.h"
+#include "controls/LabelEx.h"
+#include "controls/PictureBox.h"
+#include "controls/RadioGroup.h"
+#include "controls/ShapeLine.h"
 
 #include <QAction>
 #include <QFrame>

@@ -2,14 +2,14 @@
 // and writing the whole file through the data-file codecs, the caption, and closing.
 #include "UMain.h"
 
-#include "AppTexts.h"
 #include "Cp932.h"
-#include "ErrorReport.h"
 #include "ExamineeFile.h"
-#include "FileTexts.h"
-#include "Help.h"
 #include "SettingsFile.h"
-#include "UNewFile.h"
+#include "app/AppTexts.h"
+#include "app/ErrorReport.h"
+#include "app/FileTexts.h"
+#include "help/Help.h"
+#include "newfile/UNewFile.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,12 +4,12 @@
 
 #include "Computation.h"
 #include "Cp932.h"
-#include "EditEx.h"
 #include "ExamineeLine.h"
-#include "FileTexts.h"
-#include "LabelEx.h"
 #include "MemoLines.h"
-#include "RadioGroup.h"
+#include "app/FileTexts.h"
+#include "controls/EditEx.h"
+#include "controls/LabelEx.h"
+#include "controls/RadioGroup.h"
 
 #include <QPlainTextEdit>
 #include <QSignalBlocker>

@@ -3,7 +3,7 @@
 #include "UMain.h"
 
 #include "AptitudeExport.h"
-#include "FileTexts.h"
+#include "app/FileTexts.h"
 
 #include <QFileInfo>
 

@@ -1,14 +1,14 @@
 #include "UMain.h"
 
-#include "AppTexts.h"
-#include "EditEx.h"
-#include "ErrorReport.h"
-#include "Help.h"
-#include "PictureBox.h"
-#include "PixelLines.h"
-#include "RadioGroup.h"
 #include "TableLoader.h"
-#include "UNewFile.h"
+#include "app/AppTexts.h"
+#include "app/ErrorReport.h"
+#include "controls/EditEx.h"
+#include "controls/PictureBox.h"
+#include "controls/PixelLines.h"
+#include "controls/RadioGroup.h"
+#include "help/Help.h"
+#include "newfile/UNewFile.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,13 +2,13 @@
 // printer setup, and the report pages of every examinee of the working file in one job.
 #include "UMain.h"
 
-#include "ClassReports.h"
 #include "Cp932.h"
 #include "MirdaError.h"
-#include "PrintOutputFile.h"
 #include "ReportPage.h"
 #include "ReportPages.h"
-#include "UPreview.h"
+#include "printing/ClassReports.h"
+#include "printing/PrintOutputFile.h"
+#include "printing/UPreview.h"
 
 #include <QAction>
 #include <QCoreApplication>

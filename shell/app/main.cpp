@@ -2,9 +2,9 @@
 #include "FontFaces.h"
 #include "ProgramIcon.h"
 #include "QtPrompts.h"
-#include "UAbort.h"
-#include "UMain.h"
-#include "UPreview.h"
+#include "about/UAbort.h"
+#include "mainwindow/UMain.h"
+#include "printing/UPreview.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

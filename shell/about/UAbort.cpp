@@ -1,7 +1,7 @@
 #include "UAbort.h"
 
 #include "Cp932.h"
-#include "ProgramIcon.h"
+#include "app/ProgramIcon.h"
 
 #include <QFile>
 #include <QFrame>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ProgramFolder.h"
-#include "Prompts.h"
 #include "ScoreSheet.h"
+#include "app/Prompts.h"
 
 #include "GraphContext.h"
 

@@ -4,14 +4,14 @@
 
 #include "Computation.h"
 #include "Cp932.h"
-#include "EditEx.h"
-#include "LabelEx.h"
-#include "LevelStrip.h"
-#include "PictureBox.h"
 #include "QtCanvas.h"
-#include "RadioGroup.h"
 #include "TableLoader.h"
 #include "UGraphBase.h"
+#include "controls/EditEx.h"
+#include "controls/LabelEx.h"
+#include "controls/LevelStrip.h"
+#include "controls/PictureBox.h"
+#include "controls/RadioGroup.h"
 
 #include <QPainter>
 #include <QSignalBlocker>
