@@ -6,11 +6,12 @@ const CliCommand& CliCheckTableCommand();
 const CliCommand& CliScoreCommand();
 const CliCommand& CliExportCommand();
 const CliCommand& CliReportCommand();
+const CliCommand& CliImportCommand();
 
 const std::vector<CliCommand>& AllCliCommands() {
     static const std::vector<CliCommand> commands{
         CliTableCommand(),  CliCheckTableCommand(), CliScoreCommand(),
-        CliExportCommand(), CliReportCommand(),
+        CliExportCommand(), CliReportCommand(),     CliImportCommand(),
     };
     return commands;
 }

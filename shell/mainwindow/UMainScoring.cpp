@@ -5,6 +5,7 @@
 #include "Computation.h"
 #include "Cp932.h"
 #include "QtCanvas.h"
+#include "TableChoice.h"
 #include "TableLoader.h"
 #include "UGraphBase.h"
 #include "controls/EditEx.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-constexpr int JuniorHighItem = 0; // "中学生用": MirdaC.dat
-constexpr int HighSchoolItem = 1; // "高校以上用": MirdaA.dat
-constexpr int OldestJuniorHighAge = 14;
 constexpr int LevelStripFontPixels = 11; // 8 points at 96 pixels per inch
 
 const char* TableFileOf(int item) {
@@ -179,8 +177,7 @@ void TForm1::RadioGroup3Click() {
 // choice acts as a click, whose error ends this handler too; then the chosen table is loaded
 // once more.
 void TForm1::ed_PAgeExit() {
-    const int32_t age = ReadRawScore(Cp932Text(ed_PAge->text()));
-    const int wanted = age >= 1 && age <= OldestJuniorHighAge ? JuniorHighItem : HighSchoolItem;
+    const int wanted = TableItemForAge(Cp932Text(ed_PAge->text()));
     if (RadioGroup3->ItemIndex() != wanted) {
         {
             const QSignalBlocker quiet(RadioGroup3);

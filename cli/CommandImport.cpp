@@ -1,0 +1,131 @@
+// mirda-cli import IN.csv OUT.csv [--date YYYY/MM/DD] [--group TEXT] [--scorer TEXT] [--force]:
+// a data file saved back by a spreadsheet, or a class roster, written as a proper data file.
+#include "CliCommand.h"
+#include "CliDataFile.h"
+#include "Cp932.h"
+#include "DateText.h"
+#include "ExamineeFile.h"
+#include "ImportTexts.h"
+#include "MirdaError.h"
+#include "SpreadsheetImport.h"
+#include "TextLines.h"
+
+#include <cstdio>
+#include <ctime>
+#include <sys/stat.h>
+
+namespace {
+
+struct ImportArguments {
+    std::vector<std::string> Paths;
+    ImportOptions Options;
+    bool Force = false;
+};
+
+int RunImport(const std::vector<std::string>& arguments);
+
+const CliCommand ImportCommand{
+    "import", "import IN.csv OUT.csv [--date YYYY/MM/DD] [--group TEXT] [--scorer TEXT] [--force]",
+    RunImport};
+
+CalendarDate Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+// A header text given on the command line, as CP932; nothing when CP932 cannot hold it.
+std::optional<std::string> HeaderText(const std::string& utf8, const char* option) {
+    std::optional<std::string> text = Cp932::FromUtf8Exact(utf8);
+    if (!text) {
+        std::fprintf(stderr, "%s の文字のなかに CP932 にない文字があります: %s\n", option,
+                     utf8.c_str());
+    }
+    return text;
+}
+
+// Reads the options; nothing for wrong use (after saying why when it is not plain usage).
+std::optional<ImportArguments> ParseImportArguments(const std::vector<std::string>& arguments) {
+    ImportArguments parsed;
+    parsed.Options.Today = Today();
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == "--force") {
+            parsed.Force = true;
+        } else if (argument == "--date" && hasValue) {
+            parsed.Options.Date = ParseFileDate(arguments[++i]);
+            if (!parsed.Options.Date) {
+                std::fprintf(stderr, "--date は YYYY/MM/DD の日付です: %s\n", arguments[i].c_str());
+                return std::nullopt;
+            }
+        } else if ((argument == "--group" || argument == "--scorer") && hasValue) {
+            std::optional<std::string> text = HeaderText(arguments[++i], argument.c_str());
+            if (!text) {
+                return std::nullopt;
+            }
+            (argument == "--group" ? parsed.Options.Group : parsed.Options.Scorer) =
+                std::move(text);
+        } else if (IsOption(argument)) {
+            return std::nullopt;
+        } else {
+            parsed.Paths.push_back(argument);
+        }
+    }
+    if (parsed.Paths.size() != 2) {
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+bool PathExists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+
+void PrintSummary(const ImportResult& result) {
+    for (const std::string& line : ImportSummaryLines(result)) {
+        PrintCp932Error(line);
+    }
+}
+
+int RunImport(const std::vector<std::string>& arguments) {
+    const std::optional<ImportArguments> parsed = ParseImportArguments(arguments);
+    if (!parsed) {
+        return PrintUsage(ImportCommand);
+    }
+    const std::string& input = parsed->Paths[0];
+    const std::string& target = parsed->Paths[1];
+    const std::optional<std::string> bytes = ReadWholeFile(input);
+    if (!bytes) {
+        std::fprintf(stderr, "ファイル %s は開けません\n", input.c_str());
+        return CliExit::Failed;
+    }
+    try {
+        const ImportResult result = ImportSpreadsheet(*bytes, parsed->Options);
+        PrintSummary(result);
+        if (result.Content.ExamineeLines.empty()) {
+            std::fprintf(stderr, "%s: ", input.c_str());
+            PrintCp932Error(ImportTexts::NothingImported());
+            return CliExit::Failed;
+        }
+        if (PathExists(target) && !parsed->Force) {
+            std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
+                         target.c_str());
+            return CliExit::Problems;
+        }
+        WriteExamineeFile(target, result.Content);
+    } catch (const MirdaError& error) {
+        std::fprintf(stderr, "%s: ", input.c_str());
+        PrintCp932Error(error.what());
+        return CliExit::Failed;
+    }
+    return CliExit::Ok;
+}
+
+} // namespace
+
+const CliCommand& CliImportCommand() {
+    return ImportCommand;
+}
