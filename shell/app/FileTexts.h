@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Texts of the working file, the new/open dialog and the export, as the window shows them.
 namespace FileTexts {
@@ -10,10 +11,16 @@ QString CaptionWithFile(const QString& path); // "ミルダくん！ for Windows
 QString NewFileCaption(const QString& path);  // "ミルダ君くん！ for Windows ver.1 [path]"
 QString OverwriteFileQuestion(const QString& path); // path + "を上書きしてもよろしいですか？"
 QString ConfirmCaption();                           // "確認"
-QString DeleteQuestion();     // "このデータを削除してよろしいですか？"
-QString DeleteCaption();      // "削除の確認"
-QString OverwriteQuestion();  // "上書きしてよろしいですか？"
-QString OverwriteCaption();   // "上書きの確認"
-QString InvalidFileCaption(); // "不正なファイル"
+QString DeleteQuestion();      // "このデータを削除してよろしいですか？"
+QString DeleteCaption();       // "削除の確認"
+QString OverwriteQuestion();   // "上書きしてよろしいですか？"
+QString OverwriteCaption();    // "上書きの確認"
+QString InvalidFileCaption();  // "不正なファイル"
+QString ImportFilter();        // "ｶﾝﾏ区切り(*.csv)" and "全てのﾌｧｲﾙ(*.*)"
+QString ImportSourceCaption(); // "取り込むﾌｧｲﾙ"
+QString ImportTargetCaption(); // "取り込み先のﾃﾞｰﾀﾌｧｲﾙ"
+QString ImportCaption();       // "取り込みの確認"
+// The summary lines, then the question whether to write `path` and open it.
+QString ImportQuestion(const QStringList& summary, const QString& path);
 
 } // namespace FileTexts

@@ -154,6 +154,10 @@ private:
     void ApplySavedWindowState();
     void KeepWindowBounds();
 
+    // UMainImport.cpp: a spreadsheet's CSV (a saved-back data file or a roster) becomes a data
+    // file that opens as the working file.
+    void File_ImportExecute();
+
     // UMainExport.cpp: the aptitude scores of every examinee into a file of their own.
     void File_ExportExecute();
     // UMainPrint.cpp: print, preview, printer setup, and the report pages of every examinee.
@@ -213,6 +217,7 @@ private:
     QAction* File_New = nullptr;
     QAction* File_Export = nullptr;
     QAction* File_Open = nullptr;
+    QAction* File_Import = nullptr;
     QAction* File_Preview = nullptr;
     QAction* File_PrinterSetup = nullptr;
     QAction* File_Print = nullptr;
