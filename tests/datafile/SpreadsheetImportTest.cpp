@@ -311,4 +311,12 @@ TEST(ImportRoster, ImportsTheRosterASpreadsheetWrote) {
                     "  9 行目: 利き手 が空なので「右」にしました\n");
 }
 
+TEST(ImportRoster, TheShippedExampleImportsWithoutARemark) {
+    const ImportResult result = ImportSpreadsheet(ReadBytes(MIRDA_ROSTER_SAMPLE), Options());
+    EXPECT_EQ(result.Content.ExamineeLines.size(), 4u);
+    EXPECT_TRUE(result.LeftOut.empty());
+    EXPECT_TRUE(result.ColumnsIgnored.empty());
+    EXPECT_TRUE(result.Notes.empty());
+}
+
 } // namespace
