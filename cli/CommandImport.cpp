@@ -10,6 +10,7 @@
 #include "SpreadsheetImport.h"
 #include "TextLines.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <sys/stat.h>
@@ -35,8 +36,14 @@ CalendarDate Today() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-// A header text given on the command line, as CP932; nothing when CP932 cannot hold it.
+// A header text given on the command line, as CP932; nothing when CP932 cannot hold it or when
+// it holds a line break or another control character, which a header line cannot keep.
 std::optional<std::string> HeaderText(const std::string& utf8, const char* option) {
+    if (std::any_of(utf8.begin(), utf8.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+        std::fprintf(stderr, "%s の値に改行や制御文字は使えません\n", option);
+        return std::nullopt;
+    }
     std::optional<std::string> text = Cp932::FromUtf8Exact(utf8);
     if (!text) {
         std::fprintf(stderr, "%s の文字のなかに CP932 にない文字があります: %s\n", option,

@@ -41,6 +41,10 @@ std::vector<std::string> HeaderLines(const ImportSource& source) {
             throw MirdaError(ImportTexts::Fill(ImportTexts::HeaderCharacter(),
                                                {std::to_string(row + 1), missing}));
         }
+        if (HasLineBreak(*line)) {
+            throw MirdaError(
+                ImportTexts::Fill(ImportTexts::HeaderLineBreak(), {std::to_string(row + 1)}));
+        }
         lines.push_back(std::move(*line));
     }
     return lines;
@@ -88,6 +92,10 @@ std::optional<ExamineeFields> RowFields(const ImportSource& source, const CsvRow
         std::optional<std::string> field = FieldAsCp932(source.Encoding, row[i], missing);
         if (!field) {
             reason = ImportTexts::Fill(ImportTexts::MissingCharacter(), {ColumnTitle(i), missing});
+            return std::nullopt;
+        }
+        if (HasLineBreak(*field)) {
+            reason = ImportTexts::Fill(ImportTexts::LineBreak(), {ColumnTitle(i)});
             return std::nullopt;
         }
         fields[i] = std::move(*field);

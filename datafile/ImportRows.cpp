@@ -59,6 +59,10 @@ std::optional<std::string> FieldAsCp932(SourceEncoding encoding, const std::stri
     return converted;
 }
 
+bool HasLineBreak(const std::string& text) {
+    return text.find_first_of("\r\n") != std::string::npos;
+}
+
 bool IsBlankRow(const CsvRow& row) {
     return std::all_of(row.begin(), row.end(),
                        [](const std::string& field) { return field.empty(); });

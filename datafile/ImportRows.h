@@ -20,6 +20,9 @@ struct ImportSource {
 std::optional<std::string> FieldAsCp932(SourceEncoding encoding, const std::string& field,
                                         std::string& missing);
 
+// True when the text holds a CR or a LF, which no field of an examinee line may hold.
+bool HasLineBreak(const std::string& text);
+
 // True when every field of the row is empty.
 bool IsBlankRow(const CsvRow& row);
 

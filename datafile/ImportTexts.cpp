@@ -85,6 +85,16 @@ const std::string& ExtraFields() {
     return text;
 }
 
+const std::string& LineBreak() {
+    static const std::string text = Sjis("%s に改行があります");
+    return text;
+}
+
+const std::string& HeaderLineBreak() {
+    static const std::string text = Sjis("%d 行目の見出しに改行があります");
+    return text;
+}
+
 const std::string& OtherColumnTitles() {
     static const std::string text =
         Sjis("5 行目の列見出しが決まりのものと違います（31 列として取り込みました）");

@@ -132,6 +132,10 @@ std::optional<ExamineeFields> ReadPersonalFields(const ImportSource& source, con
                 ImportTexts::Fill(ImportTexts::MissingCharacter(), {map.Title[field], missing});
             return std::nullopt;
         }
+        if (field != MemoField && HasLineBreak(*text)) {
+            reason = ImportTexts::Fill(ImportTexts::LineBreak(), {map.Title[field]});
+            return std::nullopt;
+        }
         fields[field] = std::move(*text);
     }
     return fields;

@@ -5,14 +5,17 @@
 #include "ImportTexts.h"
 #include "MirdaError.h"
 
+#include <algorithm>
+
 namespace {
 
 // A saved data file opens with its version line, whatever the quoting around it.
 bool OpensWithVersionLine(const CsvRow& firstRow) {
-    const std::string first = TrimBlanks(firstRow.front());
+    std::string_view first = firstRow.front();
+    first.remove_prefix(std::min(first.find_first_not_of(" \t"), first.size()));
     constexpr std::string_view name = "DataVar=";
     return first.size() >= name.size() &&
-           EqualIgnoringLatinCase(std::string_view(first).substr(0, name.size()), name);
+           EqualIgnoringLatinCase(first.substr(0, name.size()), name);
 }
 
 const char* EncodingName(SourceEncoding encoding) {

@@ -118,6 +118,7 @@ TEST_F(CliImport, NothingToImportUnknownEncodingAndWrongUseWriteNothing) {
         {{"import", roster, Out(), "--date"}, 64, "使い方"},
         {{"import", roster, Out(), "--table", "x"}, 64, "使い方"},
         {{"import", roster, Out(), "--scorer", "𠮷野"}, 64, "CP932 にない文字"},
+        {{"import", roster, Out(), "--group", "1組\n2組"}, 64, "改行"},
     };
     for (const auto& c : cases) {
         const CliRun result = RunCli(c.Arguments);

@@ -107,6 +107,25 @@ TEST(ImportSavedDataFile, LeavesOutBlankRowsAndRowsWithValuesBeyondTheLastColumn
     EXPECT_NE(Cp932::ToUtf8(result.Notes[0]).find("5 行目"), std::string::npos);
 }
 
+// An examinee line cannot hold a line break: the reader would cut it in two.
+TEST(ImportSpreadsheet, LeavesOutACellWithALineBreakOutsideTheMemo) {
+    const ImportResult saved = ImportSpreadsheet(SavedHeader + "1,\"a\nb\"\n2,c\n", Options());
+    EXPECT_EQ(saved.Content.ExamineeLines.size(), 1u);
+    ASSERT_EQ(saved.LeftOut.size(), 1u);
+    EXPECT_EQ(Cp932::ToUtf8(saved.LeftOut[0].Reason), "学校名 に改行があります");
+    EXPECT_EQ(ErrorOf("DataVar=1\n実施日=2003/02/14\n\"対象者=a\nb\"\nc\nd\n"),
+              "3 行目の見出しに改行があります");
+
+    const ImportResult roster =
+        ImportSpreadsheet("番号,氏名,備考\n1,\"山田\r\n太郎\",\n2,佐藤,\"a\nb\"\n", Options());
+    ASSERT_EQ(roster.Content.ExamineeLines.size(), 1u);
+    EXPECT_EQ(ReadExamineeLine(roster.Content.ExamineeLines[0]).MemoLines,
+              (std::vector<std::string>{"a", "b"}));
+    ASSERT_EQ(roster.LeftOut.size(), 1u);
+    EXPECT_EQ(roster.LeftOut[0].Row, 2);
+    EXPECT_EQ(Cp932::ToUtf8(roster.LeftOut[0].Reason), "氏名 に改行があります");
+}
+
 TEST(ImportSavedDataFile, RefusesABrokenHeader) {
     EXPECT_EQ(ErrorOf("DataVar=1\n実施日=2003/02/14\n"),
               "データファイルの先頭の 5 行（見出しと列見出し）がそろっていません");
