@@ -20,6 +20,7 @@ using CoreTexts::Sjis;
 
 constexpr int NumberField = 0;
 constexpr int NameField = 5;
+constexpr int AgeField = 7;
 constexpr int TableField = 8;
 constexpr int SexField = 9;
 constexpr int HandField = 10;
@@ -149,7 +150,7 @@ bool EncodeChoices(ExamineeFields& fields, const ColumnMap& map, std::string& re
         const std::string value = TrimBlanks(fields[field]);
         if (value.empty()) {
             fields[field] = field == TableField
-                                ? (TableItemForAge(fields[7]) == JuniorHighItem ? "C" : "A")
+                                ? (TableItemForAge(fields[AgeField]) == JuniorHighItem ? "C" : "A")
                                 : EmptyValueCode(field);
             if (field != TableField && map.Column[field]) {
                 notes.push_back(ImportTexts::Fill(ImportTexts::FilledIn(),
