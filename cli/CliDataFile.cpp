@@ -3,6 +3,7 @@
 #include "Cp932.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 
 std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::string>& arguments,
                                                     bool allowForce) {
@@ -20,6 +21,11 @@ std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::strin
         }
     }
     return options;
+}
+
+bool PathExists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
 }
 
 void PrintCp932Error(const std::string& cp932Message) {

@@ -6,14 +6,12 @@
 #include "DateText.h"
 #include "ExamineeFile.h"
 #include "ImportTexts.h"
-#include "MirdaError.h"
 #include "SpreadsheetImport.h"
 #include "TextLines.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <sys/stat.h>
 
 namespace {
 
@@ -86,11 +84,6 @@ std::optional<ImportArguments> ParseImportArguments(const std::vector<std::strin
     return parsed;
 }
 
-bool PathExists(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0;
-}
-
 void PrintSummary(const ImportResult& result) {
     for (const std::string& line : ImportSummaryLines(result)) {
         PrintCp932Error(line);
@@ -109,25 +102,19 @@ int RunImport(const std::vector<std::string>& arguments) {
         std::fprintf(stderr, "ファイル %s は開けません\n", input.c_str());
         return CliExit::Failed;
     }
-    try {
-        const ImportResult result = ImportSpreadsheet(*bytes, parsed->Options);
-        PrintSummary(result);
-        if (result.Content.ExamineeLines.empty()) {
-            std::fprintf(stderr, "%s: ", input.c_str());
-            PrintCp932Error(ImportTexts::NothingImported());
-            return CliExit::Failed;
-        }
-        if (PathExists(target) && !parsed->Force) {
-            std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
-                         target.c_str());
-            return CliExit::Problems;
-        }
-        WriteExamineeFile(target, result.Content);
-    } catch (const MirdaError& error) {
+    const ImportResult result = ImportSpreadsheet(*bytes, parsed->Options);
+    PrintSummary(result);
+    if (result.Content.ExamineeLines.empty()) {
         std::fprintf(stderr, "%s: ", input.c_str());
-        PrintCp932Error(error.what());
+        PrintCp932Error(ImportTexts::NothingImported());
         return CliExit::Failed;
     }
+    if (PathExists(target) && !parsed->Force) {
+        std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
+                     target.c_str());
+        return CliExit::Problems;
+    }
+    WriteExamineeFile(target, result.Content);
     return CliExit::Ok;
 }
 

@@ -1,7 +1,6 @@
 #include "ImportRows.h"
 
 #include "Cp932.h"
-#include "Cp932Scan.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -72,7 +71,7 @@ std::string TrimBlanks(std::string_view cp932) {
     size_t first = 0;
     size_t end = 0; // just after the last character that is not a blank
     for (size_t at = 0; at < cp932.size();) {
-        const size_t length = Cp932CharLength(cp932, at);
+        const size_t length = Cp932::CharLength(cp932, at);
         const bool blank = cp932[at] == ' ' || cp932[at] == '\t' || IsFullWidthSpaceAt(cp932, at);
         if (!blank) {
             if (end == 0) {
