@@ -4,7 +4,7 @@
 #include "CliCommand.h"
 #include "CliDataFile.h"
 #include "MirdaError.h"
-#include "ProgramFolder.h"
+#include "TableChoice.h"
 #include "TableLoader.h"
 
 #include <cstdio>
@@ -35,7 +35,7 @@ int RunExport(const std::vector<std::string>& arguments) {
     }
     try {
         auto table = std::make_unique<ConversionTable>();
-        LoadConversionTable(*table, options->TablePath.value_or(ProgramFolder() + "MirdaA.dat"));
+        LoadConversionTable(*table, options->TablePath.value_or(TablePathOf(HighSchoolTableItem)));
         const std::vector<std::string> lines = BuildExportLines(content->ExamineeLines, *table);
         if (PathExists(target) && !options->Force) {
             std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
