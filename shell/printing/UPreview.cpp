@@ -2,6 +2,7 @@
 
 #include "GraphUnits.h"
 #include "QtCanvas.h"
+#include "app/AppTexts.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -18,7 +19,6 @@ constexpr int DesignedImageWidth = 615;
 constexpr int DesignedImageHeight = 401;
 constexpr QRect DesignedOkButton(481, 424, 73, 25);
 constexpr QRect DesignedCancelButton(561, 424, 65, 25);
-constexpr int WindowFontPixels = 12;
 constexpr double MmPerInch = 25.4;
 constexpr double SheetProportion = 1.414; // landscape A-series: width / height
 
@@ -32,9 +32,7 @@ int RightGap(const QRect& designed) {
 TFPreview::TFPreview(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FPreview"));
     setWindowTitle(QStringLiteral("プレビュー"));
-    QFont windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
-    windowFont.setPixelSize(WindowFontPixels);
-    setFont(windowFont);
+    setFont(AppTexts::WindowFont());
     CreateControls();
     resize(DesignedSize);
 }
