@@ -169,6 +169,9 @@ private:
     void H1Click();
     void About1Click();
 
+    // Naming: the controls, the forms and the view contexts keep the names the form design
+    // gives them (Panel3, ed_PName, FNewFileDlg, ProfileViewContext ...); every other private
+    // member, here and in every class of shell/, is camelCase with a trailing underscore.
     std::unique_ptr<Prompts> prompts_;
     std::string tableFolder_;
     ScoreSheet sheet_;

@@ -42,13 +42,13 @@ void TFPreview::CreateControls() {
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setWidgetResizable(false);
     ScrollBox1->setGeometry(DesignedScrollBox);
-    ScrollContent = new QWidget();
-    Image1 = new QLabel(ScrollContent);
+    scrollContent_ = new QWidget();
+    Image1 = new QLabel(scrollContent_);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(QRect(ImageOrigin, QSize(DesignedImageWidth, DesignedImageHeight)));
-    ScrollContent->resize(ImageOrigin.x() + DesignedImageWidth + RightGap(DesignedScrollBox),
-                          ImageOrigin.y() + DesignedImageHeight + ImageOrigin.y());
-    ScrollBox1->setWidget(ScrollContent);
+    scrollContent_->resize(ImageOrigin.x() + DesignedImageWidth + RightGap(DesignedScrollBox),
+                           ImageOrigin.y() + DesignedImageHeight + ImageOrigin.y());
+    ScrollBox1->setWidget(scrollContent_);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -88,8 +88,8 @@ void TFPreview::FormShow() {
 
 void TFPreview::FormResize() {
     Image1->resize(Image1->width(), PageHeightFor(Image1->width()));
-    ScrollContent->resize(ImageOrigin.x() + Image1->width() + RightGap(DesignedScrollBox),
-                          ImageOrigin.y() + Image1->height() + ImageOrigin.y());
+    scrollContent_->resize(ImageOrigin.x() + Image1->width() + RightGap(DesignedScrollBox),
+                           ImageOrigin.y() + Image1->height() + ImageOrigin.y());
     ComposePage();
 }
 
