@@ -149,9 +149,10 @@ bool EncodeChoices(ExamineeFields& fields, const ColumnMap& map, std::string& re
     for (const int field : {TableField, SexField, HandField}) {
         const std::string value = TrimBlanks(fields[field]);
         if (value.empty()) {
-            fields[field] = field == TableField
-                                ? (TableItemForAge(fields[AgeField]) == JuniorHighItem ? "C" : "A")
-                                : EmptyValueCode(field);
+            fields[field] =
+                field == TableField
+                    ? (TableItemForAge(fields[AgeField]) == JuniorHighTableItem ? "C" : "A")
+                    : EmptyValueCode(field);
             if (field != TableField && map.Column[field]) {
                 notes.push_back(ImportTexts::Fill(ImportTexts::FilledIn(),
                                                   {map.Title[field], Sjis(EmptyValueName(field))}));

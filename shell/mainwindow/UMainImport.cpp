@@ -3,9 +3,9 @@
 #include "UMain.h"
 
 #include "CoreTexts.h"
-#include "Cp932.h"
 #include "ImportTexts.h"
 #include "MirdaError.h"
+#include "QtBoundary.h"
 #include "SpreadsheetImport.h"
 #include "TextLines.h"
 #include "app/FileTexts.h"
@@ -15,16 +15,11 @@
 
 namespace {
 
-QString Unicode(const std::string& cp932) {
-    return QString::fromStdString(Cp932::ToUtf8(cp932));
-}
-
 // Imports the file; throws MirdaError when it cannot be read or nothing of it can be imported.
 ImportResult ImportFile(const QString& path) {
-    const std::optional<std::string> bytes = ReadWholeFile(path.toStdString());
+    const std::optional<std::string> bytes = ReadWholeFile(QStringToPath(path));
     if (!bytes) {
-        throw MirdaError(
-            CoreTexts::FormatS(CoreTexts::CannotOpenFile(), Cp932::FromUtf8(path.toStdString())));
+        throw MirdaError(CoreTexts::FormatS(CoreTexts::CannotOpenFile(), QStringToText(path)));
     }
     ImportOptions options;
     const QDate today = QDate::currentDate();
@@ -43,7 +38,7 @@ ImportResult ImportFile(const QString& path) {
 QStringList SummaryOf(const ImportResult& result) {
     QStringList summary;
     for (const std::string& line : ImportSummaryLines(result)) {
-        summary << Unicode(line);
+        summary << TextToQString(line);
     }
     return summary;
 }
@@ -55,7 +50,7 @@ QStringList SummaryOf(const ImportResult& result) {
 void TForm1::File_ImportExecute() {
     FileChoice source;
     source.Caption = FileTexts::ImportSourceCaption();
-    source.Folder = QString::fromStdString(sheet_.DataFolder);
+    source.Folder = PathToQString(sheet_.DataFolder);
     source.Filter = FileTexts::ImportFilter();
     const QString input = prompts_->ChooseOpenFile(this, source);
     if (input.isEmpty()) {
@@ -74,6 +69,6 @@ void TForm1::File_ImportExecute() {
         !MayOverwrite(output)) {
         return;
     }
-    WriteExamineeFile(output.toStdString(), result.Content);
+    WriteExamineeFile(QStringToPath(output), result.Content);
     OpenWorkingFile(output);
 }

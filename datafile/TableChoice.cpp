@@ -1,0 +1,40 @@
+#include "TableChoice.h"
+
+#include "IntegerText.h"
+#include "ProgramFolder.h"
+#include "TableLoader.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int OldestJuniorHighAge = 14;
+
+} // namespace
+
+int TableItemForAge(std::string_view ageText) {
+    const int32_t age = ReadIntegerOr(ageText, 0);
+    return age >= 1 && age <= OldestJuniorHighAge ? JuniorHighTableItem : HighSchoolTableItem;
+}
+
+std::string TableFolder() {
+    return ProgramFolder();
+}
+
+const char* TableFileOf(int item) {
+    return item == JuniorHighTableItem ? "MirdaC.dat" : "MirdaA.dat";
+}
+
+std::string TablePathOf(int item, const std::string& folder) {
+    return folder + TableFileOf(item);
+}
+
+bool LoadStartingTable(ConversionTable& table, const std::string& folder) {
+    const std::string path = TablePathOf(HighSchoolTableItem, folder);
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        return false;
+    }
+    LoadConversionTable(table, path);
+    return true;
+}
