@@ -136,17 +136,7 @@ void DrawScoreLine(Canvas& canvas, const ChartGrid& g, const GraphContext& conte
     canvas.Polyline(points);
 }
 
-} // namespace
-
-void DrawAptitudeProfile(Canvas& canvas, GraphContext context) {
-    ChartGrid g{context.Left,
-                context.Top,
-                context.Right,
-                context.Bottom,
-                DivideUnit(Extent(context.Left, context.Right), 18),
-                DivideUnit(Extent(context.Top, context.Bottom), 22),
-                0.0f};
-    g.u = DivideUnit(g.rh, 3);
+void DrawChartGround(Canvas& canvas, const ChartGrid& g) {
     const int32_t characterHeight = R(2.5 * g.u);
     canvas.SetFontName(Texts().Gothic);
     canvas.SetFontHeight(-characterHeight);
@@ -156,8 +146,27 @@ void DrawAptitudeProfile(Canvas& canvas, GraphContext context) {
     DrawScoreGrid(canvas, g, metrics);
     DrawLevelLetters(canvas, g, metrics, characterHeight);
     DrawColumnsAndNames(canvas, g, metrics);
-    canvas.SetPenWidth(R(0.5 * g.u));
-    DrawScoreLine(canvas, g, context, 0, Colors::Red);
-    DrawScoreLine(canvas, g, context, AptitudeCount, Colors::Blue);
+}
+
+} // namespace
+
+void DrawAptitudeProfile(Canvas& canvas, GraphContext context, GraphParts parts) {
+    ChartGrid g{context.Left,
+                context.Top,
+                context.Right,
+                context.Bottom,
+                DivideUnit(Extent(context.Left, context.Right), 18),
+                DivideUnit(Extent(context.Top, context.Bottom), 22),
+                0.0f};
+    g.u = DivideUnit(g.rh, 3);
+    if (parts != GraphParts::Marks) {
+        DrawChartGround(canvas, g);
+    }
+    if (parts != GraphParts::Ground) {
+        canvas.SetPenStyle(PenStyle::Solid);
+        canvas.SetPenWidth(R(0.5 * g.u));
+        DrawScoreLine(canvas, g, context, 0, Colors::Red);
+        DrawScoreLine(canvas, g, context, AptitudeCount, Colors::Blue);
+    }
     canvas.SetPenWidth(1);
 }

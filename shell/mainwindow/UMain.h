@@ -5,6 +5,7 @@
 #include "app/Prompts.h"
 
 #include "GraphContext.h"
+#include "ScreenPictures.h"
 
 #include <QMainWindow>
 #include <QPrinter>
@@ -12,7 +13,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 
 class Canvas;
 class QAction;
@@ -115,6 +118,7 @@ private:
     void ed_PAgeExit();
     void LoadChosenTable();
     void ShowResultLabels();
+    void DrawLevels();
     void DrawProfileChart();
     void DrawGroupTable();
 
@@ -173,6 +177,11 @@ private:
     ScoreSheet sheet_;
     GraphContext ProfileViewContext{};
     GraphContext GroupViewContext{};
+    ProfilePicture profilePicture_;
+    GroupTablePicture groupPicture_;
+    std::optional<std::tuple<std::array<int32_t, AptitudeCount>, std::array<int32_t, AptitudeCount>,
+                             std::array<std::string, LevelCount>>>
+        levelsDrawn_;
     std::string settingsFile_;
     bool formShown_ = false;
     std::unique_ptr<TFNewFileDlg> FNewFileDlg;
