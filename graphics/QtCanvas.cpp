@@ -88,6 +88,8 @@ const QFont& QtCanvas::CurrentFont() {
         return font_;
     }
     QFont font(ToQString(fontName_));
+    // The faces map to installed fonts that hold every CP932 character: no fallback search.
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setFixedPitch(fontPitch_ == FontPitch::Fixed);
     font.setHintingPreference(QFont::PreferNoHinting);
     const int requested = std::max(1, std::abs(fontHeight_));

@@ -26,6 +26,7 @@ constexpr double MmPerInch = 25.4;
 
 QFont WindowFont() {
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setStyleStrategy(QFont::NoFontMerging); // its face holds every character shown
     font.setPixelSize(WindowFontPixels);
     return font;
 }
