@@ -124,8 +124,12 @@ void TForm1::FormResize() {
     ProfileViewContext.Bottom = Image1->height() - 16;
     ProfileViewContext.PixelsPerMm = pixelsPerMm;
     ProfileViewContext.Scale = 1.0F;
-    DrawProfileChart();
-    UpdateResults();
+    // Before the first showing the size is not yet final: the showing resizes again, and the
+    // pictures are drawn then, once.
+    if (isVisible()) {
+        DrawProfileChart();
+        UpdateResults();
+    }
 }
 
 // Enter moves the focus on as Tab does and never reaches the focused control.
