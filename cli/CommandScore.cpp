@@ -47,22 +47,26 @@ std::string ExamineeJson(size_t record, const ExamineeRecord& examinee, const Sc
            ", \"groups\": " + GroupsJson(sheet) + "}";
 }
 
-// Scores every examinee line; throws the table loader's errors.
-std::string ScoreJson(const ExamineeFileContent& content, const std::optional<std::string>& table) {
+// Writes the JSON to stdout examinee by examinee as each is scored, so that neither the
+// examinees' texts nor the whole output are ever held at once. The opening goes out with the
+// first examinee, so a table that the first one needs and cannot be loaded leaves stdout empty.
+// Throws the table loader's errors.
+void WriteScoreJson(const ExamineeFileContent& content, const std::optional<std::string>& table) {
     ExamineeScorer scorer(table);
-    std::vector<std::string> examinees;
+    std::string pending = "{\"test_date\": " + JsonQuoted(FormatFileDate(content.TestDate)) +
+                          ", \"target_group\": " + JsonQuoted(Cp932::ToUtf8(content.TargetGroup)) +
+                          ", \"scorer\": " + JsonQuoted(Cp932::ToUtf8(content.Scorer)) +
+                          ", \"examinees\": [";
     for (size_t k = 0; k < content.ExamineeLines.size(); ++k) {
         const ExamineeRecord examinee = ReadExamineeLine(content.ExamineeLines[k]);
-        examinees.push_back(ExamineeJson(k + 1, examinee, scorer.Score(examinee)));
+        const ScoreSheet& sheet = scorer.Score(examinee);
+        pending += k > 0 ? ",\n" : "\n";
+        pending += ExamineeJson(k + 1, examinee, sheet);
+        std::fputs(pending.c_str(), stdout);
+        pending.clear();
     }
-    std::string json = "{\"test_date\": " + JsonQuoted(FormatFileDate(content.TestDate)) +
-                       ", \"target_group\": " + JsonQuoted(Cp932::ToUtf8(content.TargetGroup)) +
-                       ", \"scorer\": " + JsonQuoted(Cp932::ToUtf8(content.Scorer)) +
-                       ", \"examinees\": [";
-    for (size_t k = 0; k < examinees.size(); ++k) {
-        json += (k > 0 ? ",\n" : "\n") + examinees[k];
-    }
-    return json + (examinees.empty() ? "]}\n" : "\n]}\n");
+    pending += content.ExamineeLines.empty() ? "]}\n" : "\n]}\n";
+    std::fputs(pending.c_str(), stdout);
 }
 
 int RunScore(const std::vector<std::string>& arguments);
@@ -79,7 +83,7 @@ int RunScore(const std::vector<std::string>& arguments) {
         return CliExit::Failed;
     }
     try {
-        std::fputs(ScoreJson(*content, options->TablePath).c_str(), stdout);
+        WriteScoreJson(*content, options->TablePath);
     } catch (const MirdaError& error) {
         PrintCp932Error(error.what());
         return CliExit::Failed;
