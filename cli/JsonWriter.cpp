@@ -173,7 +173,11 @@ JsonWriter& JsonWriter::Null() {
 std::string JsonArray(const std::vector<std::string>& values) {
     std::string text = "[";
     for (size_t i = 0; i < values.size(); ++i) {
-        text += (i > 0 ? ", " : "") + values[i];
+        if (i > 0) {
+            text += ", ";
+        }
+        text += values[i];
     }
-    return text + "]";
+    text += ']';
+    return text;
 }

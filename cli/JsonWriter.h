@@ -40,9 +40,13 @@ std::string JsonArray(const std::vector<std::string>& values);
 
 // A JSON array of the given numbers, separated by ", ".
 template <typename Container> std::string JsonNumberArray(const Container& numbers) {
-    std::vector<std::string> values;
+    std::string text = "[";
     for (const auto& number : numbers) {
-        values.push_back(std::to_string(number));
+        if (text.size() > 1) {
+            text += ", ";
+        }
+        text += std::to_string(number);
     }
-    return JsonArray(values);
+    text += ']';
+    return text;
 }
