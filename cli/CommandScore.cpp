@@ -9,42 +9,39 @@
 #include "ExamineeScorer.h"
 #include "GroupMatching.h"
 #include "JsonWriter.h"
-#include "MirdaError.h"
 
 #include <cstdio>
 
 namespace {
 
-std::vector<std::string> QuotedTexts(const std::string* first, size_t count) {
-    std::vector<std::string> texts;
-    for (size_t k = 0; k < count; ++k) {
-        texts.push_back(JsonQuoted(Cp932::ToUtf8(first[k])));
-    }
-    return texts;
-}
-
-std::string GroupsJson(const ScoreSheet& sheet) {
+void WriteGroups(JsonWriter& json, const ScoreSheet& sheet) {
     const auto results = MatchOccupationalGroups(sheet.Table.Jobs, sheet.AptLevel, sheet.AdjLevel);
-    std::vector<int> matches;
+    json.BeginArray();
     for (const GroupResult& result : results) {
-        matches.push_back(static_cast<int>(result.Match));
+        json.Integer(static_cast<int>(result.Match));
     }
-    return JsonNumberArray(matches);
+    json.EndArray();
 }
 
-std::string ExamineeJson(size_t record, const ExamineeRecord& examinee, const ScoreSheet& sheet) {
-    return std::string("    {\"record\": ") + std::to_string(record) +
-           ", \"number\": " + JsonQuoted(Cp932::ToUtf8(examinee.Number)) +
-           ", \"name\": " + JsonQuoted(Cp932::ToUtf8(examinee.Name)) +
-           ", \"table\": " + (examinee.TableItem == 0 ? "\"C\"" : "\"A\"") +
-           ", \"raw\": " + JsonArray(QuotedTexts(sheet.RawEntry.data(), RawEntryCount)) +
-           ", \"converted\": " + JsonNumberArray(sheet.ConvScore) +
-           ", \"aptitude\": " + JsonNumberArray(sheet.AptScore) +
-           ", \"adjusted\": " + JsonNumberArray(sheet.AdjScore) +
-           ", \"aptitude_level\": " + JsonNumberArray(sheet.AptLevel) +
-           ", \"adjusted_level\": " + JsonNumberArray(sheet.AdjLevel) +
-           ", \"total\": " + std::to_string(TotalAdjustedScore(sheet)) +
-           ", \"groups\": " + GroupsJson(sheet) + "}";
+void WriteExaminee(JsonWriter& json, size_t record, const ExamineeRecord& examinee,
+                   const ScoreSheet& sheet) {
+    json.BeginObject().Key("record").Integer(static_cast<int64_t>(record));
+    json.Key("number").String(Cp932::ToUtf8(examinee.Number));
+    json.Key("name").String(Cp932::ToUtf8(examinee.Name));
+    json.Key("table").String(examinee.TableItem == 0 ? "C" : "A");
+    json.Key("raw").BeginArray();
+    for (const std::string& entry : sheet.RawEntry) {
+        json.String(Cp932::ToUtf8(entry));
+    }
+    json.EndArray();
+    json.Key("converted").Integers(sheet.ConvScore);
+    json.Key("aptitude").Integers(sheet.AptScore);
+    json.Key("adjusted").Integers(sheet.AdjScore);
+    json.Key("aptitude_level").Integers(sheet.AptLevel);
+    json.Key("adjusted_level").Integers(sheet.AdjLevel);
+    json.Key("total").Integer(TotalAdjustedScore(sheet));
+    WriteGroups(json.Key("groups"), sheet);
+    json.EndObject();
 }
 
 // Writes the JSON to stdout examinee by examinee as each is scored, so that neither the
@@ -53,20 +50,19 @@ std::string ExamineeJson(size_t record, const ExamineeRecord& examinee, const Sc
 // Throws the table loader's errors.
 void WriteScoreJson(const ExamineeFileContent& content, const std::optional<std::string>& table) {
     ExamineeScorer scorer(table);
-    std::string pending = "{\"test_date\": " + JsonQuoted(FormatFileDate(content.TestDate)) +
-                          ", \"target_group\": " + JsonQuoted(Cp932::ToUtf8(content.TargetGroup)) +
-                          ", \"scorer\": " + JsonQuoted(Cp932::ToUtf8(content.Scorer)) +
-                          ", \"examinees\": [";
+    JsonWriter json;
+    json.BeginObject().Key("test_date").String(FormatFileDate(content.TestDate));
+    json.Key("target_group").String(Cp932::ToUtf8(content.TargetGroup));
+    json.Key("scorer").String(Cp932::ToUtf8(content.Scorer));
+    json.Key("examinees").BeginLinedArray();
     for (size_t k = 0; k < content.ExamineeLines.size(); ++k) {
         const ExamineeRecord examinee = ReadExamineeLine(content.ExamineeLines[k]);
-        const ScoreSheet& sheet = scorer.Score(examinee);
-        pending += k > 0 ? ",\n" : "\n";
-        pending += ExamineeJson(k + 1, examinee, sheet);
-        std::fputs(pending.c_str(), stdout);
-        pending.clear();
+        WriteExaminee(json, k + 1, examinee, scorer.Score(examinee));
+        json.FlushTo(stdout);
     }
-    pending += content.ExamineeLines.empty() ? "]}\n" : "\n]}\n";
-    std::fputs(pending.c_str(), stdout);
+    json.EndArray().EndObject();
+    json.FlushTo(stdout);
+    std::fputs("\n", stdout);
 }
 
 int RunScore(const std::vector<std::string>& arguments);
@@ -82,12 +78,7 @@ int RunScore(const std::vector<std::string>& arguments) {
     if (!content) {
         return CliExit::Failed;
     }
-    try {
-        WriteScoreJson(*content, options->TablePath);
-    } catch (const MirdaError& error) {
-        PrintCp932Error(error.what());
-        return CliExit::Failed;
-    }
+    WriteScoreJson(*content, options->TablePath);
     return CliExit::Ok;
 }
 

@@ -76,10 +76,6 @@ TableGrid MakeGrid(const GraphContext& c, GraphParts parts) {
     return g;
 }
 
-const std::string& Letter(const ScoreSheet& sheet, int32_t level) {
-    return sheet.LevelLetter[static_cast<size_t>(std::clamp<int32_t>(level, 0, LevelCount - 1))];
-}
-
 // The line through the letter of `level` in the column ending at cell `columnEnd`.
 void DrawShortfallLine(Canvas& canvas, const TableGrid& g, int32_t columnEnd, int32_t level,
                        int row) {
@@ -186,11 +182,11 @@ void DrawColumnHeadings(Canvas& canvas, const TableGrid& g, const ScoreSheet& sh
         if (g.DrawsMarks()) {
             canvas.SetFontColor(Colors::Red);
             canvas.SetPenColor(Colors::Red);
-            DrawHeadingLevel(canvas, g, Letter(sheet, sheet.AptLevel[j]), sheet.AptLevel[j] == 2,
+            DrawHeadingLevel(canvas, g, sheet.LetterOf(sheet.AptLevel[j]), sheet.AptLevel[j] == 2,
                              xc, 4.5, 4);
             canvas.SetFontColor(Colors::Blue);
             canvas.SetPenColor(Colors::Blue);
-            DrawHeadingLevel(canvas, g, Letter(sheet, sheet.AdjLevel[j]), sheet.AdjLevel[j] == 2,
+            DrawHeadingLevel(canvas, g, sheet.LetterOf(sheet.AdjLevel[j]), sheet.AdjLevel[j] == 2,
                              xc, 8, 7.5);
         }
         canvas.SetFontColor(Colors::Black);
