@@ -19,8 +19,8 @@ constexpr int NoTableItem = -1;
 // error here, so that no examinee is ever scored with an empty table.
 class WindowTableChoice {
 public:
-    WindowTableChoice(ConversionTable& table, std::string folder)
-        : table_(table), folder_(std::move(folder)) {
+    WindowTableChoice(ConversionTable& table, DataSearch folders)
+        : table_(table), folders_(std::move(folders)) {
         struct stat info {};
         if (stat(PathOf(1).c_str(), &info) == 0) {
             Load(1);
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    std::string PathOf(int item) const { return folder_ + TableFiles[item]; }
+    std::string PathOf(int item) const { return folders_.Find(TableFiles[item]); }
 
     void Load(int item) {
         loadedItem_ = NoTableItem;
@@ -43,17 +43,17 @@ private:
     }
 
     ConversionTable& table_;
-    std::string folder_;
+    DataSearch folders_;
     int loadedItem_ = NoTableItem;
 };
 
 ExamineeScorer::ExamineeScorer(const std::optional<std::string>& tablePath,
-                               const std::string& tableFolder)
+                               const DataSearch& tableFolders)
     : sheet_(std::make_unique<ScoreSheet>()) {
     if (tablePath) {
         LoadConversionTable(sheet_->Table, *tablePath);
     } else {
-        choice_ = std::make_unique<WindowTableChoice>(sheet_->Table, tableFolder);
+        choice_ = std::make_unique<WindowTableChoice>(sheet_->Table, tableFolders);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "DataFolders.h"
 #include "ExamineeLine.h"
-#include "ProgramFolder.h"
 #include "ScoreSheet.h"
 
 #include <memory>
@@ -12,13 +12,13 @@ class WindowTableChoice;
 
 // Scores the examinees of a data file one after another, in file order, as the window would
 // show them: with `tablePath`, that one table serves everyone; without, each examinee's 換算表
-// chooses MirdaC.dat or MirdaA.dat from `tableFolder` (with its trailing "/"), loaded over the
-// cells the previous table left (so a result may depend on the examinees before it).
+// chooses MirdaC.dat or MirdaA.dat, each from the first of `tableFolders` holding it, loaded over
+// the cells the previous table left (so a result may depend on the examinees before it).
 class ExamineeScorer {
 public:
     // Loads the given table; throws the table loader's MirdaError.
     explicit ExamineeScorer(const std::optional<std::string>& tablePath,
-                            const std::string& tableFolder = ProgramFolder());
+                            const DataSearch& tableFolders = DataFolders());
     ~ExamineeScorer();
     ExamineeScorer(const ExamineeScorer&) = delete;
     ExamineeScorer& operator=(const ExamineeScorer&) = delete;

@@ -1,6 +1,7 @@
 #include "Help.h"
 
 #include "Cp932.h"
+#include "DataFolders.h"
 #include "HelpWindow.h"
 #include "MirdaError.h"
 
@@ -54,13 +55,18 @@ QString HelpFileOf(const QString& programFile) {
     return folder + QLatin1Char('/') + stem + QStringLiteral(".hlp");
 }
 
+QString ProgramHelpFile() {
+    const QString name = QFileInfo(HelpFileOf(QCoreApplication::applicationFilePath())).fileName();
+    return QFile::decodeName(FindDataFile(QFile::encodeName(name).toStdString()).c_str());
+}
+
 void SetHelpFile(const QString& path) {
     HelpFilePath() = path;
 }
 
 QString HelpFile() {
     if (HelpFilePath().isEmpty()) {
-        return HelpFileOf(QCoreApplication::applicationFilePath());
+        return ProgramHelpFile();
     }
     return HelpFilePath();
 }

@@ -165,7 +165,7 @@ void TForm1::DrawGroupTable() {
 }
 
 void TForm1::LoadChosenTable() {
-    LoadConversionTable(sheet_.Table, tableFolder_ + TableFileOf(RadioGroup3->ItemIndex()));
+    LoadConversionTable(sheet_.Table, tableFolders_.Find(TableFileOf(RadioGroup3->ItemIndex())));
 }
 
 // A table chosen (by the user or by the age): load it, convert every field again, recompute.
