@@ -17,6 +17,16 @@ struct MirdaSettings {
 // ".ini" (or ".ini" appended when it has none). Pure.
 std::string SettingsFilePath(const std::string& programPath);
 
+// Where the program at `programPath` keeps its settings: beside itself (SettingsFilePath) when
+// `portable`, else `configHome` + "/mirda/mirda.ini"; beside itself too without a configHome.
+// Pure.
+std::string SettingsFileLocation(const std::string& programPath, bool portable,
+                                 const std::string& configHome);
+
+// The running program's settings file by SettingsFileLocation: portable when its tables lie
+// beside it; the user's folder is $XDG_CONFIG_HOME, by default ~/.config.
+std::string ProgramSettingsFile(const std::string& programPath);
+
 // The folder part of a path, up to and including its last "/", or the empty text. Pure.
 std::string FolderPart(const std::string& path);
 
@@ -29,6 +39,7 @@ MirdaSettings ReadSettingsFile(const std::string& path, int32_t screenWidth, int
 
 // Writes Left, Top, Width, Height from `bounds` and Status into section "Window", then Path (the
 // folder part of `currentFileName`) into section "Data", keeping every other line of the file.
+// A missing folder of the settings file is created first (with its parents).
 // Throws MirdaError "%s に書き込めません" (the settings file's path) when it cannot be written;
 // the previous file is then unchanged.
 void WriteSettingsFile(const std::string& path, const WindowBounds& bounds, int32_t status,
