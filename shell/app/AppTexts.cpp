@@ -10,4 +10,8 @@ QString MainWindowCaption() {
     return QStringLiteral("ミルダくん！ for Windows ver.1");
 }
 
+QString StartingFileArgument() {
+    return QStringLiteral("起動時に作業ファイルとして開くデータファイル");
+}
+
 } // namespace AppTexts
