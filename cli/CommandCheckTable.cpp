@@ -1,13 +1,16 @@
 // mirda-cli check-table FILE: loads one conversion table file and reports, one line each, what
 // would make it score wrongly: raw scores it does not list, criteria the group sheet cannot
 // show, groups without a name, and converted scores that fall while the raw score rises.
+#include "CliArguments.h"
 #include "CliCommand.h"
 #include "ConversionTable.h"
 #include "Cp932.h"
+#include "DataFolders.h"
 #include "MirdaError.h"
 #include "Sections.h"
 #include "TableLoader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -119,11 +122,7 @@ std::vector<std::string> FindProblems(const CheckedTable& table) {
     return findings;
 }
 
-int RunCheckTable(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 1 || HasOption(arguments)) {
-        return PrintUsage(CliCheckTableCommand());
-    }
-    const std::string& path = arguments.front();
+int CheckTableFile(const std::string& path) {
     std::vector<std::string> findings;
     try {
         findings = FindProblems(LoadForCheck(path));
@@ -141,11 +140,37 @@ int RunCheckTable(const std::vector<std::string>& arguments) {
     return CliExit::Ok;
 }
 
+// Without a file: each table the program would load, from the folder it would take it from.
+int CheckProgramTables() {
+    int worst = CliExit::Ok;
+    for (const char* name : {"MirdaA.dat", "MirdaC.dat"}) {
+        const std::string path = FindDataFile(name);
+        std::printf("%s: %s\n", name, path.c_str());
+        std::fflush(stdout);
+        worst = std::max(worst, CheckTableFile(path));
+    }
+    return worst;
+}
+
+int RunCheckTable(const std::vector<std::string>& arguments) {
+    const auto parsed = ParseCliArguments(arguments, {});
+    if (!parsed || parsed->Positional.size() > 1) {
+        return PrintUsage(CliCheckTableCommand());
+    }
+    return parsed->Positional.empty() ? CheckProgramTables()
+                                      : CheckTableFile(parsed->Positional.front());
+}
+
 } // namespace
 
 const CliCommand& CliCheckTableCommand() {
-    static const CliCommand command{"check-table",
-                                    "check-table ファイル  (換算表ファイルの抜けや誤りを調べます)",
-                                    RunCheckTable};
+    static const CliCommand command{
+        "check-table", "check-table [ファイル]  (換算表ファイルの抜けや誤りを調べます)",
+        RunCheckTable,
+        "換算表ファイルを読み込み、抜けている素点、範囲外の基準、名前のない職業群、\n"
+        "素点が上がるのに下がる換算点を一行ずつ報告します。\n"
+        "ファイルを省くと、プログラムが読み込む MirdaA.dat と MirdaC.dat を、\n"
+        "見つけた場所を示してから調べます。\n"
+        "終了コード: 0 問題なし、1 問題あり、2 読み込めない"};
     return command;
 }
