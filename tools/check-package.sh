@@ -52,7 +52,8 @@ echo "== mirda-cli"
 mkdir "$work/どこか"
 (cd "$work/どこか" && "$root/usr/bin/mirda-cli" report "$root/usr/share/mirda/sample.csv" 報告.pdf)
 file "$work/どこか/報告.pdf" | grep -q 'PDF document' || fail "report wrote no PDF"
-"$root/usr/bin/mirda-cli" check-table | grep -q "^MirdaA.dat: $root/usr/share/mirda/MirdaA.dat$" ||
+tables=$("$root/usr/bin/mirda-cli" check-table) || fail "check-table: the packaged tables are not clean"
+grep -qx "MirdaA.dat: $root/usr/share/mirda/MirdaA.dat" <<<"$tables" ||
     fail "check-table does not find the packaged tables"
 
 # Runs the packaged window as the given user (uid:gid) with a home of its own, opens a copy of
