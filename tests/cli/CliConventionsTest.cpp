@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -69,21 +68,11 @@ protected:
         for (const char* name : {"MirdaA.dat", "MirdaC.dat"}) {
             WriteBytes(root_.Path(std::string("share/mirda/") + name), TinyTableText());
         }
-        const char* saved = std::getenv("XDG_DATA_HOME");
-        savedXdg_ = saved ? std::optional<std::string>(saved) : std::nullopt;
-        setenv("XDG_DATA_HOME", root_.Path("利用者").c_str(), 1);
-    }
-    void TearDown() override {
-        if (savedXdg_) {
-            setenv("XDG_DATA_HOME", savedXdg_->c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
     }
 
     TempFolder root_;
+    ScopedEnvironment userData_{"XDG_DATA_HOME", root_.Path("利用者")};
     std::string cli_;
-    std::optional<std::string> savedXdg_;
 };
 
 TEST_F(CliTableFolders, CheckTableWithoutAFileChecksWhatTheProgramWouldLoad) {

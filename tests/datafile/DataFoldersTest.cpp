@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -45,12 +44,10 @@ TEST_F(DataFoldersTest, NamesTheFirstFolderWhenNoneHoldsTheFile) {
 
 TEST_F(DataFoldersTest, ThePortableCaseIsTheProgramFolderHoldingATable) {
     EXPECT_FALSE(TablesBesideProgram(Folder("プログラム")));
-    const char* home = std::getenv("HOME");
-    const std::string savedHome = home ? home : "";
-    setenv("HOME", root_.Path("利用者").c_str(), 1);
-    const std::string installedStart = StartingDataFolder(Search());
-    setenv("HOME", savedHome.c_str(), 1);
-    EXPECT_EQ(installedStart, Folder("利用者")); // the user's home, not the program's folder
+    {
+        ScopedEnvironment home("HOME", root_.Path("利用者"));
+        EXPECT_EQ(StartingDataFolder(Search()), Folder("利用者")); // not the program's folder
+    }
 
     WriteBytes(Folder("プログラム") + "MirdaC.dat", "c");
     EXPECT_TRUE(TablesBesideProgram(Folder("プログラム")));

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -116,15 +115,10 @@ TEST(SettingsFile, LiesBesideAPortableProgramElseInTheUsersConfigFolder) {
 TEST(SettingsFile, TheRunningProgramsFileFollowsItsTables) {
     TempFolder folder;
     const std::string program = folder.Path("mirda");
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string savedValue = saved ? saved : "";
-    setenv("XDG_CONFIG_HOME", folder.Path("設定").c_str(), 1);
-    const std::string installed = ProgramSettingsFile(program);
+    ScopedEnvironment configHome("XDG_CONFIG_HOME", folder.Path("設定"));
+    EXPECT_EQ(ProgramSettingsFile(program), folder.Path("設定/mirda/mirda.ini"));
     WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n");
-    const std::string portable = ProgramSettingsFile(program);
-    saved ? setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(installed, folder.Path("設定/mirda/mirda.ini"));
-    EXPECT_EQ(portable, folder.Path("mirda.ini"));
+    EXPECT_EQ(ProgramSettingsFile(program), folder.Path("mirda.ini"));
 }
 
 TEST(IniFile, AddsAMissingKeyBeforeTheBlankLinesThatEndItsSection) {
