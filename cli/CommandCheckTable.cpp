@@ -4,10 +4,8 @@
 #include "CliArguments.h"
 #include "CliCommand.h"
 #include "ConversionTable.h"
-#include "Cp932.h"
-#include "DataFolders.h"
-#include "MirdaError.h"
 #include "Sections.h"
+#include "TableChoice.h"
 #include "TableLoader.h"
 
 #include <algorithm>
@@ -123,13 +121,7 @@ std::vector<std::string> FindProblems(const CheckedTable& table) {
 }
 
 int CheckTableFile(const std::string& path) {
-    std::vector<std::string> findings;
-    try {
-        findings = FindProblems(LoadForCheck(path));
-    } catch (const MirdaError& failure) {
-        std::fprintf(stderr, "%s\n", Cp932::ToUtf8(failure.what()).c_str());
-        return CliExit::Failed;
-    }
+    const std::vector<std::string> findings = FindProblems(LoadForCheck(path));
     for (const std::string& finding : findings) {
         std::printf("%s\n", finding.c_str());
     }
@@ -141,11 +133,12 @@ int CheckTableFile(const std::string& path) {
 }
 
 // Without a file: each table the program would load, from the folder it would take it from.
+// A table that cannot be loaded ends the check with its message (main reports it).
 int CheckProgramTables() {
     int worst = CliExit::Ok;
-    for (const char* name : {"MirdaA.dat", "MirdaC.dat"}) {
-        const std::string path = FindDataFile(name);
-        std::printf("%s: %s\n", name, path.c_str());
+    for (const int item : {HighSchoolTableItem, JuniorHighTableItem}) {
+        const std::string path = TablePathOf(item);
+        std::printf("%s: %s\n", TableFileOf(item), path.c_str());
         std::fflush(stdout);
         worst = std::max(worst, CheckTableFile(path));
     }

@@ -3,8 +3,7 @@
 #include "AptitudeExport.h"
 #include "CliCommand.h"
 #include "CliDataFile.h"
-#include "DataFolders.h"
-#include "MirdaError.h"
+#include "TableChoice.h"
 #include "TableLoader.h"
 
 #include <cstdio>
@@ -37,20 +36,15 @@ int RunExport(const std::vector<std::string>& arguments) {
     if (!content) {
         return CliExit::Failed;
     }
-    try {
-        auto table = std::make_unique<ConversionTable>();
-        LoadConversionTable(*table, options->TablePath.value_or(FindDataFile("MirdaA.dat")));
-        const std::vector<std::string> lines = BuildExportLines(content->ExamineeLines, *table);
-        if (PathExists(target) && !options->Force) {
-            std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
-                         target.c_str());
-            return CliExit::Problems;
-        }
-        WriteExportFile(target, lines);
-    } catch (const MirdaError& error) {
-        PrintCp932Error(error.what());
-        return CliExit::Failed;
+    auto table = std::make_unique<ConversionTable>();
+    LoadConversionTable(*table, options->TablePath.value_or(TablePathOf(HighSchoolTableItem)));
+    const std::vector<std::string> lines = BuildExportLines(content->ExamineeLines, *table);
+    if (PathExists(target) && !options->Force) {
+        std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
+                     target.c_str());
+        return CliExit::Problems;
     }
+    WriteExportFile(target, lines);
     return CliExit::Ok;
 }
 

@@ -3,9 +3,12 @@
 #include "CliArguments.h"
 #include "CliCommand.h"
 #include "CliCommands.h"
+#include "Cp932.h"
+#include "MirdaError.h"
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 #ifndef MIRDA_VERSION_TEXT
 #error "Build this file through the CMake target mirda-cli, which passes the version."
@@ -55,6 +58,16 @@ int PrintCommandHelp(const CliCommand& command) {
     return CliExit::Ok;
 }
 
+// The core error's CP932 message in UTF-8, or its bytes as they stand when even the conversion
+// fails: the report of a failure must not fail itself.
+std::string Utf8Message(const MirdaError& error) {
+    try {
+        return Cp932::ToUtf8(error.what());
+    } catch (const std::exception&) {
+        return error.what();
+    }
+}
+
 } // namespace
 
 int PrintUsage(const CliCommand& command) {
@@ -89,5 +102,14 @@ int main(int argc, char** argv) {
     if (AsksForHelp(arguments)) {
         return PrintCommandHelp(*command);
     }
-    return command->Run(arguments);
+    // The one place a failure of a command is reported: the core's errors carry a CP932
+    // message; any other exception (an iconv failure, an exhausted memory) its own text.
+    try {
+        return command->Run(arguments);
+    } catch (const MirdaError& error) {
+        std::fprintf(stderr, "%s\n", Utf8Message(error).c_str());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mirda-cli: %s\n", error.what());
+    }
+    return CliExit::Failed;
 }

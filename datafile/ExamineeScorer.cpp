@@ -2,28 +2,24 @@
 
 #include "TableLoader.h"
 
-#include <sys/stat.h>
-
 #include <utility>
 
 namespace {
 
-constexpr const char* TableFiles[] = {"MirdaC.dat", "MirdaA.dat"}; // by 換算表 item
 constexpr int NoTableItem = -1;
 
 } // namespace
 
-// The table the window would hold while showing each examinee in turn: it starts with
-// MirdaA.dat when that exists and loads the other file, over the cells it holds, whenever an
+// The table the window would hold while showing each examinee in turn: it starts with the
+// window's starting table and loads the other file, over the cells it holds, whenever an
 // examinee's 換算表 changes the choice. A table an examinee needs that cannot be loaded is an
 // error here, so that no examinee is ever scored with an empty table.
 class WindowTableChoice {
 public:
     WindowTableChoice(ConversionTable& table, DataSearch folders)
         : table_(table), folders_(std::move(folders)) {
-        struct stat info {};
-        if (stat(PathOf(1).c_str(), &info) == 0) {
-            Load(1);
+        if (LoadStartingTable(table_, folders_)) {
+            loadedItem_ = HighSchoolTableItem;
         }
     }
 
@@ -34,11 +30,9 @@ public:
     }
 
 private:
-    std::string PathOf(int item) const { return folders_.Find(TableFiles[item]); }
-
     void Load(int item) {
         loadedItem_ = NoTableItem;
-        LoadConversionTable(table_, PathOf(item));
+        LoadConversionTable(table_, TablePathOf(item, folders_));
         loadedItem_ = item;
     }
 

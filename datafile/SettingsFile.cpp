@@ -6,6 +6,7 @@
 #include "DataFolders.h"
 #include "IniFile.h"
 #include "MirdaError.h"
+#include "ProgramFolder.h"
 
 #include <sys/stat.h>
 
@@ -50,11 +51,6 @@ std::string ProgramSettingsFile(const std::string& programPath) {
     return SettingsFileLocation(
         programPath, TablesBesideProgram(FolderPart(programPath)),
         XdgBaseFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), "/.config"));
-}
-
-std::string FolderPart(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 MirdaSettings ReadSettingsFile(const std::string& path, int32_t screenWidth, int32_t screenHeight,

@@ -17,9 +17,14 @@ struct WindowBounds {
 };
 
 // The one scoring state of the examinee on screen, with the loaded conversion table and the
-// state of the examinee data file in use. Texts are CP932 bytes.
+// state of the examinee data file in use. Two kinds of string live here: CurrentFileName and
+// DataFolder are file-system paths (UTF-8 bytes, never CP932); every other string is a text of
+// CP932 bytes (RawEntry, LevelLetter, ExamineeLines, TargetGroup, Scorer).
 struct ScoreSheet {
     ScoreSheet();
+
+    // The letter of level index `level`, clamped to 0 (Ａ) .. 5 (Ｅ).
+    const std::string& LetterOf(int32_t level) const;
 
     std::array<std::string, RawEntryCount> RawEntry; // raw-score fields exactly as typed
     std::array<int32_t, SectionCount> ConvScore{};   // 0 when the raw score is out of range
@@ -30,8 +35,8 @@ struct ScoreSheet {
     std::array<std::string, LevelCount> LevelLetter; // "Ａ" "Ｂ" "Ｃ" "Ｃ" "Ｄ" "Ｅ"
     ConversionTable Table;
 
-    std::string CurrentFileName; // working file; empty when none
-    std::string DataFolder;      // folder the open dialog shows first
+    std::string CurrentFileName; // path of the working file; empty when none
+    std::string DataFolder;      // path of the folder the open dialog shows first
     int32_t CurrentRecord = 0;   // 0-based; == ExamineeLines.size() for a new examinee
     std::vector<std::string> ExamineeLines;
     std::string TargetGroup;

@@ -1,6 +1,6 @@
 #include "LevelStrip.h"
 
-#include "Cp932.h"
+#include "QtBoundary.h"
 #include "ScoreSheet.h"
 
 #include <QImage>
@@ -17,7 +17,7 @@ constexpr int RowHeight = 12; // the height of the window font
 void DrawLevelLetter(QPainter& painter, int x, int y, const std::string& letter, bool circled,
                      const QColor& color) {
     const QFontMetrics metrics(painter.font());
-    const QString text = QString::fromStdString(Cp932::ToUtf8(letter));
+    const QString text = TextToQString(letter);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(Qt::white);
     painter.setPen(color);
@@ -38,9 +38,8 @@ void DrawLevelStrip(QImage& picture, const ScoreSheet& sheet, const QFont& font)
         const int x = ColumnWidth * static_cast<int>(i) + 12;
         const int32_t aptLevel = sheet.AptLevel[i];
         const int32_t adjLevel = sheet.AdjLevel[i];
-        DrawLevelLetter(painter, x, 1, sheet.LevelLetter[static_cast<size_t>(aptLevel)],
-                        aptLevel == UpperCLevel, Qt::red);
-        DrawLevelLetter(painter, x, 1 + RowHeight, sheet.LevelLetter[static_cast<size_t>(adjLevel)],
+        DrawLevelLetter(painter, x, 1, sheet.LetterOf(aptLevel), aptLevel == UpperCLevel, Qt::red);
+        DrawLevelLetter(painter, x, 1 + RowHeight, sheet.LetterOf(adjLevel),
                         adjLevel == UpperCLevel, Qt::blue);
     }
 }

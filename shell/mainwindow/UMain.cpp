@@ -1,6 +1,6 @@
 #include "UMain.h"
 
-#include "TableLoader.h"
+#include "TableChoice.h"
 #include "app/AppTexts.h"
 #include "app/ErrorReport.h"
 #include "controls/EditEx.h"
@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -21,14 +20,6 @@ namespace {
 constexpr QPoint DesignedPosition(168, 87);
 constexpr QSize DesignedSize(800, 600);
 constexpr QSize MinimumSize(800, 600);
-constexpr int WindowFontPixels = 12;
-constexpr double MmPerInch = 25.4;
-
-QFont WindowFont() {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPixelSize(WindowFontPixels);
-    return font;
-}
 
 bool IsEnterKey(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
@@ -44,7 +35,7 @@ TForm1::TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders, QWidge
     : QMainWindow(parent), prompts_(std::move(prompts)), tableFolders_(std::move(tableFolders)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTexts::MainWindowCaption());
-    setFont(WindowFont());
+    setFont(AppTexts::WindowFont());
     setBackgroundRole(QPalette::Button);
     setMinimumSize(MinimumSize);
     move(DesignedPosition);
@@ -80,9 +71,9 @@ void TForm1::ConnectHandlers() {
         &TForm1::EditEx9Exit,  &TForm1::EditEx10Exit, &TForm1::EditEx11Exit, &TForm1::EditEx12Exit,
         &TForm1::EditEx12Exit, &TForm1::EditEx12Exit, &TForm1::EditEx15Exit, &TForm1::EditEx15Exit,
         &TForm1::EditEx15Exit, &TForm1::EditEx18Exit, &TForm1::EditEx19Exit};
-    for (size_t k = 0; k < RawScoreFields.size(); ++k) {
+    for (size_t k = 0; k < rawScoreFields_.size(); ++k) {
         const Handler handler = exitHandlers[k];
-        connect(RawScoreFields[k], &TEditEx::Exit, this,
+        connect(rawScoreFields_[k], &TEditEx::Exit, this,
                 [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
     }
     connect(ed_PAge, &TEditEx::Exit, this, [this] { Guard([this] { ed_PAgeExit(); }); });
@@ -100,29 +91,18 @@ void TForm1::FormCreate() {
         sheet_.LevelLetter = DefaultLevelLetters();
         sheet_.ExamineeLines.clear();
         sheet_.CurrentRecord = 0;
-        const std::string path = tableFolders_.Find("MirdaA.dat");
-        if (QFileInfo::exists(QString::fromStdString(path))) {
-            LoadConversionTable(sheet_.Table, path);
-        }
+        LoadStartingTable(sheet_.Table, tableFolders_);
     });
 }
 
 void TForm1::FormResize() {
     sheet_.SavedWindowBounds = {x(), y(), width(), height()};
     Image1->SetPictureSize(Image1->size());
-    const float pixelsPerMm = static_cast<float>(logicalDpiY() / MmPerInch);
-    GroupViewContext.Left = 6;
-    GroupViewContext.Top = 6;
-    GroupViewContext.Right = Image3->width() - 8;
-    GroupViewContext.Bottom = Image3->height() - 16;
-    GroupViewContext.PixelsPerMm = pixelsPerMm;
-    GroupViewContext.Scale = 1.0F;
-    ProfileViewContext.Left = 56;
-    ProfileViewContext.Top = 8;
-    ProfileViewContext.Right = Image1->width() - 10;
-    ProfileViewContext.Bottom = Image1->height() - 16;
-    ProfileViewContext.PixelsPerMm = pixelsPerMm;
-    ProfileViewContext.Scale = 1.0F;
+    const float pixelsPerMm = PixelsPerMm(logicalDpiY());
+    GroupViewContext =
+        MakeGraphContext(6, 6, Image3->width() - 8, Image3->height() - 16, pixelsPerMm, 1.0F);
+    ProfileViewContext = MakeGraphContext(56, 8, Image1->width() - 10, Image1->height() - 16,
+                                          pixelsPerMm, 1.0F, ProfileViewContext.Scores);
     DrawProfileChart();
     UpdateResults();
 }

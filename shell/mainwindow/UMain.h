@@ -1,7 +1,8 @@
 #pragma once
 
-#include "DataFolders.h"
 #include "ScoreSheet.h"
+#include "TableChoice.h"
+#include "WorkingFile.h"
 #include "app/Prompts.h"
 
 #include "GraphContext.h"
@@ -39,9 +40,9 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    // `tableFolders` are where the conversion tables are looked for, each in the first folder
-    // that holds it.
-    explicit TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders = DataFolders(),
+    // `tableFolders` are where the conversion tables are looked for (TableChoice.h), each file
+    // in the first folder that holds it.
+    explicit TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders = TableFolders(),
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -144,7 +145,7 @@ private:
     void ConvertStoredEntries();
     void ClearForNewRecord();
     void Button1Click();
-    void GoToRecord(int32_t record);
+    void GoToRecord(RecordMove move);
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -173,6 +174,9 @@ private:
     void H1Click();
     void About1Click();
 
+    // Naming: the controls, the forms and the view contexts keep the names the form design
+    // gives them (Panel3, ed_PName, FNewFileDlg, ProfileViewContext ...); every other private
+    // member, here and in every class of shell/, is camelCase with a trailing underscore.
     std::unique_ptr<Prompts> prompts_;
     DataSearch tableFolders_;
     ScoreSheet sheet_;
@@ -202,14 +206,14 @@ private:
     TRadioGroup* RadioGroup2 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QToolButton* sb_Delete = nullptr;
-    std::array<QToolButton*, 5> SpeedButtons{}; // SpeedButton1 to SpeedButton5
+    std::array<QToolButton*, 5> speedButtons_{}; // SpeedButton1 to SpeedButton5
     TEditEx* EditEx20 = nullptr;
 
-    std::array<TEditEx*, RawEntryCount> RawScoreFields{};       // EditEx1 to EditEx19
-    std::array<TLabelEx*, SectionCount> ConvertedScoreLabels{}; // by section
-    std::array<TLabelEx*, 2> TrialSumLabels{};                  // LabelExP01, LabelExP02
-    std::array<TLabelEx*, AptitudeCount> AptitudeScoreLabels{}; // LabelExGS to LabelExMS
-    std::array<TLabelEx*, AptitudeCount> AdjustedScoreLabels{}; // LabelExGC to LabelExMC
+    std::array<TEditEx*, RawEntryCount> rawScoreFields_{};       // EditEx1 to EditEx19
+    std::array<TLabelEx*, SectionCount> convertedScoreLabels_{}; // by section
+    std::array<TLabelEx*, 2> trialSumLabels_{};                  // LabelExP01, LabelExP02
+    std::array<TLabelEx*, AptitudeCount> aptitudeScoreLabels_{}; // LabelExGS to LabelExMS
+    std::array<TLabelEx*, AptitudeCount> adjustedScoreLabels_{}; // LabelExGC to LabelExMC
     TLabelEx* LabelExSum = nullptr;
     QPushButton* Button1 = nullptr;
     TImage* Image1 = nullptr;
