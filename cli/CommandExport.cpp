@@ -3,7 +3,7 @@
 #include "AptitudeExport.h"
 #include "CliCommand.h"
 #include "CliDataFile.h"
-#include "ProgramFolder.h"
+#include "TableChoice.h"
 #include "TableLoader.h"
 
 #include <cstdio>
@@ -19,8 +19,12 @@ bool PathExists(const std::string& path) {
 
 int RunExport(const std::vector<std::string>& arguments);
 
-const CliCommand ExportCommand{"export", "export DATA.csv OUT.csv [--table FILE] [--force]",
-                               RunExport};
+const CliCommand ExportCommand{
+    "export", "export DATA.csv OUT.csv [--table FILE] [--force]", RunExport,
+    "データファイルの受検者全員の適性能得点を、画面のｴｷｽﾎﾟｰﾄと同じカンマ区切りファイルに書きます。"
+    "\n"
+    "--table FILE  この換算表を使います（省くとプログラムが読み込む MirdaA.dat）\n"
+    "--force       OUT.csv があれば上書きします"};
 
 int RunExport(const std::vector<std::string>& arguments) {
     const auto options = ParseDataFileOptions(arguments, true);
@@ -33,7 +37,7 @@ int RunExport(const std::vector<std::string>& arguments) {
         return CliExit::Failed;
     }
     auto table = std::make_unique<ConversionTable>();
-    LoadConversionTable(*table, options->TablePath.value_or(ProgramFolder() + "MirdaA.dat"));
+    LoadConversionTable(*table, options->TablePath.value_or(TablePathOf(HighSchoolTableItem)));
     const std::vector<std::string> lines = BuildExportLines(content->ExamineeLines, *table);
     if (PathExists(target) && !options->Force) {
         std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",

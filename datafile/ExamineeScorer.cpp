@@ -2,15 +2,12 @@
 
 #include "TableLoader.h"
 
-#include <sys/stat.h>
-
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
 
-constexpr const char* TableFiles[] = {"MirdaC.dat", "MirdaA.dat"}; // by 換算表 item
 constexpr int NoTableItem = -1;
 
 bool SameTable(const ConversionTable& one, const ConversionTable& other) {
@@ -28,8 +25,8 @@ bool SameTable(const ConversionTable& one, const ConversionTable& other) {
 
 } // namespace
 
-// The table the window would hold while showing each examinee in turn: it starts with
-// MirdaA.dat when that exists and loads the other file, over the cells it holds, whenever an
+// The table the window would hold while showing each examinee in turn: it starts with the
+// window's starting table and loads the other file, over the cells it holds, whenever an
 // examinee's 換算表 changes the choice. A table an examinee needs that cannot be loaded is an
 // error here, so that no examinee is ever scored with an empty table.
 //
@@ -38,11 +35,10 @@ bool SameTable(const ConversionTable& one, const ConversionTable& other) {
 // switch back and forth between the two files reads each file only the first times.
 class WindowTableChoice {
 public:
-    WindowTableChoice(ConversionTable& table, std::string folder)
-        : table_(table), folder_(std::move(folder)) {
-        struct stat info {};
-        if (stat(PathOf(1).c_str(), &info) == 0) {
-            Load(1);
+    WindowTableChoice(ConversionTable& table, DataSearch folders)
+        : table_(table), folders_(std::move(folders)) {
+        if (LoadStartingTable(table_, folders_)) {
+            loadedItem_ = HighSchoolTableItem;
         }
     }
 
@@ -53,7 +49,7 @@ public:
     }
 
 private:
-    static constexpr int Untouched = -1;    // the table before the first load
+    static constexpr int Untouched = -1;    // the table as construction left it
     static constexpr int PartlyLoaded = -2; // after a failed load: nothing kept applies
 
     // Loading file `Item` over kept table `Over` gave kept table `Result`.
@@ -62,8 +58,6 @@ private:
         int Over;
         int Result;
     };
-
-    std::string PathOf(int item) const { return folder_ + TableFiles[item]; }
 
     void Load(int item) {
         for (const KnownLoad& known : loads_) {
@@ -76,7 +70,7 @@ private:
         const int over = current_;
         loadedItem_ = NoTableItem;
         current_ = PartlyLoaded; // until the load succeeds
-        LoadConversionTable(table_, PathOf(item));
+        LoadConversionTable(table_, TablePathOf(item, folders_));
         if (over == PartlyLoaded) {
             Loaded(item, PartlyLoaded);
             return;
@@ -103,7 +97,7 @@ private:
     }
 
     ConversionTable& table_;
-    std::string folder_;
+    DataSearch folders_;
     int loadedItem_ = NoTableItem;
     int current_ = Untouched;
     std::vector<std::unique_ptr<ConversionTable>> kept_;
@@ -111,12 +105,12 @@ private:
 };
 
 ExamineeScorer::ExamineeScorer(const std::optional<std::string>& tablePath,
-                               const std::string& tableFolder)
+                               const DataSearch& tableFolders)
     : sheet_(std::make_unique<ScoreSheet>()) {
     if (tablePath) {
         LoadConversionTable(sheet_->Table, *tablePath);
     } else {
-        choice_ = std::make_unique<WindowTableChoice>(sheet_->Table, tableFolder);
+        choice_ = std::make_unique<WindowTableChoice>(sheet_->Table, tableFolders);
     }
 }
 

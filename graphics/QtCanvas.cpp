@@ -1,6 +1,6 @@
 #include "QtCanvas.h"
 
-#include "Cp932.h"
+#include "QtBoundary.h"
 
 #include <QColor>
 #include <QFontMetrics>
@@ -34,14 +34,14 @@ template <typename Map> void KeepBounded(Map& map) {
     }
 }
 
-const QString& ToQString(const std::string& cp932) {
+const QString& RememberedQString(const std::string& cp932) {
     thread_local std::unordered_map<std::string, QString> unicode;
     const auto found = unicode.find(cp932);
     if (found != unicode.end()) {
         return found->second;
     }
     KeepBounded(unicode);
-    return unicode.emplace(cp932, QString::fromStdString(Cp932::ToUtf8(cp932))).first->second;
+    return unicode.emplace(cp932, TextToQString(cp932)).first->second;
 }
 
 // The pixels x1 <= x < x2, y1 <= y < y2 of two corners given in any order.
@@ -87,7 +87,7 @@ const QFont& QtCanvas::CurrentFont() {
     if (!fontStale_) {
         return font_;
     }
-    QFont font(ToQString(fontName_));
+    QFont font(TextToQString(fontName_));
     // The faces map to installed fonts that hold every CP932 character: no fallback search.
     font.setStyleStrategy(QFont::NoFontMerging);
     font.setFixedPitch(fontPitch_ == FontPitch::Fixed);
@@ -222,7 +222,7 @@ void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
         painter_.setFont(font_);
         painterFontStale_ = false;
     }
-    const QString& unicode = ToQString(text);
+    const QString& unicode = RememberedQString(text);
     if (brushStyle_ == BrushStyle::Solid) {
         painter_.fillRect(QRect(x, y, WidthOf(unicode), metrics.height()), ToQColor(brushColor_));
     }
@@ -231,7 +231,7 @@ void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
 }
 
 int32_t QtCanvas::TextWidth(const std::string& text) {
-    return WidthOf(ToQString(text));
+    return WidthOf(RememberedQString(text));
 }
 
 int32_t QtCanvas::TextHeight(const std::string& text) {

@@ -1,8 +1,10 @@
 #include "Help.h"
 
-#include "Cp932.h"
+#include "DataFolders.h"
 #include "HelpWindow.h"
-#include "MirdaError.h"
+#include "QtBoundary.h"
+#include "app/AppTexts.h"
+#include "app/ErrorReport.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,9 +33,9 @@ HelpWindow& PreparedWindow() {
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [] { delete Window(); });
     }
     if (!window->LoadHelpFile(HelpFile())) {
-        const std::string path = QFile::encodeName(HelpFile()).toStdString();
+        const QString path = HelpFile();
         delete window;
-        throw MirdaError(Cp932::FromUtf8("ヘルプファイル " + path + " を開けません"));
+        throw AppError(AppTexts::CannotOpenHelpFile(path));
     }
     return *window;
 }
@@ -54,13 +56,18 @@ QString HelpFileOf(const QString& programFile) {
     return folder + QLatin1Char('/') + stem + QStringLiteral(".hlp");
 }
 
+QString ProgramHelpFile() {
+    const QString name = QFileInfo(HelpFileOf(QCoreApplication::applicationFilePath())).fileName();
+    return PathToQString(FindDataFile(QStringToPath(name)));
+}
+
 void SetHelpFile(const QString& path) {
     HelpFilePath() = path;
 }
 
 QString HelpFile() {
     if (HelpFilePath().isEmpty()) {
-        return HelpFileOf(QCoreApplication::applicationFilePath());
+        return ProgramHelpFile();
     }
     return HelpFilePath();
 }

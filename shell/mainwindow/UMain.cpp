@@ -1,6 +1,6 @@
 #include "UMain.h"
 
-#include "TableLoader.h"
+#include "TableChoice.h"
 #include "app/AppTexts.h"
 #include "app/ErrorReport.h"
 #include "controls/EditEx.h"
@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -21,14 +20,6 @@ namespace {
 constexpr QPoint DesignedPosition(168, 87);
 constexpr QSize DesignedSize(800, 600);
 constexpr QSize MinimumSize(800, 600);
-constexpr int WindowFontPixels = 12;
-
-QFont WindowFont() {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setStyleStrategy(QFont::NoFontMerging); // its face holds every character shown
-    font.setPixelSize(WindowFontPixels);
-    return font;
-}
 
 bool IsEnterKey(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
@@ -40,11 +31,11 @@ bool IsEnterKey(const QEvent* event) {
 
 } // namespace
 
-TForm1::TForm1(std::unique_ptr<Prompts> prompts, std::string tableFolder, QWidget* parent)
-    : QMainWindow(parent), prompts_(std::move(prompts)), tableFolder_(std::move(tableFolder)) {
+TForm1::TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders, QWidget* parent)
+    : QMainWindow(parent), prompts_(std::move(prompts)), tableFolders_(std::move(tableFolders)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTexts::MainWindowCaption());
-    setFont(WindowFont());
+    setFont(AppTexts::WindowFont());
     setBackgroundRole(QPalette::Button);
     setMinimumSize(MinimumSize);
     move(DesignedPosition);
@@ -80,9 +71,9 @@ void TForm1::ConnectHandlers() {
         &TForm1::EditEx9Exit,  &TForm1::EditEx10Exit, &TForm1::EditEx11Exit, &TForm1::EditEx12Exit,
         &TForm1::EditEx12Exit, &TForm1::EditEx12Exit, &TForm1::EditEx15Exit, &TForm1::EditEx15Exit,
         &TForm1::EditEx15Exit, &TForm1::EditEx18Exit, &TForm1::EditEx19Exit};
-    for (size_t k = 0; k < RawScoreFields.size(); ++k) {
+    for (size_t k = 0; k < rawScoreFields_.size(); ++k) {
         const Handler handler = exitHandlers[k];
-        connect(RawScoreFields[k], &TEditEx::Exit, this,
+        connect(rawScoreFields_[k], &TEditEx::Exit, this,
                 [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
     }
     connect(ed_PAge, &TEditEx::Exit, this, [this] { Guard([this] { ed_PAgeExit(); }); });
@@ -93,17 +84,14 @@ void TForm1::ConnectHandlers() {
 }
 
 // Creation: the level letters, an empty examinee list, and the table for high school and above
-// when it lies beside the program (its absence is no error).
+// when one of the table folders holds it (its absence is no error).
 void TForm1::FormCreate() {
     Guard([this] {
-        SetHelpFile(HelpFileOf(QCoreApplication::applicationFilePath()));
+        SetHelpFile(ProgramHelpFile());
         sheet_.LevelLetter = DefaultLevelLetters();
         sheet_.ExamineeLines.clear();
         sheet_.CurrentRecord = 0;
-        const std::string path = tableFolder_ + "MirdaA.dat";
-        if (QFileInfo::exists(QString::fromStdString(path))) {
-            LoadConversionTable(sheet_.Table, path);
-        }
+        LoadStartingTable(sheet_.Table, tableFolders_);
     });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ProgramFolder.h"
 #include "ScoreSheet.h"
+#include "TableChoice.h"
+#include "WorkingFile.h"
 #include "app/Prompts.h"
 
 #include "GraphContext.h"
@@ -42,8 +43,9 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    // `tableFolder` is where the conversion tables lie (with its trailing "/").
-    explicit TForm1(std::unique_ptr<Prompts> prompts, std::string tableFolder = ProgramFolder(),
+    // `tableFolders` are where the conversion tables are looked for (TableChoice.h), each file
+    // in the first folder that holds it.
+    explicit TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders = TableFolders(),
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -59,6 +61,9 @@ public:
     // The settings file read at the first showing and written at closing; by default the
     // program's path with ".ini". Set it before the window is shown.
     void SetSettingsFile(std::string path);
+    // The data file to open as the working file at the first showing, instead of asking with
+    // the new/open dialog; when it is rejected (as File_Open rejects it) the dialog follows.
+    void SetStartingFile(const QString& path);
     // UMainPrint.cpp, UMainHelp.cpp: the windows created at program start that the commands
     // show (they must outlive the window's use of them), and the one printer of the window.
     void SetPreviewWindow(TFPreview* preview);
@@ -129,6 +134,7 @@ private:
     void File_NewExecute();
     void File_OpenExecute();
     void OpenWorkingFile(const QString& path);
+    bool TakeWorkingFile(const QString& path);
     void SaveWorkingFile();
     void TakeNewFileHeader();
     bool MayOverwrite(const QString& path);
@@ -143,7 +149,7 @@ private:
     void ConvertStoredEntries();
     void ClearForNewRecord();
     void Button1Click();
-    void GoToRecord(int32_t record);
+    void GoToRecord(RecordMove move);
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -172,8 +178,11 @@ private:
     void H1Click();
     void About1Click();
 
+    // Naming: the controls, the forms and the view contexts keep the names the form design
+    // gives them (Panel3, ed_PName, FNewFileDlg, ProfileViewContext ...); every other private
+    // member, here and in every class of shell/, is camelCase with a trailing underscore.
     std::unique_ptr<Prompts> prompts_;
-    std::string tableFolder_;
+    DataSearch tableFolders_;
     ScoreSheet sheet_;
     GraphContext ProfileViewContext{};
     GraphContext GroupViewContext{};
@@ -183,6 +192,7 @@ private:
                              std::array<std::string, LevelCount>>>
         levelsDrawn_;
     std::string settingsFile_;
+    QString startingFile_;
     bool formShown_ = false;
     std::unique_ptr<TFNewFileDlg> FNewFileDlg;
 
@@ -205,14 +215,14 @@ private:
     TRadioGroup* RadioGroup2 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QToolButton* sb_Delete = nullptr;
-    std::array<QToolButton*, 5> SpeedButtons{}; // SpeedButton1 to SpeedButton5
+    std::array<QToolButton*, 5> speedButtons_{}; // SpeedButton1 to SpeedButton5
     TEditEx* EditEx20 = nullptr;
 
-    std::array<TEditEx*, RawEntryCount> RawScoreFields{};       // EditEx1 to EditEx19
-    std::array<TLabelEx*, SectionCount> ConvertedScoreLabels{}; // by section
-    std::array<TLabelEx*, 2> TrialSumLabels{};                  // LabelExP01, LabelExP02
-    std::array<TLabelEx*, AptitudeCount> AptitudeScoreLabels{}; // LabelExGS to LabelExMS
-    std::array<TLabelEx*, AptitudeCount> AdjustedScoreLabels{}; // LabelExGC to LabelExMC
+    std::array<TEditEx*, RawEntryCount> rawScoreFields_{};       // EditEx1 to EditEx19
+    std::array<TLabelEx*, SectionCount> convertedScoreLabels_{}; // by section
+    std::array<TLabelEx*, 2> trialSumLabels_{};                  // LabelExP01, LabelExP02
+    std::array<TLabelEx*, AptitudeCount> aptitudeScoreLabels_{}; // LabelExGS to LabelExMS
+    std::array<TLabelEx*, AptitudeCount> adjustedScoreLabels_{}; // LabelExGC to LabelExMC
     TLabelEx* LabelExSum = nullptr;
     QPushButton* Button1 = nullptr;
     TImage* Image1 = nullptr;

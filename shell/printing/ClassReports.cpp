@@ -1,10 +1,10 @@
 #include "ClassReports.h"
 
-#include "Cp932.h"
 #include "ExamineeScorer.h"
-#include "MirdaError.h"
 #include "PrintOutputFile.h"
 #include "ReportPages.h"
+#include "app/AppTexts.h"
+#include "app/ErrorReport.h"
 
 #include <QPrinter>
 
@@ -12,8 +12,8 @@ namespace {
 
 // Draws the pages; false when `goOn` stopped the run.
 bool DrawPages(ReportPages& pages, const std::vector<std::string>& examineeLines,
-               const std::string& tableFolder, const std::function<bool(int)>& goOn) {
-    ExamineeScorer scorer(std::nullopt, tableFolder);
+               const DataSearch& tableFolders, const std::function<bool(int)>& goOn) {
+    ExamineeScorer scorer(std::nullopt, tableFolders);
     for (const std::string& line : examineeLines) {
         if (!goOn(pages.PageCount())) {
             return false;
@@ -21,7 +21,7 @@ bool DrawPages(ReportPages& pages, const std::vector<std::string>& examineeLines
         const ExamineeRecord examinee = ReadExamineeLine(line);
         const ScoreSheet& sheet = scorer.Score(examinee);
         if (!pages.AddPage(sheet, examinee.Number, examinee.Name)) {
-            throw MirdaError(Cp932::FromUtf8("印刷を開始できません"));
+            throw AppError(AppTexts::CannotStartPrinting());
         }
     }
     return true;
@@ -40,13 +40,13 @@ void AbortJob(QPrinter& printer, ReportPages& pages) {
 
 std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm,
                                      const std::vector<std::string>& examineeLines,
-                                     const std::string& tableFolder,
+                                     const DataSearch& tableFolders,
                                      const std::function<bool(int)>& goOn) {
     PrintOutputFile output(printer);
     ReportPages pages(printer, pixelsPerMm);
     bool complete = false;
     try {
-        complete = DrawPages(pages, examineeLines, tableFolder, goOn);
+        complete = DrawPages(pages, examineeLines, tableFolders, goOn);
     } catch (...) {
         AbortJob(printer, pages);
         throw;
@@ -56,7 +56,7 @@ std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm,
         return std::nullopt;
     }
     if (!pages.Finish()) {
-        throw MirdaError(Cp932::FromUtf8("印刷を終了できません"));
+        throw AppError(AppTexts::CannotFinishPrinting());
     }
     output.Commit();
     return pages.PageCount();
