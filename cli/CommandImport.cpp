@@ -1,5 +1,6 @@
 // mirda-cli import IN.csv OUT.csv [--date YYYY/MM/DD] [--group TEXT] [--scorer TEXT] [--force]:
 // a data file saved back by a spreadsheet, or a class roster, written as a proper data file.
+#include "CliArguments.h"
 #include "CliCommand.h"
 #include "CliDataFile.h"
 #include "Cp932.h"
@@ -25,7 +26,14 @@ int RunImport(const std::vector<std::string>& arguments);
 
 const CliCommand ImportCommand{
     "import", "import IN.csv OUT.csv [--date YYYY/MM/DD] [--group TEXT] [--scorer TEXT] [--force]",
-    RunImport};
+    RunImport,
+    "表計算ソフトで保存し直したデータファイル、またはクラスの名簿（1 行目が列見出しの CSV）から、"
+    "正しい形のデータファイルを書きます。\n"
+    "文字コード（UTF-8 か CP932）と種類は自動で判断し、何を取り込んだかを標準エラーに出します。\n"
+    "--date YYYY/MM/DD  実施日（名簿では省くと今日）\n"
+    "--group TEXT       対象者\n"
+    "--scorer TEXT      採点者\n"
+    "--force            OUT.csv があれば上書きします"};
 
 CalendarDate Today() {
     const std::time_t now = std::time(nullptr);
@@ -39,47 +47,42 @@ CalendarDate Today() {
 std::optional<std::string> HeaderText(const std::string& utf8, const char* option) {
     if (std::any_of(utf8.begin(), utf8.end(),
                     [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
-        std::fprintf(stderr, "%s の値に改行や制御文字は使えません\n", option);
+        std::fprintf(stderr, "--%s の値に改行や制御文字は使えません\n", option);
         return std::nullopt;
     }
     std::optional<std::string> text = Cp932::FromUtf8Exact(utf8);
     if (!text) {
-        std::fprintf(stderr, "%s の文字のなかに CP932 にない文字があります: %s\n", option,
-                     utf8.c_str());
+        std::fprintf(stderr, "--%s の値に CP932 にない文字があります: %s\n", option, utf8.c_str());
     }
     return text;
 }
 
 // Reads the options; nothing for wrong use (after saying why when it is not plain usage).
 std::optional<ImportArguments> ParseImportArguments(const std::vector<std::string>& arguments) {
+    const std::optional<CliArguments> cli =
+        ParseCliArguments(arguments, {"date", "group", "scorer"}, {"force"});
+    if (!cli || cli->Positional.size() != 2) {
+        return std::nullopt;
+    }
     ImportArguments parsed;
+    parsed.Paths = cli->Positional;
+    parsed.Force = cli->Switches.count("force") != 0;
     parsed.Options.Today = Today();
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == "--force") {
-            parsed.Force = true;
-        } else if (argument == "--date" && hasValue) {
-            parsed.Options.Date = ParseFileDate(arguments[++i]);
-            if (!parsed.Options.Date) {
-                std::fprintf(stderr, "--date は YYYY/MM/DD の日付です: %s\n", arguments[i].c_str());
-                return std::nullopt;
-            }
-        } else if ((argument == "--group" || argument == "--scorer") && hasValue) {
-            std::optional<std::string> text = HeaderText(arguments[++i], argument.c_str());
-            if (!text) {
-                return std::nullopt;
-            }
-            (argument == "--group" ? parsed.Options.Group : parsed.Options.Scorer) =
-                std::move(text);
-        } else if (IsOption(argument)) {
+    if (const std::optional<std::string> date = cli->Last("date")) {
+        parsed.Options.Date = ParseFileDate(*date);
+        if (!parsed.Options.Date) {
+            std::fprintf(stderr, "--date は YYYY/MM/DD の日付です: %s\n", date->c_str());
             return std::nullopt;
-        } else {
-            parsed.Paths.push_back(argument);
         }
     }
-    if (parsed.Paths.size() != 2) {
-        return std::nullopt;
+    for (const auto& [name, target] :
+         {std::pair{"group", &parsed.Options.Group}, std::pair{"scorer", &parsed.Options.Scorer}}) {
+        if (const std::optional<std::string> value = cli->Last(name)) {
+            *target = HeaderText(*value, name);
+            if (!*target) {
+                return std::nullopt;
+            }
+        }
     }
     return parsed;
 }

@@ -42,8 +42,13 @@ QString CannotOpenHelpFile(const QString& path) {
 
 QFont WindowFont() {
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setStyleStrategy(QFont::NoFontMerging); // its face holds every character shown
     font.setPixelSize(WindowFontPixels);
     return font;
+}
+
+QString StartingFileArgument() {
+    return QStringLiteral("起動時に作業ファイルとして開くデータファイル");
 }
 
 } // namespace AppTexts

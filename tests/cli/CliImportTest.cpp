@@ -128,6 +128,14 @@ TEST_F(CliImport, NothingToImportUnknownEncodingAndWrongUseWriteNothing) {
     }
 }
 
+TEST_F(CliImport, HelpDescribesTheCommandAndImportsNothing) {
+    const CliRun run = RunCli({"import", Fixtures + "名簿_表計算.csv", Out(), "--help"});
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Out.rfind("使い方: mirda-cli import IN.csv OUT.csv", 0), 0u) << run.Out;
+    EXPECT_NE(run.Out.find("--scorer TEXT"), std::string::npos);
+    EXPECT_EQ(folder.EntryCount(), 0);
+}
+
 TEST_F(CliImport, AFailedWriteNamesTheFile) {
     const std::string target = folder.Path("無いフォルダ/out.csv");
     const CliRun result = RunCli({"import", Fixtures + "名簿_表計算.csv", target});
