@@ -11,8 +11,7 @@ char FoldLatin(char c) {
 } // namespace
 
 size_t Cp932CharLength(std::string_view text, size_t at) {
-    const bool lead = Cp932::IsLeadByte(static_cast<unsigned char>(text[at]));
-    return lead && at + 1 < text.size() ? 2 : 1;
+    return Cp932::CharLength(text, at);
 }
 
 bool EqualIgnoringLatinCase(std::string_view a, std::string_view b) {

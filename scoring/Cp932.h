@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,21 @@ std::string FromUtf8(std::string_view utf8);
 // True when the byte opens a double-byte character in CP932.
 inline bool IsLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// True when the byte can stand second in a double-byte character. A comma, a double quote, "="
+// and the bytes 0x01 to 0x20 never can.
+inline bool IsTrailByte(unsigned char byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+// Length of the character at `at`: 2 for a lead byte followed by a byte that can stand second,
+// else 1. A lead byte before a comma or a quote, or at the end, is a character of its own, so
+// a scan never takes a separator into a broken character.
+inline size_t CharLength(std::string_view text, size_t at) {
+    const bool pair = IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() &&
+                      IsTrailByte(static_cast<unsigned char>(text[at + 1]));
+    return pair ? 2 : 1;
 }
 
 } // namespace Cp932
