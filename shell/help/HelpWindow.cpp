@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include "TextLines.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -72,11 +74,12 @@ void HelpWindow::CreateControls() {
 }
 
 bool HelpWindow::LoadHelpFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file of a sensible size: a FIFO or a device in its place must not hang.
+    const std::optional<std::string> html = ReadWholeFile(QFile::encodeName(path).toStdString());
+    if (!html) {
         return false;
     }
-    Document = HelpDocument::FromHtml(QString::fromUtf8(file.readAll()));
+    Document = HelpDocument::FromHtml(QString::fromStdString(*html));
     ShownAnchor.clear();
     FillContents();
     FillIndex();
