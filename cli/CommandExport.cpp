@@ -44,7 +44,7 @@ int RunExport(const std::vector<std::string>& arguments) {
         }
         WriteExportFile(target, lines);
     } catch (const MirdaError& error) {
-        PrintCp932Error(error.what());
+        PrintMirdaError(error);
         return CliExit::Failed;
     }
     return CliExit::Ok;

@@ -112,7 +112,7 @@ int RunReport(const std::vector<std::string>& arguments) {
         const QByteArray pdf = RenderReports(*content, *options);
         WriteFileAtomically(options->Files.Paths[1], pdf.toStdString());
     } catch (const MirdaError& error) {
-        PrintCp932Error(error.what());
+        PrintMirdaError(error);
         return CliExit::Failed;
     }
     return CliExit::Ok;
