@@ -50,7 +50,7 @@ std::optional<std::string> FollowLinks(std::string path) {
             return std::nullopt;
         }
         const std::string next(link, static_cast<size_t>(length));
-        path = next.front() == '/' ? next : FolderOf(path) + next;
+        path = !next.empty() && next.front() == '/' ? next : FolderOf(path) + next;
     }
     errno = ELOOP;
     return std::nullopt;
