@@ -1,7 +1,6 @@
 #include "CliDataFile.h"
 
 #include "Cp932.h"
-#include "FileWriteError.h"
 
 #include <cstdio>
 
@@ -25,11 +24,6 @@ std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::strin
 
 void PrintCp932Error(const std::string& cp932Message) {
     std::fprintf(stderr, "%s\n", Cp932::ToUtf8(cp932Message).c_str());
-}
-
-void PrintMirdaError(const MirdaError& error) {
-    const auto* writeError = dynamic_cast<const FileWriteError*>(&error);
-    PrintCp932Error(writeError != nullptr ? writeError->DetailedMessage() : error.what());
 }
 
 std::optional<ExamineeFileContent> ReadDataFileOrReport(const std::string& path) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ExamineeFile.h"
-#include "MirdaError.h"
 
 #include <optional>
 #include <string>
@@ -21,10 +20,6 @@ std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::strin
 
 // Prints a CP932 message as UTF-8 on standard error, with a line end.
 void PrintCp932Error(const std::string& cp932Message);
-
-// Prints an error of the core layers; a file that could not be written is named with the
-// cause ("ファイル OUT.csv を作成できません: デバイスに空き領域がありません").
-void PrintMirdaError(const MirdaError& error);
 
 // Reads the examinee file; on a rejection prints its message and returns nothing.
 std::optional<ExamineeFileContent> ReadDataFileOrReport(const std::string& path);

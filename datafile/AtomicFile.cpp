@@ -4,6 +4,7 @@
 #include "Cp932.h"
 #include "DataFileTexts.h"
 #include "FileWriteError.h"
+#include "ProgramFolder.h"
 #include "SaveTemporary.h"
 
 #include <cerrno>
@@ -28,11 +29,6 @@ constexpr int MaxLinkHops = 40;
                          DataFileTexts::SystemErrorText(error));
 }
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // The file the bytes end up in: the path itself, or the file its chain of symbolic links names
 // (which need not exist yet). Nothing, with errno set, for a loop or an unreadable link.
 std::optional<std::string> FollowLinks(std::string path) {
@@ -50,7 +46,7 @@ std::optional<std::string> FollowLinks(std::string path) {
             return std::nullopt;
         }
         const std::string next(link, static_cast<size_t>(length));
-        path = !next.empty() && next.front() == '/' ? next : FolderOf(path) + next;
+        path = !next.empty() && next.front() == '/' ? next : FolderPart(path) + next;
     }
     errno = ELOOP;
     return std::nullopt;
@@ -132,7 +128,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
         CheckExistingTarget(path, *target, info);
         old = info;
     }
-    const std::string folder = FolderOf(*target);
+    const std::string folder = FolderPart(*target);
     SaveTemporary temporary;
     if (!temporary.Create(folder)) {
         ThrowCannotCreate(path, DataFileTexts::SystemErrorText(errno));

@@ -10,16 +10,12 @@ char FoldLatin(char c) {
 
 } // namespace
 
-size_t Cp932CharLength(std::string_view text, size_t at) {
-    return Cp932::CharLength(text, at);
-}
-
 bool EqualIgnoringLatinCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
     }
     for (size_t at = 0; at < a.size();) {
-        const size_t length = Cp932CharLength(a, at);
+        const size_t length = Cp932::CharLength(a, at);
         if (length == 2) {
             if (a.substr(at, 2) != b.substr(at, 2)) {
                 return false;

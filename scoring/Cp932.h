@@ -25,9 +25,9 @@ inline bool IsTrailByte(unsigned char byte) {
     return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
 }
 
-// Length of the character at `at`: 2 for a lead byte followed by a byte that can stand second,
-// else 1. A lead byte before a comma or a quote, or at the end, is a character of its own, so
-// a scan never takes a separator into a broken character.
+// Length of the character at `at` (< text.size()): 2 for a lead byte followed by a byte that can
+// stand second, else 1. A lead byte before a comma or a quote, or at the end, is a character of its
+// own, so a scan never takes a separator into a broken character.
 inline size_t CharLength(std::string_view text, size_t at) {
     const bool pair = IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() &&
                       IsTrailByte(static_cast<unsigned char>(text[at + 1]));

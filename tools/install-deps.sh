@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ clang make pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev
     qt6-base-dev qt6-translations-l10n
     fonts-ipafont-gothic fonts-ipafont-mincho
     poppler-utils

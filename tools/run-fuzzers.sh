@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of tests/fuzz in the clang build folder and runs each one for a
+# Builds the libFuzzer targets of tests/fuzz in the clang build folder (build-clang/, the one of
+# ./test.sh --clang) and runs each one for a
 # bounded time, starting from its committed seeds; fails on any finding.
 #   tools/run-fuzzers.sh [SECONDS]    seconds per target, 60 by default
 # Findings (crash-*, leak-*, timeout-* inputs) land in build-clang/fuzz-findings/; the corpus a
@@ -13,8 +14,14 @@ seconds="${1:-60}"
 build_dir=build-clang
 targets=(fuzz_integer_text fuzz_field_list fuzz_table_text fuzz_examinee_file fuzz_settings_file)
 
-cmake -S . -B "$build_dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DMIRDA_FUZZ=ON >/dev/null
+# The clang build of ./test.sh --clang, configured the same way: one folder serves the clang
+# tests and the fuzz targets.
+cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRDA_BUILD_TESTS=ON -DCMAKE_CXX_COMPILER=clang++
+    -DMIRDA_FUZZ=ON)
+if command -v ccache >/dev/null; then
+    cmake_args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$build_dir" "${cmake_args[@]}" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" --target mirda_fuzzers
 
 findings="$build_dir/fuzz-findings"
