@@ -9,9 +9,13 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,7 +96,7 @@ bool TakeOverRights(int fd, const std::optional<struct stat>& old) {
     return fchmod(fd, old->st_mode & 07777) == 0;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t result = write(fd, bytes.data() + written, bytes.size() - written);
@@ -107,6 +111,37 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// Hands bytes to a descriptor in blocks of its buffer's size; remembers a failed write.
+class BufferedWriter {
+public:
+    explicit BufferedWriter(int fd) : fd_(fd) {}
+
+    void Write(std::string_view bytes) {
+        if (used_ + bytes.size() > sizeof buffer_) {
+            Flush();
+        }
+        if (bytes.size() >= sizeof buffer_) {
+            ok_ = ok_ && WriteAll(fd_, bytes);
+            return;
+        }
+        std::memcpy(buffer_ + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+
+    // Writes what is buffered; false when any write failed.
+    bool Flush() {
+        ok_ = ok_ && WriteAll(fd_, std::string_view(buffer_, used_));
+        used_ = 0;
+        return ok_;
+    }
+
+private:
+    int fd_;
+    char buffer_[1 << 16];
+    size_t used_ = 0;
+    bool ok_ = true;
+};
+
 void SyncFolder(const std::string& folder) {
     const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
@@ -117,7 +152,10 @@ void SyncFolder(const std::string& folder) {
 
 } // namespace
 
-void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+namespace {
+
+void WriteAtomically(const std::string& path,
+                     const std::function<void(BufferedWriter& writer)>& produce) {
     const std::optional<std::string> target = FollowLinks(path);
     if (path.empty() || !target) {
         ThrowCannotCreate(path, DataFileTexts::SystemErrorText(path.empty() ? ENOENT : errno));
@@ -135,7 +173,9 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     }
     const int fd = temporary.Descriptor();
     errno = 0;
-    if (!WriteAll(fd, bytes) || !TakeOverRights(fd, old) || fsync(fd) != 0) {
+    auto writer = std::make_unique<BufferedWriter>(fd);
+    produce(*writer);
+    if (!writer->Flush() || !TakeOverRights(fd, old) || fsync(fd) != 0) {
         ThrowWriteError(path, errno == 0 ? EIO : errno);
     }
     if (!temporary.Publish(*target)) {
@@ -145,11 +185,24 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     SweepStaleTemporaries(folder);
 }
 
+} // namespace
+
+void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+    WriteAtomically(path, [&bytes](BufferedWriter& writer) { writer.Write(bytes); });
+}
+
+void WriteLinesAtomically(const std::string& path,
+                          std::initializer_list<const std::vector<std::string>*> parts) {
+    WriteAtomically(path, [parts](BufferedWriter& writer) {
+        for (const std::vector<std::string>* lines : parts) {
+            for (const std::string& line : *lines) {
+                writer.Write(line);
+                writer.Write("\r\n");
+            }
+        }
+    });
+}
+
 void WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
-    WriteFileAtomically(path, bytes);
+    WriteLinesAtomically(path, {&lines});
 }

@@ -6,6 +6,7 @@
 #include "app/Prompts.h"
 
 #include "GraphContext.h"
+#include "ScreenPictures.h"
 
 #include <QMainWindow>
 #include <QPrinter>
@@ -13,7 +14,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 
 class Canvas;
 class QAction;
@@ -120,6 +123,7 @@ private:
     void ed_PAgeExit();
     void LoadChosenTable();
     void ShowResultLabels();
+    void DrawLevels();
     void DrawProfileChart();
     void DrawGroupTable();
 
@@ -182,6 +186,11 @@ private:
     ScoreSheet sheet_;
     GraphContext ProfileViewContext{};
     GraphContext GroupViewContext{};
+    ProfilePicture profilePicture_;
+    GroupTablePicture groupPicture_;
+    std::optional<std::tuple<std::array<int32_t, AptitudeCount>, std::array<int32_t, AptitudeCount>,
+                             std::array<std::string, LevelCount>>>
+        levelsDrawn_;
     std::string settingsFile_;
     QString startingFile_;
     bool formShown_ = false;
