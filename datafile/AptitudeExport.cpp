@@ -6,9 +6,6 @@
 
 #include <memory>
 
-namespace {
-
-// A text as one CSV column: unchanged, or quoted when it would break the columns apart.
 std::string ExportColumn(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
         return text;
@@ -23,6 +20,8 @@ std::string ExportColumn(const std::string& text) {
     quoted.push_back('"');
     return quoted;
 }
+
+namespace {
 
 std::string ExportLine(ScoreSheet& sheet, const std::string& examineeLine) {
     const ExamineeFields fields = SplitExamineeLine(examineeLine);
