@@ -138,7 +138,9 @@ void DrawScoreLine(Canvas& canvas, const ChartGrid& g, const GraphContext& conte
 
 } // namespace
 
-void DrawAptitudeProfile(Canvas& canvas, GraphContext context) {
+namespace {
+
+ChartGrid MakeChartGrid(const GraphContext& context) {
     ChartGrid g{context.Left,
                 context.Top,
                 context.Right,
@@ -147,6 +149,13 @@ void DrawAptitudeProfile(Canvas& canvas, GraphContext context) {
                 DivideUnit(Extent(context.Top, context.Bottom), 22),
                 0.0f};
     g.u = DivideUnit(g.rh, 3);
+    return g;
+}
+
+} // namespace
+
+void DrawAptitudeProfileFrame(Canvas& canvas, GraphContext context) {
+    const ChartGrid g = MakeChartGrid(context);
     const int32_t characterHeight = R(2.5 * g.u);
     canvas.SetFontName(Texts().Gothic);
     canvas.SetFontHeight(-characterHeight);
@@ -156,8 +165,22 @@ void DrawAptitudeProfile(Canvas& canvas, GraphContext context) {
     DrawScoreGrid(canvas, g, metrics);
     DrawLevelLetters(canvas, g, metrics, characterHeight);
     DrawColumnsAndNames(canvas, g, metrics);
+}
+
+void DrawAptitudeProfile(Canvas& canvas, GraphContext context) {
+    DrawAptitudeProfileFrame(canvas, context);
+    DrawProfileScoreLines(canvas, context);
+}
+
+void DrawProfileScoreLines(Canvas& canvas, GraphContext context) {
+    const ChartGrid g = MakeChartGrid(context);
     canvas.SetPenWidth(R(0.5 * g.u));
     DrawScoreLine(canvas, g, context, 0, Colors::Red);
     DrawScoreLine(canvas, g, context, AptitudeCount, Colors::Blue);
     canvas.SetPenWidth(1);
+}
+
+CanvasPoint ProfilePoint(GraphContext context, int aptitude, int32_t score) {
+    const ChartGrid g = MakeChartGrid(context);
+    return {g.ColumnX(aptitude), g.PlotY(score)};
 }

@@ -224,3 +224,20 @@ void DrawGroupMatchTable(Canvas& canvas, GraphContext context, const ScoreSheet&
     canvas.SetFontHeight(-static_cast<int32_t>(g.Height / 90));
     canvas.TextOut(g.Left + g.a, g.RowTop(JobCount), Texts().Legend);
 }
+
+GroupTableLayout LayOutGroupTable(GraphContext context) {
+    const TableGrid g = MakeGrid(context);
+    return {g.Left + g.a,
+            g.RowTop(0),
+            g.v,
+            g.Left + g.a + g.Rf(49),
+            g.xR,
+            g.em,
+            g.Left + g.a + g.Rf(2),
+            g.Left + g.a + g.Rf(9),
+            g.TextTop(0) - g.RowTop(0)};
+}
+
+void DrawOccupationalAreaColumn(Canvas& canvas, GraphContext context) {
+    DrawAreaColumn(canvas, MakeGrid(context));
+}

@@ -19,6 +19,17 @@ void DrawResultRecordSheet(Canvas& canvas, GraphContext context, const ScoreShee
 // labels left of it and below it. Leaves the pen solid and 1 pixel wide.
 void DrawAptitudeProfile(Canvas& canvas, GraphContext context);
 
+// The profile chart without its two score lines: bands, axes, grid, level letters and names.
+void DrawAptitudeProfileFrame(Canvas& canvas, GraphContext context);
+
+// The two score lines of the chart: the context's aptitude scores in red, the adjusted ones in
+// blue. Leaves the pen 1 pixel wide.
+void DrawProfileScoreLines(Canvas& canvas, GraphContext context);
+
+// Where the chart of the context plots `score` (limited to the plotted range) in the column of
+// `aptitude` (0 to 8).
+CanvasPoint ProfilePoint(GraphContext context, int aptitude, int32_t score);
+
 // The title and the examinee number and name boxes (CP932 texts) above the group table of the
 // same context. Leaves the pen black, solid, 1 pixel.
 void DrawGroupSheetHeader(Canvas& canvas, GraphContext context, const std::string& examineeNumber,
@@ -28,3 +39,21 @@ void DrawGroupSheetHeader(Canvas& canvas, GraphContext context, const std::strin
 // of the context (its width follows from its height). Leaves the pen black, solid, 1 pixel and
 // the font colour black.
 void DrawGroupMatchTable(Canvas& canvas, GraphContext context, const ScoreSheet& sheet);
+
+// The rows and columns of the occupational group table of a context, in device pixels.
+struct GroupTableLayout {
+    int32_t RowsLeft;   // left edge of the group rows (right of the area column)
+    int32_t RowsTop;    // top of the first group row (bottom of the heading band)
+    int32_t RowHeight;  // every group row is this high
+    int32_t NameRight;  // right edge of the group number and name column
+    int32_t Right;      // right edge of the table
+    int32_t Em;         // em of the table's font
+    int32_t NumberLeft; // where "(nn)" starts in a row
+    int32_t NameLeft;   // where the group name starts in a row
+    int32_t TextOffset; // from a row's top to its text's top
+};
+GroupTableLayout LayOutGroupTable(GraphContext context);
+
+// The area column of the group table (numbers, names, the lines between areas) and the
+// headings of the heading band's first columns. Leaves the brush clear.
+void DrawOccupationalAreaColumn(Canvas& canvas, GraphContext context);
