@@ -4,9 +4,9 @@
 #include "AtomicFile.h"
 #include "CliCommand.h"
 #include "CliDataFile.h"
+#include "CliHeadless.h"
 #include "DataFileTexts.h"
 #include "ExamineeScorer.h"
-#include "HeadlessApplication.h"
 #include "IntegerText.h"
 #include "MirdaError.h"
 #include "ReportPdf.h"
@@ -49,14 +49,6 @@ std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& 
     }
     options.Files = *files;
     return options;
-}
-
-// Qt's notes about the platform (such as a missing runtime folder on a headless machine) would
-// mix with the command's own output; only its errors reach standard error.
-void ReportQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    }
 }
 
 // The PDF of the chosen examinees. Every examinee up to the last one printed is scored, in file
@@ -107,8 +99,7 @@ int RunReport(const std::vector<std::string>& arguments) {
         return CliExit::Problems;
     }
     try {
-        qInstallMessageHandler(ReportQtErrorsOnly);
-        EnsureHeadlessGuiApplication();
+        StartHeadlessDrawing();
         const QByteArray pdf = RenderReports(*content, *options);
         WriteFileAtomically(options->Files.Paths[1], pdf.toStdString());
     } catch (const MirdaError& error) {
