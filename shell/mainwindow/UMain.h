@@ -5,6 +5,7 @@
 #include "app/Prompts.h"
 
 #include "GraphContext.h"
+#include "ReportPages.h"
 
 #include <QMainWindow>
 #include <QPrinter>
@@ -15,6 +16,7 @@
 #include <string>
 
 class Canvas;
+struct ClassSummary;
 class QAction;
 class QFrame;
 class QLineEdit;
@@ -162,6 +164,10 @@ private:
     void File_PrinterSetupExecute();
     void File_PreviewExecute();
     void File_PrintAllExecute();
+    void PrintOnePage(const QString& title, const ReportPages::PageComposer& compose);
+    // UMainSummary.cpp: the class summary of the working file in a window of its own.
+    void File_SummaryExecute();
+    void SaveSummaryCsv(const ClassSummary& summary);
 
     // UMainHelp.cpp: the help window and the about box.
     void ConnectHelpCommands();
@@ -221,6 +227,7 @@ private:
     QAction* About1 = nullptr;
 
     QAction* File_PrintAll = nullptr;
+    QAction* File_Summary = nullptr;
     TFPreview* FPreview = nullptr;
     TAboutBox* AboutBox = nullptr;
     std::unique_ptr<QPrinter> printer_;
