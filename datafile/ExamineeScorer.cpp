@@ -1,5 +1,6 @@
 #include "ExamineeScorer.h"
 
+#include "TableLoadMemo.h"
 #include "TableLoader.h"
 
 #include <sys/stat.h>
@@ -38,13 +39,14 @@ private:
 
     void Load(int item) {
         loadedItem_ = NoTableItem;
-        LoadConversionTable(table_, PathOf(item));
+        loads_.LoadOver(table_, PathOf(item));
         loadedItem_ = item;
     }
 
     ConversionTable& table_;
     std::string folder_;
     int loadedItem_ = NoTableItem;
+    TableLoadMemo loads_; // a class that mixes both tables switches often
 };
 
 ExamineeScorer::ExamineeScorer(const std::optional<std::string>& tablePath,
