@@ -111,7 +111,7 @@ TEST(SummaryPageTest, TableColumnsFollowTheirWidestTexts) {
 }
 
 TEST(SummaryPageTest, NothingOverlapsAtAnyExamineeCount) {
-    for (const int32_t width : {1123, 3508}) {
+    for (const int32_t width : {615, 1123, 3508, 7016}) {
         const int32_t height = width * 1000 / 1414;
         const SummaryHeading heading{"2003/02/14", Sjis(std::string(200, 'X').c_str()),
                                      Sjis("採点者の名前")};
