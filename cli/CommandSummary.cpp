@@ -54,19 +54,22 @@ std::optional<SummaryOptions> ParseSummaryOptions(const std::vector<std::string>
 }
 
 void WriteAptitude(JsonWriter& json, size_t aptitude, const AptitudeSummary& s) {
-    const auto tenths = [&](const char* key, int64_t value) {
+    const auto figure = [&](const char* key, const std::string& text) {
         json.Key(key);
-        s.Count > 0 ? json.Number(TenthsText(value)) : json.Null();
+        if (s.Count > 0) {
+            json.Number(text);
+        } else {
+            json.Null();
+        }
     };
+    const auto tenths = [&](const char* key, int64_t value) { figure(key, TenthsText(value)); };
     json.BeginObject().Key("letter").String(Cp932::ToUtf8(FullWidthAptitudeLetter(aptitude)));
     tenths("mean", s.MeanTenths);
     tenths("sd", s.SdTenths);
     tenths("adjusted_mean", s.AdjustedMeanTenths);
     tenths("adjusted_sd", s.AdjustedSdTenths);
-    json.Key("min");
-    s.Count > 0 ? json.Integer(s.Min) : json.Null();
-    json.Key("max");
-    s.Count > 0 ? json.Integer(s.Max) : json.Null();
+    figure("min", std::to_string(s.Min));
+    figure("max", std::to_string(s.Max));
     for (const auto& [key, levels] :
          {std::pair{"levels", &s.Levels}, std::pair{"adjusted_levels", &s.AdjustedLevels}}) {
         json.Key(key).BeginArray();

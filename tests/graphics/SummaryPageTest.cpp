@@ -186,9 +186,10 @@ TEST(SummaryPageTest, HeadingAndGroupRowsTellTheFigures) {
     EXPECT_EQ(name.Y1, t.RowsTop + 4 * t.RowHeight + t.TextOffset);
     const int32_t column = (t.Right - t.NameRight) / 3;
     for (const auto& [text, k] : {std::pair{"7", 1}, std::pair{"4", 2}, std::pair{"1", 3}}) {
+        const int32_t right = t.NameRight + k * column; // C++17 lambdas cannot capture k
         const auto calls = canvas.TextsEqual(text);
         const bool found = std::any_of(calls.begin(), calls.end(), [&](const DrawCall& call) {
-            return call.Y1 == name.Y1 && call.X1 + t.Em / 2 + t.Em / 2 == t.NameRight + k * column;
+            return call.Y1 == name.Y1 && call.X1 + t.Em / 2 + t.Em / 2 == right;
         });
         EXPECT_TRUE(found) << text;
     }
