@@ -227,15 +227,17 @@ void DrawGroupMatchTable(Canvas& canvas, GraphContext context, const ScoreSheet&
 
 GroupTableLayout LayOutGroupTable(GraphContext context) {
     const TableGrid g = MakeGrid(context);
-    return {g.Left + g.a,
-            g.RowTop(0),
-            g.v,
-            g.Left + g.a + g.Rf(49),
-            g.xR,
-            g.em,
-            g.Left + g.a + g.Rf(2),
-            g.Left + g.a + g.Rf(9),
-            g.TextTop(0) - g.RowTop(0)};
+    GroupTableLayout layout;
+    layout.RowsLeft = g.Left + g.a;
+    layout.RowsTop = g.RowTop(0);
+    layout.RowHeight = g.v;
+    layout.NameRight = g.Left + g.a + g.Rf(49);
+    layout.Right = g.xR;
+    layout.Em = g.em;
+    layout.NumberLeft = g.Left + g.a + g.Rf(2);
+    layout.NameLeft = g.Left + g.a + g.Rf(9);
+    layout.TextOffset = g.TextTop(0) - g.RowTop(0);
+    return layout;
 }
 
 void DrawOccupationalAreaColumn(Canvas& canvas, GraphContext context) {

@@ -42,15 +42,15 @@ void DrawGroupMatchTable(Canvas& canvas, GraphContext context, const ScoreSheet&
 
 // The rows and columns of the occupational group table of a context, in device pixels.
 struct GroupTableLayout {
-    int32_t RowsLeft;   // left edge of the group rows (right of the area column)
-    int32_t RowsTop;    // top of the first group row (bottom of the heading band)
-    int32_t RowHeight;  // every group row is this high
-    int32_t NameRight;  // right edge of the group number and name column
-    int32_t Right;      // right edge of the table
-    int32_t Em;         // em of the table's font
-    int32_t NumberLeft; // where "(nn)" starts in a row
-    int32_t NameLeft;   // where the group name starts in a row
-    int32_t TextOffset; // from a row's top to its text's top
+    int32_t RowsLeft = 0;   // left edge of the group rows (right of the area column)
+    int32_t RowsTop = 0;    // top of the first group row (bottom of the heading band)
+    int32_t RowHeight = 0;  // every group row is this high
+    int32_t NameRight = 0;  // right edge of the group number and name column
+    int32_t Right = 0;      // right edge of the table
+    int32_t Em = 0;         // em of the table's font
+    int32_t NumberLeft = 0; // where "(nn)" starts in a row
+    int32_t NameLeft = 0;   // where the group name starts in a row
+    int32_t TextOffset = 0; // from a row's top to its text's top
 };
 GroupTableLayout LayOutGroupTable(GraphContext context);
 
