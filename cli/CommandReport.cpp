@@ -98,14 +98,9 @@ int RunReport(const std::vector<std::string>& arguments) {
                                       .c_str());
         return CliExit::Problems;
     }
-    try {
-        StartHeadlessDrawing();
-        const QByteArray pdf = RenderReports(*content, *options);
-        WriteFileAtomically(options->Files.Paths[1], pdf.toStdString());
-    } catch (const MirdaError& error) {
-        PrintCp932Error(error.what());
-        return CliExit::Failed;
-    }
+    StartHeadlessDrawing();
+    const QByteArray pdf = RenderReports(*content, *options);
+    WriteFileAtomically(options->Files.Paths[1], pdf.toStdString());
     return CliExit::Ok;
 }
 

@@ -84,11 +84,11 @@ void WriteAptitude(JsonWriter& json, size_t aptitude, const AptitudeSummary& s) 
 std::string SummaryJson(const ClassSummary& summary) {
     JsonWriter json;
     json.BeginObject().Key("examinees").Integer(summary.Examinees);
-    json.Key("skipped").Integer(summary.Skipped).Key("aptitudes").BeginArray();
+    json.Key("skipped").Integer(summary.Skipped).Key("aptitudes").BeginLinedArray();
     for (size_t a = 0; a < AptitudeCount; ++a) {
         WriteAptitude(json, a, summary.Aptitudes[a]);
     }
-    json.EndArray().Key("groups").BeginArray();
+    json.EndArray().Key("groups").BeginLinedArray();
     for (size_t g = 0; g < JobCount; ++g) {
         const GroupSummary& group = summary.Groups[g];
         json.BeginObject().Key("number").Integer(static_cast<int64_t>(g + 1));
@@ -126,22 +126,16 @@ int RunSummary(const std::vector<std::string>& arguments) {
     if (!content) {
         return CliExit::Failed;
     }
-    try {
-        const ClassSummary summary =
-            SummarizeExamineeLines(content->ExamineeLines, options->Files.TablePath);
-        if (options->CsvPath) {
-            WriteLinesAtomically(*options->CsvPath, BuildSummaryCsvLines(summary));
-        }
-        if (options->PdfPath) {
-            StartHeadlessDrawing();
-            WriteFileAtomically(*options->PdfPath,
-                                RenderSummaryPdf(summary, *content).toStdString());
-        }
-        std::fputs(SummaryJson(summary).c_str(), stdout);
-    } catch (const MirdaError& error) {
-        PrintCp932Error(error.what());
-        return CliExit::Failed;
+    const ClassSummary summary =
+        SummarizeExamineeLines(content->ExamineeLines, options->Files.TablePath);
+    if (options->CsvPath) {
+        WriteLinesAtomically(*options->CsvPath, BuildSummaryCsvLines(summary));
     }
+    if (options->PdfPath) {
+        StartHeadlessDrawing();
+        WriteFileAtomically(*options->PdfPath, RenderSummaryPdf(summary, *content).toStdString());
+    }
+    std::fputs(SummaryJson(summary).c_str(), stdout);
     return CliExit::Ok;
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Wide = __int128;
+using Wide = WideInteger;
 
 // Beyond this, 400 * variance term would not fit in 128 bits; the estimate alone is then used.
 constexpr Wide LargestExactTerm = static_cast<Wide>(1) << 116;
@@ -81,7 +81,7 @@ int64_t MeanInTenths(int64_t sum, int64_t count) {
 
 // The largest k with (2k - 1)^2 n^2 <= 400 V, where V = n * sumOfSquares - sum^2: that is
 // floor(10 * sqrt(V) / n + 1/2), found from an estimate and settled exactly.
-int64_t StandardDeviationInTenths(int64_t sum, __int128 sumOfSquares, int64_t count) {
+int64_t StandardDeviationInTenths(int64_t sum, WideInteger sumOfSquares, int64_t count) {
     const Wide n = count;
     const Wide variance = std::max<Wide>(0, n * sumOfSquares - Square(sum));
     const long double estimate =

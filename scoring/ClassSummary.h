@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <string>
 
+// Exact sums of squares need more than 64 bits; 128-bit integers are an extension of GCC and
+// clang, marked as such so that pedantic warnings pass them.
+__extension__ typedef __int128 WideInteger;
+
 // The figures of one aptitude over the examinees of a class. Means and standard deviations are
 // held in tenths, rounded half away from zero; they and Min/Max mean nothing when Count is 0.
 struct AptitudeSummary {
@@ -55,7 +59,7 @@ public:
 private:
     struct Sums {
         int64_t Sum = 0;
-        __int128 SumOfSquares = 0;
+        WideInteger SumOfSquares = 0;
         void Add(int32_t value);
     };
     int32_t count_ = 0;
@@ -75,7 +79,7 @@ int64_t MeanInTenths(int64_t sum, int64_t count);
 
 // The population standard deviation in tenths, rounded half away from zero, of `count` values
 // with the given sum and sum of squares; count must be positive.
-int64_t StandardDeviationInTenths(int64_t sum, __int128 sumOfSquares, int64_t count);
+int64_t StandardDeviationInTenths(int64_t sum, WideInteger sumOfSquares, int64_t count);
 
 // Tenths as a decimal text with one decimal place: 1234 -> "123.4", -5 -> "-0.5".
 std::string TenthsText(int64_t tenths);

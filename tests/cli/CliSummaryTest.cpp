@@ -38,9 +38,9 @@ TEST_F(CliSummary, PrintsTheFiguresOfTheClassAsJson) {
     const std::string zero = R"("mean": 0.0, "sd": 0.0, "adjusted_mean": 8.0, "adjusted_sd": 0.0, )"
                              R"("min": 0, "max": 0)";
     const std::string allE = "0, 0, 0, 0, 0, 7";
-    const std::string expectedStart = R"({"examinees": 7, "skipped": 1, "aptitudes": [)" +
+    const std::string expectedStart = "{\"examinees\": 7, \"skipped\": 1, \"aptitudes\": [\n    " +
                                       Aptitude("Ｇ", zero.c_str(), allE.c_str(), allE.c_str()) +
-                                      ", ";
+                                      ",\n    ";
     EXPECT_EQ(result.Out.rfind(expectedStart, 0), 0u) << result.Out;
     EXPECT_NE(result.Out.find(Aptitude("Ｑ",
                                        R"("mean": 85.0, "sd": 39.5, "adjusted_mean": 93.0, )"
@@ -48,14 +48,17 @@ TEST_F(CliSummary, PrintsTheFiguresOfTheClassAsJson) {
                                        "1, 1, 1, 1, 1, 2", "1, 2, 1, 0, 2, 1")),
               std::string::npos)
         << result.Out;
-    EXPECT_NE(
-        result.Out.find(R"("groups": [{"number": 1, "name": "事務", "H": 3, "m": 1, "L": 3}, )"
-                        R"({"number": 2, "name": "製造, 加工", "H": 5, "m": 1, "L": 1}, )"
-                        R"({"number": 3, "name": "販売", "H": 7, "m": 0, "L": 0}, )"),
-        std::string::npos)
+    EXPECT_NE(result.Out.find("\"groups\": [\n    "
+                              R"({"number": 1, "name": "事務", "H": 3, "m": 1, "L": 3},)"
+                              "\n    "
+                              R"({"number": 2, "name": "製造, 加工", "H": 5, "m": 1, "L": 1},)"
+                              "\n    "
+                              R"({"number": 3, "name": "販売", "H": 7, "m": 0, "L": 0},)"),
+              std::string::npos)
         << result.Out;
-    const std::string end = R"(, {"number": 40, "name": "", "H": 7, "m": 0, "L": 0}]})"
-                            "\n";
+    const std::string end = ",\n    "
+                            R"({"number": 40, "name": "", "H": 7, "m": 0, "L": 0})"
+                            "\n]}\n";
     ASSERT_GT(result.Out.size(), end.size());
     EXPECT_EQ(result.Out.substr(result.Out.size() - end.size()), end);
 }
@@ -64,7 +67,8 @@ TEST_F(CliSummary, AnEmptyClassHasNoFigures) {
     WriteDataFile(folder.Path("d.csv"), {""});
     const CliRun result = Summary({});
     ASSERT_EQ(result.ExitCode, 0) << result.Err;
-    EXPECT_NE(result.Out.find(R"({"examinees": 0, "skipped": 1, "aptitudes": [{"letter": "Ｇ", )"
+    EXPECT_NE(result.Out.find("{\"examinees\": 0, \"skipped\": 1, \"aptitudes\": [\n    "
+                              R"({"letter": "Ｇ", )"
                               R"("mean": null, "sd": null, "adjusted_mean": null, )"
                               R"("adjusted_sd": null, "min": null, "max": null, )"
                               R"("levels": [0, 0, 0, 0, 0, 0], )"),

@@ -22,7 +22,7 @@ TEST(ClassSummary, StandardDeviationsAreThePopulationsRoundedOnce) {
     // {0, 1}: 0.5; {0, 0, 0, 1}: 0.433; {130, 115, 105, 95, 80, 70, 0}: 39.46; one value: 0.
     const struct {
         int64_t Sum;
-        __int128 SumOfSquares;
+        WideInteger SumOfSquares;
         int64_t Count, Tenths;
     } cases[] = {{1, 1, 2, 5}, {1, 1, 4, 4}, {595, 61475, 7, 395}, {7, 49, 1, 0}, {-3, 5, 2, 5}};
     for (const auto& c : cases) {
