@@ -2,7 +2,7 @@
 
 #include "ClassSummary.h"
 #include "ExamineeLine.h"
-#include "ProgramFolder.h"
+#include "TableChoice.h"
 
 #include <optional>
 #include <string>
@@ -17,7 +17,7 @@ bool IsEmptyExaminee(const ExamineeRecord& examinee);
 // groups are named from the table loaded at the start. Throws the table loader's MirdaError.
 ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLines,
                                     const std::optional<std::string>& tablePath,
-                                    const std::string& tableFolder = ProgramFolder());
+                                    const std::string& tableFolder = TableFolder());
 
 // The summary as CSV lines (CP932): a header line, one line per aptitude G to M, a blank line,
 // one line per group (number, name, H, m, L). Means and deviations have one decimal place;

@@ -6,7 +6,9 @@
 #include "AtomicFile.h"
 #include "ClassSummaryFile.h"
 #include "DateText.h"
+#include "QtBoundary.h"
 #include "SummaryPage.h"
+#include "app/AppTexts.h"
 #include "app/FileTexts.h"
 #include "printing/USummary.h"
 
@@ -24,7 +26,9 @@ void TForm1::File_SummaryExecute() {
     TFSummary window(this);
     window.SetPageComposer(compose);
     window.SetCommands(
-        [&] { Guard([&] { PrintOnePage(QStringLiteral("ミルダくん！-[集計]"), compose); }); },
+        [&] {
+            Guard([&] { PrintOnePage(AppTexts::PrintJobTitle(QStringLiteral("集計")), compose); });
+        },
         [&] { Guard([&] { SaveSummaryCsv(summary); }); });
     prompts_->RunDialog(window);
 }
@@ -41,5 +45,5 @@ void TForm1::SaveSummaryCsv(const ClassSummary& summary) {
         !prompts_->AskYesNo(this, FileTexts::OverwriteCaption(), FileTexts::OverwriteQuestion())) {
         return;
     }
-    WriteLinesAtomically(target.toStdString(), BuildSummaryCsvLines(summary));
+    WriteLinesAtomically(QStringToPath(target), BuildSummaryCsvLines(summary));
 }

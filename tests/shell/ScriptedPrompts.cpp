@@ -30,7 +30,8 @@ bool ScriptedPrompts::AskYesNo(QWidget*, const QString& caption, const QString& 
     return Next(YesNoAnswers, "Yes/No question", false);
 }
 
-QString ScriptedPrompts::ChooseOpenFile(QWidget*, const FileChoice&) {
+QString ScriptedPrompts::ChooseOpenFile(QWidget*, const FileChoice& choice) {
+    OpenFolders.push_back(choice.Folder);
     return Next(OpenFileAnswers, "open-file choice", QString());
 }
 
