@@ -22,7 +22,12 @@ namespace {
 int RunSummary(const std::vector<std::string>& arguments);
 
 const CliCommand SummaryCommand{
-    "summary", "summary DATA.csv [--table FILE] [--pdf OUT.pdf] [--csv OUT.csv]", RunSummary};
+    "summary", "summary DATA.csv [--table FILE] [--pdf OUT.pdf] [--csv OUT.csv]", RunSummary,
+    "データファイルの受検者全員の集計（適性能ごとの平均・標準偏差・最低・最高・評価段階別の人数、"
+    "職業群ごとのＨ・ｍ・Ｌの人数）を JSON で出力します。\n"
+    "--table FILE  全員をこの換算表で採点します（省くと全員の印刷と同じく受検者ごとの換算表）\n"
+    "--pdf OUT.pdf 集計ページ（A4 横）を PDF に書きます\n"
+    "--csv OUT.csv 同じ数字を CP932 の CSV に書きます"};
 
 struct SummaryOptions {
     DataFileOptions Files;

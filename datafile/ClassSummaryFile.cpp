@@ -45,8 +45,8 @@ bool IsEmptyExaminee(const ExamineeRecord& examinee) {
 
 ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLines,
                                     const std::optional<std::string>& tablePath,
-                                    const std::string& tableFolder) {
-    ExamineeScorer scorer(tablePath, tableFolder);
+                                    const DataSearch& tableFolders) {
+    ExamineeScorer scorer(tablePath, tableFolders);
     const std::array<TJob, JobCount> startJobs = scorer.Table().Jobs;
     ClassSummaryBuilder builder;
     for (const std::string& line : examineeLines) {

@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
-"""Writes a made-up examinee data file: the sample class data/MirdaSample.csv, or a large file
-for measuring speed.
+"""Writes a made-up examinee data file, large enough for measuring speed.
 
-    tools/make-sample-class.py                      # rewrites data/MirdaSample.csv (36 examinees)
+    tools/make-sample-class.py OUT                  # 36 examinees into OUT
     tools/make-sample-class.py --count 100000 OUT   # 100,000 examinees into OUT
     tools/make-sample-class.py --mixed ...          # ages 13 to 17: both tables in one file
 
@@ -52,9 +51,7 @@ def examinee_line(rng, number, mixed):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("output", nargs="?",
-                        default=pathlib.Path(__file__).resolve().parent.parent / "data" /
-                        "MirdaSample.csv")
+    parser.add_argument("output")
     parser.add_argument("--count", type=int, default=36)
     parser.add_argument("--mixed", action="store_true")
     parser.add_argument("--seed", type=int, default=2003)

@@ -14,11 +14,12 @@ constexpr uint8_t StatusMaximised = 2;
 } // namespace
 
 // Places the window by the settings (800 x 600 centred without them). The saved state waits for
-// the end of the start-up; the data folder defaults to the program's own folder.
+// the end of the start-up; the data folder defaults to the
+// program's own folder when the tables lie there, else to the user's home folder.
 void TForm1::ReadSettings() {
     const QRect screenArea = screen()->geometry();
-    const MirdaSettings settings =
-        ReadSettingsFile(settingsFile_, screenArea.width(), screenArea.height(), tableFolder_);
+    const MirdaSettings settings = ReadSettingsFile(
+        settingsFile_, screenArea.width(), screenArea.height(), StartingDataFolder(tableFolders_));
     move(settings.Bounds.Left, settings.Bounds.Top);
     resize(settings.Bounds.Width, settings.Bounds.Height);
     sheet_.SavedWindowState = static_cast<uint8_t>(settings.Status);

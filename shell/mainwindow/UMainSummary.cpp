@@ -16,7 +16,7 @@
 
 void TForm1::File_SummaryExecute() {
     const ClassSummary summary =
-        SummarizeExamineeLines(sheet_.ExamineeLines, std::nullopt, tableFolder_);
+        SummarizeExamineeLines(sheet_.ExamineeLines, std::nullopt, tableFolders_);
     const SummaryHeading heading{FormatFileDate(sheet_.TestDate), sheet_.TargetGroup,
                                  sheet_.Scorer};
     const ReportPages::PageComposer compose = [&](Canvas& canvas, int32_t width, int32_t height,
