@@ -213,7 +213,7 @@ void DrawTable(Canvas& canvas, const GraphContext& area, const ClassSummary& sum
 // The profile chart with the class means as its score lines and a bar from the lowest to the
 // highest aptitude score of each column; an empty class shows the chart alone.
 void DrawClassProfile(Canvas& canvas, GraphContext area, const ClassSummary& summary) {
-    DrawAptitudeProfileFrame(canvas, area);
+    DrawAptitudeProfile(canvas, area, GraphParts::Ground);
     if (summary.Examinees == 0) {
         return;
     }
@@ -233,7 +233,7 @@ void DrawClassProfile(Canvas& canvas, GraphContext area, const ClassSummary& sum
         area.Scores[static_cast<size_t>(a + AptitudeCount)] =
             R(static_cast<double>(s.AdjustedMeanTenths) / 10);
     }
-    DrawProfileScoreLines(canvas, area);
+    DrawAptitudeProfile(canvas, area, GraphParts::Marks);
 }
 
 void DrawGroupHeadings(Canvas& canvas, const GraphContext& area, const GroupTableLayout& t) {

@@ -103,8 +103,12 @@ void TForm1::FormResize() {
         MakeGraphContext(6, 6, Image3->width() - 8, Image3->height() - 16, pixelsPerMm, 1.0F);
     ProfileViewContext = MakeGraphContext(56, 8, Image1->width() - 10, Image1->height() - 16,
                                           pixelsPerMm, 1.0F, ProfileViewContext.Scores);
-    DrawProfileChart();
-    UpdateResults();
+    // Before the first showing the size is not yet final: the showing resizes again, and the
+    // pictures are drawn then, once.
+    if (isVisible()) {
+        DrawProfileChart();
+        UpdateResults();
+    }
 }
 
 // Enter moves the focus on as Tab does and never reaches the focused control.

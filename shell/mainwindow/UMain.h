@@ -7,6 +7,7 @@
 
 #include "GraphContext.h"
 #include "ReportPages.h"
+#include "ScreenPictures.h"
 
 #include <QMainWindow>
 #include <QPrinter>
@@ -14,7 +15,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 
 class Canvas;
 struct ClassSummary;
@@ -122,6 +125,7 @@ private:
     void ed_PAgeExit();
     void LoadChosenTable();
     void ShowResultLabels();
+    void DrawLevels();
     void DrawProfileChart();
     void DrawGroupTable();
 
@@ -188,6 +192,11 @@ private:
     ScoreSheet sheet_;
     GraphContext ProfileViewContext{};
     GraphContext GroupViewContext{};
+    ProfilePicture profilePicture_;
+    GroupTablePicture groupPicture_;
+    std::optional<std::tuple<std::array<int32_t, AptitudeCount>, std::array<int32_t, AptitudeCount>,
+                             std::array<std::string, LevelCount>>>
+        levelsDrawn_;
     std::string settingsFile_;
     QString startingFile_;
     bool formShown_ = false;
