@@ -6,12 +6,13 @@ const CliCommand& CliCheckTableCommand();
 const CliCommand& CliScoreCommand();
 const CliCommand& CliExportCommand();
 const CliCommand& CliReportCommand();
+const CliCommand& CliSummaryCommand();
 const CliCommand& CliImportCommand();
 
 const std::vector<CliCommand>& AllCliCommands() {
     static const std::vector<CliCommand> commands{
-        CliTableCommand(),  CliCheckTableCommand(), CliScoreCommand(),
-        CliExportCommand(), CliReportCommand(),     CliImportCommand(),
+        CliTableCommand(),  CliCheckTableCommand(), CliScoreCommand(),  CliExportCommand(),
+        CliReportCommand(), CliSummaryCommand(),    CliImportCommand(),
     };
     return commands;
 }
