@@ -91,6 +91,59 @@ TEST(TEditEx, EnteringByTabSelectsAllSoTypingReplaces) {
     EXPECT_EQ(exits, 1);
 }
 
+// Two fields in a shown window, the second holding a value and the first holding the focus.
+class TEditExFocus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        first = new TEditEx(&window);
+        second = new TEditEx(&window);
+        second->setGeometry(0, 30, 120, 20);
+        second->setText(QStringLiteral("4080"));
+        window.resize(200, 100);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        second->deselect();
+    }
+
+    QWidget window;
+    TEditEx* first = nullptr;
+    TEditEx* second = nullptr;
+};
+
+TEST_F(TEditExFocus, EnteringByMouseSelectsAllSoTypingReplaces) {
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, 10));
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->selectedText(), QStringLiteral("4080"));
+    QTest::keyClicks(second, QStringLiteral("80"));
+    EXPECT_EQ(second->text(), QStringLiteral("80"));
+
+    // Once inside, a click places the cursor as in any edit.
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_FALSE(second->hasSelectedText());
+}
+
+TEST_F(TEditExFocus, DraggingIntoTheFieldSelectsWhatWasDragged) {
+    int middle = 1; // where a click puts the cursor after "40"
+    while (middle < second->width() && second->cursorPositionAt({middle, 10}) < 2) {
+        ++middle;
+    }
+    const int start = 1;
+    QTest::mousePress(second, Qt::LeftButton, {}, QPoint(start, 10));
+    QTest::mouseMove(second, QPoint(middle, 10));
+    QTest::mouseRelease(second, Qt::LeftButton, {}, QPoint(middle, 10));
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->selectedText(), QStringLiteral("40"));
+}
+
+TEST_F(TEditExFocus, WithoutAutoSelectAClickOnlyPlacesTheCursor) {
+    second->SetAutoSelect(false);
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, 10));
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_FALSE(second->hasSelectedText());
+}
+
 TEST(TEditEx, ChangingAlignmentKeepsTheText) {
     TEditEx field;
     field.setText(QStringLiteral("42"));
