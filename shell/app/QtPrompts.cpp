@@ -5,11 +5,29 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace {
 
+// Wide enough for the name, size, kind and date columns of the detail view.
+constexpr QSize FileDialogSize(800, 480);
+
 QString RunFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, choice.Caption, choice.Folder, choice.Filter);
+    QFileDialog dialog(parent);
+    PrepareFileDialog(dialog, choice, mode);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void PrepareFileDialog(QFileDialog& dialog, const FileChoice& choice,
+                       QFileDialog::AcceptMode mode) {
+    dialog.setWindowTitle(choice.Caption);
+    dialog.setDirectory(choice.Folder);
+    dialog.setNameFilter(choice.Filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -19,13 +37,12 @@ QString RunFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::Ac
     if (!choice.FileName.isEmpty()) {
         dialog.selectFile(choice.FileName);
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
+    QSize size = dialog.sizeHint().expandedTo(FileDialogSize);
+    if (const QScreen* screen = dialog.screen()) {
+        size = size.boundedTo(screen->availableGeometry().size());
     }
-    return dialog.selectedFiles().constFirst();
+    dialog.resize(size);
 }
-
-} // namespace
 
 void QtPrompts::ShowError(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Critical, AppTexts::ApplicationTitle(), text, QMessageBox::Ok,
@@ -42,6 +59,23 @@ bool QtPrompts::AskYesNo(QWidget* parent, const QString& caption, const QString&
     QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
                     parent);
     return box.exec() == QMessageBox::Yes;
+}
+
+// Escape and the window's close button answer キャンセル.
+Prompts::Answer QtPrompts::AskYesNoCancel(QWidget* parent, const QString& caption,
+                                          const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
 }
 
 QString QtPrompts::ChooseOpenFile(QWidget* parent, const FileChoice& choice) {

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -25,6 +26,8 @@ void HelpWindow::CreateControls() {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("ミルダ君ヘルプ"));
     resize(820, 560);
+    auto* closeKey = new QShortcut(QKeySequence::Cancel, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
     Contents = new QTreeWidget;
     Contents->setObjectName(QStringLiteral("HelpContents"));

@@ -60,6 +60,8 @@ TForm1::TForm1(std::unique_ptr<Prompts> prompts, std::string tableFolder, QWidge
     ConnectWorkingFile();
     ConnectPrintCommands();
     ConnectHelpCommands();
+    ConnectKeys();
+    ConnectChangesMark();
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -145,6 +147,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == this && event->type() == QEvent::Move) {
         KeepWindowBounds();
+    }
+    if (IsRecordKey(event) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        return true;
     }
     return FormKeyPress(watched, event);
 }

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPrinter>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -17,6 +18,7 @@
 class Canvas;
 class QAction;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -154,6 +156,9 @@ private:
     void ApplySavedWindowState();
     void KeepWindowBounds();
 
+    // The folder of the working file (the data folder while there is none).
+    QString DataFileFolder() const;
+
     // UMainExport.cpp: the aptitude scores of every examinee into a file of their own.
     void File_ExportExecute();
     // UMainPrint.cpp: print, preview, printer setup, and the report pages of every examinee.
@@ -162,6 +167,22 @@ private:
     void File_PrinterSetupExecute();
     void File_PreviewExecute();
     void File_PrintAllExecute();
+    QString PrintFileName(const QStringList& examinee) const;
+
+    // UMainChanges.cpp: changes not yet committed, their mark and the question before a loss.
+    std::array<QLineEdit*, 8> IdentityFields() const;
+    std::array<TRadioGroup*, 3> RadioGroups() const;
+    QStringList ScreenState() const;
+    void ConnectChangesMark();
+    void KeepShownState();
+    bool HasUncommittedChanges() const;
+    void ShowChangesMark();
+    bool SettleUncommittedChanges();
+    void DiscardUncommittedChanges();
+
+    // UMainKeys.cpp: shortcuts of the record buttons, 入力終了, print and help.
+    void ConnectKeys();
+    bool IsRecordKey(const QEvent* event) const;
 
     // UMainHelp.cpp: the help window and the about box.
     void ConnectHelpCommands();
@@ -175,6 +196,7 @@ private:
     GraphContext GroupViewContext{};
     std::string settingsFile_;
     bool formShown_ = false;
+    QStringList shownState_; // the screen as the examinee was shown or committed
     std::unique_ptr<TFNewFileDlg> FNewFileDlg;
 
     QFrame* Panel3 = nullptr;
@@ -182,6 +204,7 @@ private:
     QFrame* Panel2 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    QLabel* ChangesMark = nullptr; // in StatusBar1 while there are uncommitted changes
 
     QLineEdit* ed_School = nullptr;
     QLineEdit* ed_cause = nullptr;

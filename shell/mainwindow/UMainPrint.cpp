@@ -3,6 +3,7 @@
 #include "UMain.h"
 
 #include "Cp932.h"
+#include "ExamineeFile.h"
 #include "MirdaError.h"
 #include "ReportPage.h"
 #include "ReportPages.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPageSetupDialog>
@@ -37,6 +39,17 @@ void PreparePrintDialog(QPrintDialog& dialog) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+}
+
+// Printing into a file, the dialog proposes this name afresh for every print, so that one print
+// never takes over the name of the one before; the dialog asks before it replaces a file.
+void ProposeOutputFile(QPrintDialog& dialog, const QString& path) {
+    if (dialog.printer()->outputFormat() == QPrinter::PdfFormat) {
+        dialog.printer()->setOutputFileName(path);
+    }
+    if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        field->setText(path);
+    }
 }
 
 // The job title, set for one job and cleared after it whatever happens.
@@ -87,9 +100,25 @@ void TForm1::ComposeReportPage(Canvas& canvas, int32_t width, int32_t height, fl
                         Cp932Text(ed_PName->text()));
 }
 
+// Beside the data file, named after it and, but for the whole class, the examinee.
+QString TForm1::PrintFileName(const QStringList& examinee) const {
+    const std::string& dataFile =
+        sheet_.CurrentFileName.empty() ? DefaultExamineeFileName : sheet_.CurrentFileName;
+    QStringList parts{QFileInfo(QString::fromStdString(dataFile)).completeBaseName()};
+    for (const QString& part : examinee) {
+        if (!part.isEmpty()) {
+            parts.push_back(part);
+        }
+    }
+    QString name = parts.join(QLatin1Char('_')) + QStringLiteral(".pdf");
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QDir(DataFileFolder()).filePath(name);
+}
+
 void TForm1::File_PrintExecute() {
     QPrintDialog dialog(&Printer(), this);
     PreparePrintDialog(dialog);
+    ProposeOutputFile(dialog, PrintFileName({ed_PNum->text(), ed_PName->text()}));
     if (prompts_->RunDialog(dialog) != QDialog::Accepted) {
         return;
     }
@@ -121,12 +150,12 @@ void TForm1::File_PrintAllExecute() {
     }
     QPrintDialog dialog(&Printer(), this);
     PreparePrintDialog(dialog);
+    ProposeOutputFile(dialog, PrintFileName({}));
     if (prompts_->RunDialog(dialog) != QDialog::Accepted) {
         return;
     }
     Printer().setPageOrientation(QPageLayout::Landscape);
-    const QString fileName =
-        QFileInfo(QString::fromStdString(Cp932::ToUtf8(sheet_.CurrentFileName))).fileName();
+    const QString fileName = QFileInfo(QString::fromStdString(sheet_.CurrentFileName)).fileName();
     const JobTitleScope title(Printer(), JobTitle(fileName));
     const int count = static_cast<int>(sheet_.ExamineeLines.size());
     QProgressDialog progress(QStringLiteral("印刷しています..."), QStringLiteral("キャンセル"), 0,

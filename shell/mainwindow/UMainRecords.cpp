@@ -43,6 +43,7 @@ void TForm1::ShowRecord() {
             ReadExamineeLine(sheet_.ExamineeLines[static_cast<size_t>(sheet_.CurrentRecord)]));
     }
     ConvertStoredEntries();
+    KeepShownState();
 }
 
 // Every field is filled before the table of field 8 is loaded, so that a table that cannot be
@@ -103,6 +104,7 @@ void TForm1::ClearForNewRecord() {
     sheet_.RawEntry.fill(std::string());
     sheet_.ConvScore.fill(0);
     UpdateResults();
+    KeepShownState();
 }
 
 // 入力終了: the examinee on screen replaces its line, or joins the list as a new one, and the
@@ -136,7 +138,7 @@ void TForm1::Button1Click() {
     SaveWorkingFile();
 }
 
-// Moving discards whatever was typed and not committed.
+// Moving asks first when the examinee on screen has changes that are not committed.
 void TForm1::GoToRecord(int32_t record) {
     sheet_.CurrentRecord = record;
     ShowRecord();
@@ -144,23 +146,38 @@ void TForm1::GoToRecord(int32_t record) {
 }
 
 void TForm1::SpeedButton1Click() {
+    if (!SettleUncommittedChanges()) {
+        return;
+    }
     GoToRecord(0);
 }
 
 void TForm1::SpeedButton2Click() {
+    if (!SettleUncommittedChanges()) {
+        return;
+    }
     GoToRecord(std::max(sheet_.CurrentRecord - 1, 0));
 }
 
 void TForm1::SpeedButton3Click() {
+    if (!SettleUncommittedChanges()) {
+        return;
+    }
     const auto last = static_cast<int32_t>(sheet_.ExamineeLines.size()) - 1;
     GoToRecord(std::max(std::min(sheet_.CurrentRecord + 1, last), 0));
 }
 
 void TForm1::SpeedButton4Click() {
+    if (!SettleUncommittedChanges()) {
+        return;
+    }
     GoToRecord(std::max(static_cast<int32_t>(sheet_.ExamineeLines.size()) - 1, 0));
 }
 
 void TForm1::SpeedButton5Click() {
+    if (!SettleUncommittedChanges()) {
+        return;
+    }
     sheet_.CurrentRecord = static_cast<int32_t>(sheet_.ExamineeLines.size());
     ClearForNewRecord();
 }
