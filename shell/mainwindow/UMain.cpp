@@ -110,7 +110,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormResize() {
-    sheet_.SavedWindowBounds = {x(), y(), width(), height()};
+    KeepWindowBounds();
     Image1->SetPictureSize(Image1->size());
     const float pixelsPerMm = static_cast<float>(logicalDpiY() / MmPerInch);
     GroupViewContext.Left = 6;
@@ -145,7 +145,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         Guard([this] { FormResize(); });
         return false;
     }
-    if (watched == this && event->type() == QEvent::Move) {
+    if (watched == this && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                            event->type() == QEvent::WindowActivate)) {
+        if (event->type() == QEvent::WindowActivate) {
+            StopWaitingForFrame();
+        } else {
+            FitFrameWhenKnown();
+        }
         KeepWindowBounds();
     }
     if (IsRecordKey(event) && watched->isWidgetType() &&

@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Canvas;
@@ -155,6 +156,11 @@ private:
     void WriteSettings();
     void ApplySavedWindowState();
     void KeepWindowBounds();
+    QMargins FrameMargins() const;
+    void LimitFrameSize();
+    void FitFrameWhenKnown();
+    void StopWaitingForFrame();
+    void ApplyWaitingWindowState();
 
     // The folder of the working file (the data folder while there is none).
     QString DataFileFolder() const;
@@ -196,7 +202,10 @@ private:
     GraphContext GroupViewContext{};
     std::string settingsFile_;
     bool formShown_ = false;
-    QStringList shownState_; // the screen as the examinee was shown or committed
+    std::optional<QRect> pendingFrame_; // the frame read at start-up, until the frame is known
+    bool placeIsFrameCorner_ = false;   // the window system reports the frame's corner as place
+    bool stateWaitsForFrame_ = false;   // the saved state is applied once the frame is known
+    QStringList shownState_;            // the screen as the examinee was shown or committed
     std::unique_ptr<TFNewFileDlg> FNewFileDlg;
 
     QFrame* Panel3 = nullptr;
