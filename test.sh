@@ -1,19 +1,40 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds into build/ and runs every test headless.
-#   ./test.sh             the normal build
-#   ./test.sh --sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)
+# Installs what is missing, builds and runs every test headless.
+#   ./test.sh             the normal build, with gcc (build/)
+#   ./test.sh --sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#                         (build-sanitize/)
+#   ./test.sh --clang     the same built with clang (build-clang/)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 build_dir=build
 # Tests are switched on explicitly: ./run.sh configures the same build/ folder without them.
 cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRDA_BUILD_TESTS=ON)
-if [[ "${1:-}" == "--sanitize" ]]; then
+case "${1:-}" in
+--sanitize)
     build_dir=build-sanitize
     cmake_args=(-DCMAKE_BUILD_TYPE=Debug -DMIRDA_SANITIZE=ON -DMIRDA_BUILD_TESTS=ON)
-fi
+    ;;
+--clang)
+    build_dir=build-clang
+    # Targets that only clang can build (the fuzz targets need its libFuzzer) are switched on
+    # here by their option, so that they are built and run in this folder and CI needs no
+    # further build.
+    cmake_args+=(-DCMAKE_CXX_COMPILER=clang++)
+    ;;
+"") ;;
+*)
+    echo "usage: $0 [--sanitize | --clang]" >&2
+    exit 64
+    ;;
+esac
 
 ./tools/install-deps.sh
+
+# ccache, when present, lets the variants and the CI share what is already compiled.
+if command -v ccache >/dev/null; then
+    cmake_args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 
 cmake -S . -B "$build_dir" "${cmake_args[@]}" >/dev/null
 cmake --build "$build_dir" -j "$(nproc)"

@@ -8,12 +8,13 @@
 namespace CliExit {
 constexpr int Ok = 0;
 constexpr int Problems = 1; // the command ran and found problems, or refused to overwrite
-constexpr int Failed = 2;   // an input file could not be loaded
+constexpr int Failed = 2;   // a file could not be read or written, or any other failure
 constexpr int Usage = 64;   // wrong arguments
 } // namespace CliExit
 
 // One command of mirda-cli: its name, a one-line usage text (UTF-8) and its entry point, which
-// receives the arguments after the command name and returns the exit code.
+// receives the arguments after the command name and returns the exit code. A command does not
+// catch: main reports every exception it lets through with its message and CliExit::Failed.
 struct CliCommand {
     const char* Name;
     const char* Usage;

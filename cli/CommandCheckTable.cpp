@@ -3,8 +3,6 @@
 // show, groups without a name, and converted scores that fall while the raw score rises.
 #include "CliCommand.h"
 #include "ConversionTable.h"
-#include "Cp932.h"
-#include "MirdaError.h"
 #include "Sections.h"
 #include "TableLoader.h"
 
@@ -124,13 +122,7 @@ int RunCheckTable(const std::vector<std::string>& arguments) {
         return PrintUsage(CliCheckTableCommand());
     }
     const std::string& path = arguments.front();
-    std::vector<std::string> findings;
-    try {
-        findings = FindProblems(LoadForCheck(path));
-    } catch (const MirdaError& failure) {
-        std::fprintf(stderr, "%s\n", Cp932::ToUtf8(failure.what()).c_str());
-        return CliExit::Failed;
-    }
+    const std::vector<std::string> findings = FindProblems(LoadForCheck(path));
     for (const std::string& finding : findings) {
         std::printf("%s\n", finding.c_str());
     }

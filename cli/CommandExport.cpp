@@ -3,7 +3,6 @@
 #include "AptitudeExport.h"
 #include "CliCommand.h"
 #include "CliDataFile.h"
-#include "MirdaError.h"
 #include "ProgramFolder.h"
 #include "TableLoader.h"
 
@@ -33,20 +32,15 @@ int RunExport(const std::vector<std::string>& arguments) {
     if (!content) {
         return CliExit::Failed;
     }
-    try {
-        auto table = std::make_unique<ConversionTable>();
-        LoadConversionTable(*table, options->TablePath.value_or(ProgramFolder() + "MirdaA.dat"));
-        const std::vector<std::string> lines = BuildExportLines(content->ExamineeLines, *table);
-        if (PathExists(target) && !options->Force) {
-            std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
-                         target.c_str());
-            return CliExit::Problems;
-        }
-        WriteExportFile(target, lines);
-    } catch (const MirdaError& error) {
-        PrintCp932Error(error.what());
-        return CliExit::Failed;
+    auto table = std::make_unique<ConversionTable>();
+    LoadConversionTable(*table, options->TablePath.value_or(ProgramFolder() + "MirdaA.dat"));
+    const std::vector<std::string> lines = BuildExportLines(content->ExamineeLines, *table);
+    if (PathExists(target) && !options->Force) {
+        std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
+                     target.c_str());
+        return CliExit::Problems;
     }
+    WriteExportFile(target, lines);
     return CliExit::Ok;
 }
 

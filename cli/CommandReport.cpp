@@ -106,15 +106,10 @@ int RunReport(const std::vector<std::string>& arguments) {
                                       .c_str());
         return CliExit::Problems;
     }
-    try {
-        qInstallMessageHandler(ReportQtErrorsOnly);
-        EnsureHeadlessGuiApplication();
-        const QByteArray pdf = RenderReports(*content, *options);
-        WriteFileAtomically(options->Files.Paths[1], pdf.toStdString());
-    } catch (const MirdaError& error) {
-        PrintCp932Error(error.what());
-        return CliExit::Failed;
-    }
+    qInstallMessageHandler(ReportQtErrorsOnly);
+    EnsureHeadlessGuiApplication();
+    const QByteArray pdf = RenderReports(*content, *options);
+    WriteFileAtomically(options->Files.Paths[1], pdf.toStdString());
     return CliExit::Ok;
 }
 

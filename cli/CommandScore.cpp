@@ -9,60 +9,55 @@
 #include "ExamineeScorer.h"
 #include "GroupMatching.h"
 #include "JsonWriter.h"
-#include "MirdaError.h"
 
 #include <cstdio>
 
 namespace {
 
-std::vector<std::string> QuotedTexts(const std::string* first, size_t count) {
-    std::vector<std::string> texts;
-    for (size_t k = 0; k < count; ++k) {
-        texts.push_back(JsonQuoted(Cp932::ToUtf8(first[k])));
-    }
-    return texts;
-}
-
-std::string GroupsJson(const ScoreSheet& sheet) {
+void WriteGroups(JsonWriter& json, const ScoreSheet& sheet) {
     const auto results = MatchOccupationalGroups(sheet.Table.Jobs, sheet.AptLevel, sheet.AdjLevel);
-    std::vector<int> matches;
+    json.BeginArray();
     for (const GroupResult& result : results) {
-        matches.push_back(static_cast<int>(result.Match));
+        json.Integer(static_cast<int>(result.Match));
     }
-    return JsonNumberArray(matches);
+    json.EndArray();
 }
 
-std::string ExamineeJson(size_t record, const ExamineeRecord& examinee, const ScoreSheet& sheet) {
-    return std::string("    {\"record\": ") + std::to_string(record) +
-           ", \"number\": " + JsonQuoted(Cp932::ToUtf8(examinee.Number)) +
-           ", \"name\": " + JsonQuoted(Cp932::ToUtf8(examinee.Name)) +
-           ", \"table\": " + (examinee.TableItem == 0 ? "\"C\"" : "\"A\"") +
-           ", \"raw\": " + JsonArray(QuotedTexts(sheet.RawEntry.data(), RawEntryCount)) +
-           ", \"converted\": " + JsonNumberArray(sheet.ConvScore) +
-           ", \"aptitude\": " + JsonNumberArray(sheet.AptScore) +
-           ", \"adjusted\": " + JsonNumberArray(sheet.AdjScore) +
-           ", \"aptitude_level\": " + JsonNumberArray(sheet.AptLevel) +
-           ", \"adjusted_level\": " + JsonNumberArray(sheet.AdjLevel) +
-           ", \"total\": " + std::to_string(TotalAdjustedScore(sheet)) +
-           ", \"groups\": " + GroupsJson(sheet) + "}";
+void WriteExaminee(JsonWriter& json, size_t record, const ExamineeRecord& examinee,
+                   const ScoreSheet& sheet) {
+    json.BeginObject().Key("record").Integer(static_cast<int64_t>(record));
+    json.Key("number").String(Cp932::ToUtf8(examinee.Number));
+    json.Key("name").String(Cp932::ToUtf8(examinee.Name));
+    json.Key("table").String(examinee.TableItem == 0 ? "C" : "A");
+    json.Key("raw").BeginArray();
+    for (const std::string& entry : sheet.RawEntry) {
+        json.String(Cp932::ToUtf8(entry));
+    }
+    json.EndArray();
+    json.Key("converted").Integers(sheet.ConvScore);
+    json.Key("aptitude").Integers(sheet.AptScore);
+    json.Key("adjusted").Integers(sheet.AdjScore);
+    json.Key("aptitude_level").Integers(sheet.AptLevel);
+    json.Key("adjusted_level").Integers(sheet.AdjLevel);
+    json.Key("total").Integer(TotalAdjustedScore(sheet));
+    WriteGroups(json.Key("groups"), sheet);
+    json.EndObject();
 }
 
 // Scores every examinee line; throws the table loader's errors.
 std::string ScoreJson(const ExamineeFileContent& content, const std::optional<std::string>& table) {
     ExamineeScorer scorer(table);
-    std::vector<std::string> examinees;
+    JsonWriter json;
+    json.BeginObject().Key("test_date").String(FormatFileDate(content.TestDate));
+    json.Key("target_group").String(Cp932::ToUtf8(content.TargetGroup));
+    json.Key("scorer").String(Cp932::ToUtf8(content.Scorer));
+    json.Key("examinees").BeginLinedArray();
     for (size_t k = 0; k < content.ExamineeLines.size(); ++k) {
         const ExamineeRecord examinee = ReadExamineeLine(content.ExamineeLines[k]);
-        examinees.push_back(ExamineeJson(k + 1, examinee, scorer.Score(examinee)));
+        WriteExaminee(json, k + 1, examinee, scorer.Score(examinee));
     }
-    std::string json = "{\"test_date\": " + JsonQuoted(FormatFileDate(content.TestDate)) +
-                       ", \"target_group\": " + JsonQuoted(Cp932::ToUtf8(content.TargetGroup)) +
-                       ", \"scorer\": " + JsonQuoted(Cp932::ToUtf8(content.Scorer)) +
-                       ", \"examinees\": [";
-    for (size_t k = 0; k < examinees.size(); ++k) {
-        json += (k > 0 ? ",\n" : "\n") + examinees[k];
-    }
-    return json + (examinees.empty() ? "]}\n" : "\n]}\n");
+    json.EndArray().EndObject();
+    return json.Text() + "\n";
 }
 
 int RunScore(const std::vector<std::string>& arguments);
@@ -78,12 +73,7 @@ int RunScore(const std::vector<std::string>& arguments) {
     if (!content) {
         return CliExit::Failed;
     }
-    try {
-        std::fputs(ScoreJson(*content, options->TablePath).c_str(), stdout);
-    } catch (const MirdaError& error) {
-        PrintCp932Error(error.what());
-        return CliExit::Failed;
-    }
+    std::fputs(ScoreJson(*content, options->TablePath).c_str(), stdout);
     return CliExit::Ok;
 }
 

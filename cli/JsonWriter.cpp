@@ -97,29 +97,36 @@ void JsonWriter::BeforeValue() {
         afterKey_ = false;
         return;
     }
-    if (!scopeHasItems_.empty()) {
-        if (scopeHasItems_.back()) {
-            text_ += ", ";
-        }
-        scopeHasItems_.back() = true;
+    if (scopes_.empty()) {
+        return;
     }
+    Scope& scope = scopes_.back();
+    if (scope.Lined) {
+        text_ += scope.HasItems ? ",\n    " : "\n    ";
+    } else if (scope.HasItems) {
+        text_ += ", ";
+    }
+    scope.HasItems = true;
 }
 
-void JsonWriter::Open(char bracket) {
+void JsonWriter::Open(char bracket, bool lined) {
     BeforeValue();
     text_ += bracket;
-    scopeHasItems_.push_back(false);
+    scopes_.push_back({lined, false});
 }
 
 void JsonWriter::Close(char bracket) {
-    text_ += bracket;
-    if (!scopeHasItems_.empty()) {
-        scopeHasItems_.pop_back();
+    if (!scopes_.empty()) {
+        if (scopes_.back().Lined && scopes_.back().HasItems) {
+            text_ += '\n';
+        }
+        scopes_.pop_back();
     }
+    text_ += bracket;
 }
 
 JsonWriter& JsonWriter::BeginObject() {
-    Open('{');
+    Open('{', false);
     return *this;
 }
 
@@ -129,7 +136,12 @@ JsonWriter& JsonWriter::EndObject() {
 }
 
 JsonWriter& JsonWriter::BeginArray() {
-    Open('[');
+    Open('[', false);
+    return *this;
+}
+
+JsonWriter& JsonWriter::BeginLinedArray() {
+    Open('[', true);
     return *this;
 }
 
@@ -168,12 +180,4 @@ JsonWriter& JsonWriter::Null() {
     BeforeValue();
     text_ += "null";
     return *this;
-}
-
-std::string JsonArray(const std::vector<std::string>& values) {
-    std::string text = "[";
-    for (size_t i = 0; i < values.size(); ++i) {
-        text += (i > 0 ? ", " : "") + values[i];
-    }
-    return text + "]";
 }

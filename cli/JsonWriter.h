@@ -5,44 +5,52 @@
 #include <string_view>
 #include <vector>
 
-// Builds JSON text for the command-line output. Strings are given as UTF-8 and written with
-// every character JSON requires escaped; a byte sequence that is not UTF-8 becomes U+FFFD.
+// Builds the JSON text of every command-line output. Strings are given as UTF-8 and written
+// with every character JSON requires escaped; a byte sequence that is not UTF-8 becomes U+FFFD.
 // Separators are ", " and ": "; the caller keeps the nesting balanced.
+//
+// Our own rather than a JSON library's: keys come out in the order they are written (the
+// output is read by people and compared byte for byte by the tests, and a library's object
+// type reorders keys), and each value is appended as it comes, so no document tree of a whole
+// class is built in memory first.
 class JsonWriter {
 public:
     JsonWriter& BeginObject();
     JsonWriter& EndObject();
     JsonWriter& BeginArray();
+    // An array whose items each stand on a line of their own, indented by four blanks, with the
+    // closing bracket on the next line; an empty one is written "[]".
+    JsonWriter& BeginLinedArray();
     JsonWriter& EndArray();
     JsonWriter& Key(std::string_view utf8);
     JsonWriter& String(std::string_view utf8);
     JsonWriter& Integer(int64_t value);
     JsonWriter& Bool(bool value);
     JsonWriter& Null();
+    template <typename Container> JsonWriter& Integers(const Container& numbers) {
+        BeginArray();
+        for (const auto& number : numbers) {
+            Integer(number);
+        }
+        return EndArray();
+    }
 
     const std::string& Text() const { return text_; }
 
 private:
+    struct Scope {
+        bool Lined = false;
+        bool HasItems = false;
+    };
+
     void BeforeValue();
-    void Open(char bracket);
+    void Open(char bracket, bool lined);
     void Close(char bracket);
 
     std::string text_;
-    std::vector<bool> scopeHasItems_;
+    std::vector<Scope> scopes_;
     bool afterKey_ = false;
 };
 
 // The UTF-8 text as a JSON string literal, quotes included.
 std::string JsonQuoted(std::string_view utf8);
-
-// A JSON array of values already written as JSON, separated by ", ".
-std::string JsonArray(const std::vector<std::string>& values);
-
-// A JSON array of the given numbers, separated by ", ".
-template <typename Container> std::string JsonNumberArray(const Container& numbers) {
-    std::vector<std::string> values;
-    for (const auto& number : numbers) {
-        values.push_back(std::to_string(number));
-    }
-    return JsonArray(values);
-}

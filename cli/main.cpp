@@ -2,9 +2,12 @@
 // data-file and drawing layers with the window and opens no window itself.
 #include "CliCommand.h"
 #include "CliCommands.h"
+#include "Cp932.h"
+#include "MirdaError.h"
 
 #include <cstdio>
 #include <cstring>
+#include <exception>
 
 namespace {
 
@@ -25,6 +28,16 @@ int PrintOverallUsage() {
     return CliExit::Usage;
 }
 
+// The core error's CP932 message in UTF-8, or its bytes as they stand when even the conversion
+// fails: the report of a failure must not fail itself.
+std::string Utf8Message(const MirdaError& error) {
+    try {
+        return Cp932::ToUtf8(error.what());
+    } catch (const std::exception&) {
+        return error.what();
+    }
+}
+
 } // namespace
 
 int PrintUsage(const CliCommand& command) {
@@ -41,5 +54,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "不明なコマンドです: %s\n", argv[1]);
         return PrintOverallUsage();
     }
-    return command->Run(std::vector<std::string>(argv + 2, argv + argc));
+    // The one place a failure of a command is reported: the core's errors carry a CP932
+    // message; any other exception (an iconv failure, an exhausted memory) its own text.
+    try {
+        return command->Run(std::vector<std::string>(argv + 2, argv + argc));
+    } catch (const MirdaError& error) {
+        std::fprintf(stderr, "%s\n", Utf8Message(error).c_str());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mirda-cli: %s\n", error.what());
+    }
+    return CliExit::Failed;
 }

@@ -4,6 +4,7 @@
 #include "Cp932.h"
 #include "DataFileTexts.h"
 #include "MirdaError.h"
+#include "ProgramFolder.h"
 
 #include <cerrno>
 #include <climits>
@@ -33,17 +34,12 @@ std::string ResolvedTarget(const std::string& path) {
     return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
 }
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // Creates a new, empty file with a fresh name beside the target; returns its descriptor and
 // name, or -1 when the folder does not let us create one.
 int CreateTemporaryBeside(const std::string& target, std::string& temporaryPath) {
     std::random_device seed;
     std::mt19937 random(seed());
-    const std::string stem = FolderOf(target) + ".mirda-save-";
+    const std::string stem = FolderPart(target) + ".mirda-save-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporaryPath = stem + std::to_string(getpid()) + "-" + std::to_string(random() % 1000000);
         const int fd = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -80,7 +76,7 @@ bool KeepPermissions(int fd, const std::string& target) {
 }
 
 void SyncFolder(const std::string& target) {
-    const std::string folder = FolderOf(target);
+    const std::string folder = FolderPart(target);
     const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd); // the rename is done; a folder that cannot be synced changes nothing for us

@@ -10,17 +10,12 @@ char FoldLatin(char c) {
 
 } // namespace
 
-size_t Cp932CharLength(std::string_view text, size_t at) {
-    const bool lead = Cp932::IsLeadByte(static_cast<unsigned char>(text[at]));
-    return lead && at + 1 < text.size() ? 2 : 1;
-}
-
 bool EqualIgnoringLatinCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
     }
     for (size_t at = 0; at < a.size();) {
-        const size_t length = Cp932CharLength(a, at);
+        const size_t length = Cp932::CharLength(a, at);
         if (length == 2) {
             if (a.substr(at, 2) != b.substr(at, 2)) {
                 return false;

@@ -9,6 +9,3 @@
 // regard to case; a double-byte character (whose second byte may look like a letter) must
 // match exactly. Pure.
 bool EqualIgnoringLatinCase(std::string_view a, std::string_view b);
-
-// Length of the CP932 character at `at`: 2 for a lead byte with a byte behind it, else 1.
-size_t Cp932CharLength(std::string_view text, size_t at);

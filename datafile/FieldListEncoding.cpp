@@ -1,6 +1,6 @@
 #include "FieldListEncoding.h"
 
-#include "Cp932Scan.h"
+#include "Cp932.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ bool NeedsQuotes(const std::string& text) {
 void AppendQuoted(std::string& line, const std::string& text) {
     line.push_back('"');
     for (size_t at = 0; at < text.size();) {
-        const size_t length = Cp932CharLength(text, at);
+        const size_t length = Cp932::CharLength(text, at);
         if (length == 1 && text[at] == '"') {
             line.push_back('"');
         }

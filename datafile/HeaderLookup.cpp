@@ -1,5 +1,6 @@
 #include "HeaderLookup.h"
 
+#include "Cp932.h"
 #include "Cp932Scan.h"
 
 #include <optional>
@@ -8,7 +9,7 @@ namespace {
 
 // Position of the first "=" that is a character of its own, if any.
 std::optional<size_t> FindEquals(std::string_view line) {
-    for (size_t at = 0; at < line.size(); at += Cp932CharLength(line, at)) {
+    for (size_t at = 0; at < line.size(); at += Cp932::CharLength(line, at)) {
         if (line[at] == '=') {
             return at;
         }

@@ -5,6 +5,7 @@
 #include "DataFileTexts.h"
 #include "IniFile.h"
 #include "MirdaError.h"
+#include "ProgramFolder.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ std::string SettingsFilePath(const std::string& programPath) {
     const bool hasExtension =
         dot != std::string::npos && (slash == std::string::npos || dot > slash);
     return (hasExtension ? programPath.substr(0, dot) : programPath) + ".ini";
-}
-
-std::string FolderPart(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 MirdaSettings ReadSettingsFile(const std::string& path, int32_t screenWidth, int32_t screenHeight,

@@ -17,9 +17,6 @@ struct MirdaSettings {
 // ".ini" (or ".ini" appended when it has none). Pure.
 std::string SettingsFilePath(const std::string& programPath);
 
-// The folder part of a path, up to and including its last "/", or the empty text. Pure.
-std::string FolderPart(const std::string& path);
-
 // Reads the settings file at `path`; never fails. A missing key or a value that is not an
 // integer takes its default: Top (screenHeight - 600) / 2, Left (screenWidth - 800) / 2 (both
 // truncated toward zero), Width 800, Height 600, Status 2, and `programFolder` for an empty

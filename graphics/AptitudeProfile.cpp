@@ -4,6 +4,7 @@
 #include "FixedFormat.h"
 #include "GraphTexts.h"
 #include "GraphUnits.h"
+#include "SheetGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -17,12 +18,9 @@ constexpr std::array<int, 5> LevelBoundaryLines{5, 8, 10, 12, 15};
 constexpr std::array<int, 6> LevelLetterRows{7, 15, 20, 24, 29, 37}; // in half grid steps
 constexpr std::array<double, 9> VerticalCaptionRows{5, 6.5, 8, 10.5, 12, 13.5, 15, 16.5, 18};
 
-struct ChartGrid {
-    int32_t Left, Top, Right, Bottom;
-    GraphUnit cw, rh, u;
-
-    int32_t GridY(double k) const { return Top + R(k * rh); }
-    int32_t ColumnX(int i) const { return Left + R((2.0 * i + 1) * cw); }
+struct ChartGrid : SheetGrid {
+    int32_t GridY(double k) const { return Top + R(k * RowHeight); }
+    int32_t ColumnX(int i) const { return Left + R((2.0 * i + 1) * ColumnWidth); }
     int32_t PlotY(int32_t score) const {
         const int64_t product = static_cast<int64_t>(Bottom) - Top;
         const int64_t points =
@@ -67,7 +65,7 @@ void DrawAxesAndLevelBoxes(Canvas& canvas, const ChartGrid& g, const DigitMetric
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.Line(g.Left, g.Bottom, g.Left, g.Top);
-    const int32_t axisRight = g.Left + R(18.0 * g.cw);
+    const int32_t axisRight = g.Left + R(18.0 * g.ColumnWidth);
     canvas.Line(axisRight, g.Bottom, axisRight, g.Top);
     canvas.Rectangle(g.Left - m.D12, g.GridY(1), g.Left - m.D4 + 1, g.GridY(21) + 1);
     canvas.Rectangle(g.Left - m.D8, g.GridY(1), g.Left - m.D4 + 1, g.GridY(21) + 1);
@@ -97,9 +95,9 @@ void DrawLevelLetters(Canvas& canvas, const ChartGrid& g, const DigitMetrics& m,
     const int32_t cy = g.GridY(10);
     canvas.Ellipse(cx - r, cy - r, cx + r, cy + r);
     for (size_t k = 0; k < LevelLetterRows.size(); ++k) {
-        const int32_t y = g.Top + R(LevelLetterRows[k] * static_cast<double>(g.rh) / 2 -
+        const int32_t y = g.Top + R(LevelLetterRows[k] * static_cast<double>(g.RowHeight) / 2 -
                                     static_cast<double>(m.Th) / 2);
-        canvas.TextOut(g.Left - m.D7, y, Texts().ChartLevelLetters[k]);
+        canvas.TextOut(g.Left - m.D7, y, DefaultLevelLetters()[k]);
     }
 }
 
@@ -110,11 +108,11 @@ void DrawColumnsAndNames(Canvas& canvas, const ChartGrid& g, const DigitMetrics&
     }
     const GraphTexts& t = Texts();
     canvas.SetFontName(t.Mincho);
-    canvas.TextOut(g.Left + R(-2.0 * g.cw) - m.Th, g.Bottom, t.LevelAxisCaption);
+    canvas.TextOut(g.Left + R(-2.0 * g.ColumnWidth) - m.Th, g.Bottom, t.LevelAxisCaption);
     for (int i = 0; i < AptitudeCount; ++i) {
         canvas.TextOut(g.ColumnX(i) - m.Th, g.Bottom, t.AptitudeNames[i]);
     }
-    const int32_t captionX = g.Left + R(-2.5 * g.cw) - m.Th;
+    const int32_t captionX = g.Left + R(-2.5 * g.ColumnWidth) - m.Th;
     for (size_t k = 0; k < VerticalCaptionRows.size(); ++k) {
         canvas.TextOut(captionX, g.GridY(VerticalCaptionRows[k]), t.VerticalCaption[k]);
     }
@@ -125,7 +123,7 @@ void DrawScoreLine(Canvas& canvas, const ChartGrid& g, const GraphContext& conte
     canvas.SetPenColor(color);
     canvas.SetBrushColor(color);
     canvas.SetBrushStyle(BrushStyle::Solid);
-    const int32_t r = R(0.5 * g.u);
+    const int32_t r = R(0.5 * g.Unit);
     std::vector<CanvasPoint> points;
     for (int i = 0; i < AptitudeCount; ++i) {
         const CanvasPoint p{g.ColumnX(i),
@@ -139,15 +137,8 @@ void DrawScoreLine(Canvas& canvas, const ChartGrid& g, const GraphContext& conte
 } // namespace
 
 void DrawAptitudeProfile(Canvas& canvas, GraphContext context) {
-    ChartGrid g{context.Left,
-                context.Top,
-                context.Right,
-                context.Bottom,
-                DivideUnit(Extent(context.Left, context.Right), 18),
-                DivideUnit(Extent(context.Top, context.Bottom), 22),
-                0.0f};
-    g.u = DivideUnit(g.rh, 3);
-    const int32_t characterHeight = R(2.5 * g.u);
+    const ChartGrid g{MakeSheetGrid(context, 18, 22, 3)};
+    const int32_t characterHeight = R(2.5 * g.Unit);
     canvas.SetFontName(Texts().Gothic);
     canvas.SetFontHeight(-characterHeight);
     const DigitMetrics metrics = MeasureDigits(canvas);
@@ -156,7 +147,7 @@ void DrawAptitudeProfile(Canvas& canvas, GraphContext context) {
     DrawScoreGrid(canvas, g, metrics);
     DrawLevelLetters(canvas, g, metrics, characterHeight);
     DrawColumnsAndNames(canvas, g, metrics);
-    canvas.SetPenWidth(R(0.5 * g.u));
+    canvas.SetPenWidth(R(0.5 * g.Unit));
     DrawScoreLine(canvas, g, context, 0, Colors::Red);
     DrawScoreLine(canvas, g, context, AptitudeCount, Colors::Blue);
     canvas.SetPenWidth(1);

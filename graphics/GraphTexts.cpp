@@ -32,7 +32,6 @@ void FillProfileTexts(GraphTexts& t) {
     t.AptitudeNames =
         SjisAll<9>({"知的", "言語", "数理", "書記", "空間", "形態", "共応", "指先", "手腕"});
     t.VerticalCaption = SjisAll<9>({"適", "性", "能", "プ", "ロ", "フ", "ィ", "｜", "ル"});
-    t.ChartLevelLetters = SjisAll<6>({"Ａ", "Ｂ", "Ｃ", "Ｃ", "Ｄ", "Ｅ"});
 }
 
 void FillAreaTexts(GraphTexts& t) {

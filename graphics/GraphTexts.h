@@ -22,10 +22,9 @@ struct GraphTexts {
     std::array<std::string, 15> TestLabels;     // " １" to "器４"
 
     // Aptitude profile chart.
-    std::string LevelAxisCaption;                 // "評価段階"
-    std::array<std::string, 9> AptitudeNames;     // "知的" to "手腕"
-    std::array<std::string, 9> VerticalCaption;   // "適" to "ル"
-    std::array<std::string, 6> ChartLevelLetters; // "Ａ" "Ｂ" "Ｃ" "Ｃ" "Ｄ" "Ｅ"
+    std::string LevelAxisCaption;               // "評価段階"
+    std::array<std::string, 9> AptitudeNames;   // "知的" to "手腕"
+    std::array<std::string, 9> VerticalCaption; // "適" to "ル"
 
     // Occupational group sheet.
     std::string ResultLetters;     // "ＨｍＬ"

@@ -63,10 +63,6 @@ TableGrid MakeGrid(const GraphContext& c) {
     return g;
 }
 
-const std::string& Letter(const ScoreSheet& sheet, int32_t level) {
-    return sheet.LevelLetter[static_cast<size_t>(std::clamp<int32_t>(level, 0, LevelCount - 1))];
-}
-
 // The line through the letter of `level` in the column ending at cell ce.
 void DrawShortfallLine(Canvas& canvas, const TableGrid& g, int32_t ce, int32_t level, int row) {
     const double letter = std::clamp<int32_t>(level, 0, LevelCount - 1);
@@ -154,12 +150,12 @@ void DrawColumnHeadings(Canvas& canvas, const TableGrid& g, const ScoreSheet& sh
         canvas.TextOut(g.x0 + R(g.em * (cj - 1)) + 1, g.Top + g.Rf(8), t.CriterionBrackets);
         canvas.SetFontColor(Colors::Red);
         canvas.SetPenColor(Colors::Red);
-        DrawHeadingLevel(canvas, g, Letter(sheet, sheet.AptLevel[j]), sheet.AptLevel[j] == 2, xc,
+        DrawHeadingLevel(canvas, g, sheet.LetterOf(sheet.AptLevel[j]), sheet.AptLevel[j] == 2, xc,
                          4.5, 4);
         canvas.SetFontColor(Colors::Blue);
         canvas.SetPenColor(Colors::Blue);
-        DrawHeadingLevel(canvas, g, Letter(sheet, sheet.AdjLevel[j]), sheet.AdjLevel[j] == 2, xc, 8,
-                         7.5);
+        DrawHeadingLevel(canvas, g, sheet.LetterOf(sheet.AdjLevel[j]), sheet.AdjLevel[j] == 2, xc,
+                         8, 7.5);
         canvas.SetFontColor(Colors::Black);
         canvas.SetPenColor(Colors::Black);
         canvas.Line(g.CellX(cs), g.Top, g.CellX(cs), g.RowTop(JobCount));

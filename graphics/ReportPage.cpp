@@ -10,18 +10,6 @@ int32_t Part(int32_t size, int64_t numerator, int64_t denominator) {
     return static_cast<int32_t>(static_cast<int64_t>(size) * numerator / denominator);
 }
 
-GraphContext MakeContext(int32_t left, int32_t top, int32_t right, int32_t bottom,
-                         float pixelsPerMm, float scale) {
-    GraphContext context;
-    context.Left = left;
-    context.Top = top;
-    context.Right = right;
-    context.Bottom = bottom;
-    context.PixelsPerMm = pixelsPerMm;
-    context.Scale = scale;
-    return context;
-}
-
 } // namespace
 
 ReportPageLayout LayOutReportPage(int32_t pageWidth, int32_t pageHeight, float pixelsPerMm,
@@ -30,14 +18,13 @@ ReportPageLayout LayOutReportPage(int32_t pageWidth, int32_t pageHeight, float p
     const int32_t h = pageHeight;
     const auto sheetScale = static_cast<float>(h / 1200.0);
     ReportPageLayout layout;
-    layout.Record = MakeContext(Part(w, 1, 20), Part(h, 2, 20), Part(w, 19, 40), Part(h, 12, 20),
-                                pixelsPerMm, sheetScale);
-    layout.Record.Scores = scores;
-    layout.Profile = MakeContext(Part(w, 10, 76), Part(h, 12, 20), Part(w, 19, 40), Part(h, 19, 20),
-                                 pixelsPerMm, static_cast<float>(h / 720.0));
-    layout.Profile.Scores = scores;
-    layout.Groups = MakeContext(Part(w, 11, 20), Part(h, 2, 20), Part(w, 18, 20), Part(h, 39, 40),
-                                pixelsPerMm, sheetScale);
+    layout.Record = MakeGraphContext(Part(w, 1, 20), Part(h, 2, 20), Part(w, 19, 40),
+                                     Part(h, 12, 20), pixelsPerMm, sheetScale, scores);
+    layout.Profile =
+        MakeGraphContext(Part(w, 10, 76), Part(h, 12, 20), Part(w, 19, 40), Part(h, 19, 20),
+                         pixelsPerMm, static_cast<float>(h / 720.0), scores);
+    layout.Groups = MakeGraphContext(Part(w, 11, 20), Part(h, 2, 20), Part(w, 18, 20),
+                                     Part(h, 39, 40), pixelsPerMm, sheetScale);
     return layout;
 }
 

@@ -1,10 +1,12 @@
 #include "ReportPdf.h"
 
+#include "GraphContext.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 
 ReportPdf::ReportPdf(QIODevice& device, const QString& title)
-    : writer_(&device), pages_(writer_, static_cast<float>(DotsPerInch / 25.4)) {
+    : writer_(&device), pages_(writer_, PixelsPerMm(DotsPerInch)) {
     writer_.setTitle(title);
     writer_.setCreator(QStringLiteral("mirda-cli"));
     writer_.setResolution(DotsPerInch);

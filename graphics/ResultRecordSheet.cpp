@@ -5,6 +5,7 @@
 #include "FixedFormat.h"
 #include "GraphTexts.h"
 #include "GraphUnits.h"
+#include "SheetGrid.h"
 
 #include <algorithm>
 #include <array>
@@ -61,36 +62,23 @@ constexpr int ApparatusTest1 = 11; // test index of 器１; 器２ follows
 constexpr std::array<double, AptitudeCount> CorrectionColumns{1.8, 2.8, 3.8, 4.8, 5.8,
                                                               6.8, 7.8, 8.8, 9.8};
 
-struct RecordGrid {
-    int32_t Left, Top, Right, Bottom;
-    GraphUnit cw, rh, u;
-
-    int32_t X(double c) const { return Left + R(c * cw); }
-    int32_t Y(double r) const { return Top + R(r * rh); }
-    int32_t Ru(double k) const { return R(k * u); }
-    int32_t Rrh(double k) const { return R(k * rh); }
-    int32_t TextTop(double heightInUnits) const { return Top + R((rh - heightInUnits * u) / 2); }
+struct RecordGrid : SheetGrid {
+    int32_t X(double c) const { return Left + R(c * ColumnWidth); }
+    int32_t Y(double r) const { return Top + R(r * RowHeight); }
+    int32_t Ru(double k) const { return R(k * Unit); }
+    int32_t Rrh(double k) const { return R(k * RowHeight); }
+    int32_t TextTop(double heightInUnits) const {
+        return Top + R((RowHeight - heightInUnits * Unit) / 2);
+    }
 };
 
 RecordGrid MakeGrid(const GraphContext& c) {
-    RecordGrid g{c.Left,
-                 c.Top,
-                 c.Right,
-                 c.Bottom,
-                 DivideUnit(Extent(c.Left, c.Right), 11),
-                 DivideUnit(Extent(c.Top, c.Bottom), 21),
-                 0.0f};
-    g.u = DivideUnit(g.rh, 7);
-    return g;
-}
-
-const std::string& Letter(const ScoreSheet& sheet, int32_t level) {
-    return sheet.LevelLetter[static_cast<size_t>(std::clamp<int32_t>(level, 0, LevelCount - 1))];
+    return RecordGrid{MakeSheetGrid(c, 11, 21, 7)};
 }
 
 void DrawTitleAndFrame(Canvas& canvas, const RecordGrid& g) {
     canvas.SetFontName(Texts().Mincho);
-    canvas.SetFontHeight(-R(7.0 * g.u));
+    canvas.SetFontHeight(-R(7.0 * g.Unit));
     canvas.SetPenColor(Colors::Black);
     canvas.SetBrushColor(Colors::White);
     canvas.SetBrushStyle(BrushStyle::Clear);
@@ -137,24 +125,24 @@ void DrawGrid(Canvas& canvas, const RecordGrid& g) {
 // Draws the captions and returns the left offset XC that centres a full-width letter.
 int32_t DrawCaptions(Canvas& canvas, const RecordGrid& g) {
     const GraphTexts& t = Texts();
-    canvas.SetFontHeight(-R(3.0 * g.u));
+    canvas.SetFontHeight(-R(3.0 * g.Unit));
     const int32_t y3 = g.TextTop(3);
     for (int k = 0; k < 3; ++k) {
         canvas.TextOut(g.Left + g.Ru(2), y3 + g.Ru(1 + 3 * k), t.NumberStripHeading[k]);
     }
-    canvas.SetFontHeight(-R(4.0 * g.u));
+    canvas.SetFontHeight(-R(4.0 * g.Unit));
     const int32_t y4 = g.TextTop(2.8);
-    canvas.TextOut(R(40.0 * g.u + 3.5 * g.cw), y4, t.ConvertedHeading);
+    canvas.TextOut(R(40.0 * g.Unit + 3.5 * g.ColumnWidth), y4, t.ConvertedHeading);
     canvas.TextOut(g.Ru(30), y4 + g.Rrh(0.5), t.RawHeading);
     canvas.TextOut(g.Left + g.Ru(1), y4 + g.Rrh(17.2), t.AptitudeScoreCaption);
     canvas.TextOut(g.Left + g.Ru(1), y4 + g.Rrh(18.5), t.LevelCaption);
     canvas.TextOut(g.Left + g.Ru(1), y4 + g.Rrh(19.7), t.AdjustedLevelCaption);
     const int32_t w = canvas.TextWidth(t.AptitudeLetters[0]);
-    const int32_t xc = g.Left + R((static_cast<double>(g.cw) - w) / 2);
-    canvas.SetFontHeight(-R(2.0 * g.u));
+    const int32_t xc = g.Left + R((static_cast<double>(g.ColumnWidth) - w) / 2);
+    canvas.SetFontHeight(-R(2.0 * g.Unit));
     for (size_t i = 0; i < AptitudeCount; ++i) {
         const char* correction = Adjustments[i] == 8 ? "+ 8" : Adjustments[i] == 10 ? "+10" : "+12";
-        canvas.TextOut(xc + R(CorrectionColumns[i] * g.cw), y4 + g.Rrh(19.2), correction);
+        canvas.TextOut(xc + R(CorrectionColumns[i] * g.ColumnWidth), y4 + g.Rrh(19.2), correction);
     }
     return xc;
 }
@@ -162,12 +150,12 @@ int32_t DrawCaptions(Canvas& canvas, const RecordGrid& g) {
 void DrawLabels(Canvas& canvas, const RecordGrid& g, int32_t xc) {
     const GraphTexts& t = Texts();
     canvas.SetFontName(t.Gothic);
-    canvas.SetFontHeight(-R(4.0 * g.u));
+    canvas.SetFontHeight(-R(4.0 * g.Unit));
     const int32_t y4 = g.TextTop(2.8);
     for (int c = 2; c <= 10; ++c) {
-        canvas.TextOut(xc + R(static_cast<double>(c) * g.cw), y4 + g.Rrh(1),
+        canvas.TextOut(xc + R(static_cast<double>(c) * g.ColumnWidth), y4 + g.Rrh(1),
                        t.AptitudeLetters[c - 2]);
-        canvas.TextOut(xc + R(static_cast<double>(c) * g.cw), y4 + g.Rrh(16.7),
+        canvas.TextOut(xc + R(static_cast<double>(c) * g.ColumnWidth), y4 + g.Rrh(16.7),
                        t.AptitudeLetters[c - 2]);
     }
     for (int r = 2; r <= 16; ++r) {
@@ -186,7 +174,7 @@ void DrawRawScores(Canvas& canvas, const RecordGrid& g, const ScoreSheet& sheet)
         canvas.TextOut(x, y5 + g.Rrh(row), PadNumber(TestRawScore(sheet, ApparatusTest1 + k), 6));
         const size_t firstTrial = 11 + 3 * static_cast<size_t>(k);
         for (size_t trial = 0; trial < 3; ++trial) {
-            canvas.TextOut(g.Left + R((2.5 + trial) * g.cw), y5 + g.Rrh(row),
+            canvas.TextOut(g.Left + R((2.5 + trial) * g.ColumnWidth), y5 + g.Rrh(row),
                            TrialText(sheet.RawEntry[firstTrial + trial]));
         }
     }
@@ -201,7 +189,7 @@ void DrawRawScores(Canvas& canvas, const RecordGrid& g, const ScoreSheet& sheet)
 void DrawSummary(Canvas& canvas, const RecordGrid& g, const GraphContext& context,
                  const ScoreSheet& sheet) {
     const int32_t y5 = g.TextTop(3.5);
-    const int32_t side = R(5.0 * g.u);
+    const int32_t side = R(5.0 * g.Unit);
     for (size_t i = 0; i < AptitudeCount; ++i) {
         const int c = static_cast<int>(i) + 2;
         canvas.TextOut(g.X(c), y5 + g.Rrh(17.5), PadNumber(context.Scores[i], 6));
@@ -210,13 +198,14 @@ void DrawSummary(Canvas& canvas, const RecordGrid& g, const GraphContext& contex
             const int32_t y1 = y5 + g.Rrh(18.4);
             canvas.Ellipse(x1, y1, x1 + side, y1 + side);
         }
-        canvas.TextOut(g.X(c), y5 + g.Rrh(18.4), PadLeft(Letter(sheet, sheet.AptLevel[i]), 4));
+        canvas.TextOut(g.X(c), y5 + g.Rrh(18.4), PadLeft(sheet.LetterOf(sheet.AptLevel[i]), 4));
         if (sheet.AdjLevel[i] == 2) {
             const int32_t y1 = y5 + g.Rrh(19.9);
             canvas.Ellipse(x1, y1, x1 + side, y1 + side);
         }
         canvas.TextOut(g.X(c), y5 + g.Rrh(19.3), PadNumber(context.Scores[9 + i], 6));
-        canvas.TextOut(g.X(c), y5 + g.Rrh(19.9), BracketedLetter(Letter(sheet, sheet.AdjLevel[i])));
+        canvas.TextOut(g.X(c), y5 + g.Rrh(19.9),
+                       BracketedLetter(sheet.LetterOf(sheet.AdjLevel[i])));
     }
 }
 
@@ -229,7 +218,7 @@ void DrawResultRecordSheet(Canvas& canvas, GraphContext context, const ScoreShee
     DrawGrid(canvas, grid);
     const int32_t xc = DrawCaptions(canvas, grid);
     DrawLabels(canvas, grid, xc);
-    canvas.SetFontHeight(-R(5.0 * grid.u));
+    canvas.SetFontHeight(-R(5.0 * grid.Unit));
     DrawRawScores(canvas, grid, sheet);
     DrawSummary(canvas, grid, context, sheet);
 }

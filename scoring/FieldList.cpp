@@ -40,11 +40,7 @@ private:
         }
     }
 
-    // Length of the character at the scan position: 2 for a lead byte with a byte behind it.
-    size_t CharLength() const {
-        const bool lead = Cp932::IsLeadByte(static_cast<unsigned char>(Current()));
-        return lead && at_ + 1 < text_.size() ? 2 : 1;
-    }
+    size_t CharLength() const { return Cp932::CharLength(text_, at_); }
 
     std::string QuotedField() {
         std::string field;

@@ -9,6 +9,10 @@ std::string ProgramFolder() {
     if (length <= 0) {
         return "./";
     }
-    const std::string program(path, static_cast<size_t>(length));
-    return program.substr(0, program.rfind('/') + 1);
+    return FolderPart(std::string(path, static_cast<size_t>(length)));
+}
+
+std::string FolderPart(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }

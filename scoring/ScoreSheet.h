@@ -21,6 +21,9 @@ struct WindowBounds {
 struct ScoreSheet {
     ScoreSheet();
 
+    // The letter of level index `level`, clamped to 0 (Ａ) .. 5 (Ｅ).
+    const std::string& LetterOf(int32_t level) const;
+
     std::array<std::string, RawEntryCount> RawEntry; // raw-score fields exactly as typed
     std::array<int32_t, SectionCount> ConvScore{};   // 0 when the raw score is out of range
     std::array<int32_t, AptitudeCount> AptScore{};

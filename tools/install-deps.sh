@@ -3,8 +3,8 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config
-    libgtest-dev libgmock-dev libbenchmark-dev
+    cmake g++ clang make pkg-config
+    libgtest-dev
     qt6-base-dev qt6-translations-l10n
     fonts-ipafont-gothic fonts-ipafont-mincho
     poppler-utils

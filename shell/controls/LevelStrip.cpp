@@ -38,9 +38,8 @@ void DrawLevelStrip(QImage& picture, const ScoreSheet& sheet, const QFont& font)
         const int x = ColumnWidth * static_cast<int>(i) + 12;
         const int32_t aptLevel = sheet.AptLevel[i];
         const int32_t adjLevel = sheet.AdjLevel[i];
-        DrawLevelLetter(painter, x, 1, sheet.LevelLetter[static_cast<size_t>(aptLevel)],
-                        aptLevel == UpperCLevel, Qt::red);
-        DrawLevelLetter(painter, x, 1 + RowHeight, sheet.LevelLetter[static_cast<size_t>(adjLevel)],
+        DrawLevelLetter(painter, x, 1, sheet.LetterOf(aptLevel), aptLevel == UpperCLevel, Qt::red);
+        DrawLevelLetter(painter, x, 1 + RowHeight, sheet.LetterOf(adjLevel),
                         adjLevel == UpperCLevel, Qt::blue);
     }
 }

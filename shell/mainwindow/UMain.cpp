@@ -22,7 +22,6 @@ constexpr QPoint DesignedPosition(168, 87);
 constexpr QSize DesignedSize(800, 600);
 constexpr QSize MinimumSize(800, 600);
 constexpr int WindowFontPixels = 12;
-constexpr double MmPerInch = 25.4;
 
 QFont WindowFont() {
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -112,19 +111,11 @@ void TForm1::FormCreate() {
 void TForm1::FormResize() {
     KeepWindowBounds();
     Image1->SetPictureSize(Image1->size());
-    const float pixelsPerMm = static_cast<float>(logicalDpiY() / MmPerInch);
-    GroupViewContext.Left = 6;
-    GroupViewContext.Top = 6;
-    GroupViewContext.Right = Image3->width() - 8;
-    GroupViewContext.Bottom = Image3->height() - 16;
-    GroupViewContext.PixelsPerMm = pixelsPerMm;
-    GroupViewContext.Scale = 1.0F;
-    ProfileViewContext.Left = 56;
-    ProfileViewContext.Top = 8;
-    ProfileViewContext.Right = Image1->width() - 10;
-    ProfileViewContext.Bottom = Image1->height() - 16;
-    ProfileViewContext.PixelsPerMm = pixelsPerMm;
-    ProfileViewContext.Scale = 1.0F;
+    const float pixelsPerMm = PixelsPerMm(logicalDpiY());
+    GroupViewContext =
+        MakeGraphContext(6, 6, Image3->width() - 8, Image3->height() - 16, pixelsPerMm, 1.0F);
+    ProfileViewContext = MakeGraphContext(56, 8, Image1->width() - 10, Image1->height() - 16,
+                                          pixelsPerMm, 1.0F, ProfileViewContext.Scores);
     DrawProfileChart();
     UpdateResults();
 }

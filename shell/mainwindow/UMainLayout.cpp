@@ -380,7 +380,7 @@ void TForm1::CreateResults() {
 }
 
 void TForm1::CreateMenu() {
-    auto action = [this](QMenu* menu, const char* name, const QString& caption) {
+    auto action = [](QMenu* menu, const char* name, const QString& caption) {
         QAction* item = menu->addAction(caption);
         item->setObjectName(QString::fromLatin1(name));
         return item;

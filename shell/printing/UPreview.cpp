@@ -1,5 +1,6 @@
 #include "UPreview.h"
 
+#include "GraphContext.h"
 #include "GraphUnits.h"
 #include "QtCanvas.h"
 
@@ -19,7 +20,6 @@ constexpr int DesignedImageHeight = 401;
 constexpr QRect DesignedOkButton(481, 424, 73, 25);
 constexpr QRect DesignedCancelButton(561, 424, 65, 25);
 constexpr int WindowFontPixels = 12;
-constexpr double MmPerInch = 25.4;
 constexpr double SheetProportion = 1.414; // landscape A-series: width / height
 
 // Room right of the image inside the scroll box, as designed.
@@ -102,8 +102,7 @@ void TFPreview::ComposePage() {
     if (composer_) {
         QPainter painter(&picture_);
         QtCanvas canvas(painter);
-        composer_(canvas, picture_.width(), picture_.height(),
-                  static_cast<float>(logicalDpiY() / MmPerInch));
+        composer_(canvas, picture_.width(), picture_.height(), PixelsPerMm(logicalDpiY()));
     }
     Image1->setPixmap(QPixmap::fromImage(picture_));
 }

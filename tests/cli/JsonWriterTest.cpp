@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(JsonWriter, NestsWithSeparators) {
@@ -10,6 +12,14 @@ TEST(JsonWriter, NestsWithSeparators) {
     json.Key("b").BeginObject().Key("c").Null().Key("d").Bool(true).EndObject();
     json.Key("e").BeginArray().EndArray().Key("f").String("x").EndObject();
     EXPECT_EQ(json.Text(), R"({"a": [1, -2], "b": {"c": null, "d": true}, "e": [], "f": "x"})");
+}
+
+TEST(JsonWriter, PutsTheItemsOfALinedArrayOnLinesOfTheirOwn) {
+    JsonWriter json;
+    json.BeginObject().Key("a").BeginLinedArray().BeginObject().Key("b").Integers(
+        std::vector{1, 2});
+    json.EndObject().Integer(3).EndArray().Key("c").BeginLinedArray().EndArray().EndObject();
+    EXPECT_EQ(json.Text(), "{\"a\": [\n    {\"b\": [1, 2]},\n    3\n], \"c\": []}");
 }
 
 TEST(JsonWriter, EscapesStrings) {

@@ -2,6 +2,7 @@
 #include "CoreTexts.h"
 #include "IniFile.h"
 #include "MirdaError.h"
+#include "ProgramFolder.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

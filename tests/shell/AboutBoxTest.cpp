@@ -8,7 +8,8 @@ namespace {
 
 QString LabelText(const QWidget& box, const char* name) {
     const auto* label = box.findChild<QLabel*>(QString::fromLatin1(name));
-    return label != nullptr ? label->text() : QStringLiteral("<no label %1>").arg(name);
+    return label != nullptr ? label->text()
+                            : QStringLiteral("<no label %1>").arg(QString::fromLatin1(name));
 }
 
 TEST(AboutBox, ShowsTheProgramsNameAndVersion) {
