@@ -1,5 +1,6 @@
 #include "UMain.h"
 
+#include "ProfileFit.h"
 #include "TableLoader.h"
 #include "app/AppTexts.h"
 #include "app/ErrorReport.h"
@@ -114,8 +115,10 @@ void TForm1::FormResize() {
     const float pixelsPerMm = PixelsPerMm(logicalDpiY());
     GroupViewContext =
         MakeGraphContext(6, 6, Image3->width() - 8, Image3->height() - 16, pixelsPerMm, 1.0F);
-    ProfileViewContext = MakeGraphContext(56, 8, Image1->width() - 10, Image1->height() - 16,
-                                          pixelsPerMm, 1.0F, ProfileViewContext.Scores);
+    ProfileViewContext =
+        WholeProfileContext(MakeGraphContext(56, 8, Image1->width() - 10, Image1->height() - 16,
+                                             pixelsPerMm, 1.0F, ProfileViewContext.Scores),
+                            Image1->width());
     DrawProfileChart();
     UpdateResults();
 }
