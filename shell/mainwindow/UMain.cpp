@@ -111,7 +111,10 @@ void TForm1::FormCreate() {
 
 void TForm1::FormResize() {
     KeepWindowBounds();
+    // Each time, so that a move to a screen of another pixel ratio is followed.
     Image1->SetPictureSize(Image1->size());
+    Image2->SetPictureSize(Image2->size());
+    Image3->SetPictureSize(Image3->size());
     const float pixelsPerMm = PixelsPerMm(logicalDpiY());
     GroupViewContext =
         MakeGraphContext(6, 6, Image3->width() - 8, Image3->height() - 16, pixelsPerMm, 1.0F);
@@ -158,7 +161,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::DrawSunkenFrame() {
     QPainter painter(&Image1->Picture());
     const QPalette& colours = palette();
-    DrawBevelRings(painter, Image1->Picture().size(),
+    DrawBevelRings(painter, Image1->PictureSize(),
                    {colours.color(QPalette::Dark), colours.color(QPalette::Light),
                     colours.color(QPalette::Shadow), colours.color(QPalette::Midlight)});
     Image1->update();
