@@ -3,7 +3,7 @@
 #include "AptitudeExport.h"
 #include "CliCommand.h"
 #include "CliDataFile.h"
-#include "ProgramFolder.h"
+#include "TableChoice.h"
 #include "TableLoader.h"
 
 #include <cstdio>
@@ -33,7 +33,7 @@ int RunExport(const std::vector<std::string>& arguments) {
         return CliExit::Failed;
     }
     auto table = std::make_unique<ConversionTable>();
-    LoadConversionTable(*table, options->TablePath.value_or(ProgramFolder() + "MirdaA.dat"));
+    LoadConversionTable(*table, options->TablePath.value_or(TablePathOf(HighSchoolTableItem)));
     const std::vector<std::string> lines = BuildExportLines(content->ExamineeLines, *table);
     if (PathExists(target) && !options->Force) {
         std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",

@@ -28,7 +28,11 @@ ExamineeFileReading ReadExamineeFile(const std::string& path) {
         return Rejected(CoreTexts::FormatS(CoreTexts::CannotOpenFile(), Cp932::FromUtf8(path)),
                         RejectionDisplay::ErrorReport);
     }
-    std::vector<std::string> lines = SplitTextLines(*text);
+    return ParseExamineeFile(*text, path);
+}
+
+ExamineeFileReading ParseExamineeFile(std::string_view text, const std::string& path) {
+    std::vector<std::string> lines = SplitTextLines(text);
     if (ReadIntegerOr(HeaderValue(lines, VersionName), 0) <= 0) {
         return Rejected(Cp932::FromUtf8(path) + DataFileTexts::NotMirdaData(),
                         RejectionDisplay::InvalidFileBox);

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What an examinee data file holds: the header values and the examinee lines, byte for byte.
@@ -31,12 +32,16 @@ struct ExamineeFileReading {
 // The name written when no file name was chosen, in the current directory.
 inline const char* const DefaultExamineeFileName = "Mirdatmp.csv";
 
-// Reads the examinee file at `path` (a file-system path). Rejects, with the message to show:
-// a file that cannot be read ("ファイル %s は開けません"), a "DataVar" header that is not a
+// Reads the examinee file at `path` (a file-system path): a file that cannot be read is
+// rejected with "ファイル %s は開けません", its text as ParseExamineeFile says.
+ExamineeFileReading ReadExamineeFile(const std::string& path);
+
+// Takes apart the whole text of an examinee file. `path` (a file-system path) only names the
+// file in a message. Rejects, with the message to show: a "DataVar" header that is not a
 // positive integer (path + "はミルダ君くん！のデータではありません", in the "不正なファイル"
 // box), a "実施日" that is not a date ("'%s' は日付ではありません"), fewer than five lines
-// ("リストのインデックスが範囲を超えています (4)"). Never throws for a file's content.
-ExamineeFileReading ReadExamineeFile(const std::string& path);
+// ("リストのインデックスが範囲を超えています (4)"). Never throws for the text's content.
+ExamineeFileReading ParseExamineeFile(std::string_view text, const std::string& path = {});
 
 // The lines of a file: the four header lines, the fixed column titles, the examinee lines.
 std::vector<std::string> ExamineeFileLines(const ExamineeFileContent& content);

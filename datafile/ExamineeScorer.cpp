@@ -2,28 +2,24 @@
 
 #include "TableLoader.h"
 
-#include <sys/stat.h>
-
 #include <utility>
 
 namespace {
 
-constexpr const char* TableFiles[] = {"MirdaC.dat", "MirdaA.dat"}; // by 換算表 item
 constexpr int NoTableItem = -1;
 
 } // namespace
 
-// The table the window would hold while showing each examinee in turn: it starts with
-// MirdaA.dat when that exists and loads the other file, over the cells it holds, whenever an
+// The table the window would hold while showing each examinee in turn: it starts with the
+// window's starting table and loads the other file, over the cells it holds, whenever an
 // examinee's 換算表 changes the choice. A table an examinee needs that cannot be loaded is an
 // error here, so that no examinee is ever scored with an empty table.
 class WindowTableChoice {
 public:
     WindowTableChoice(ConversionTable& table, std::string folder)
         : table_(table), folder_(std::move(folder)) {
-        struct stat info {};
-        if (stat(PathOf(1).c_str(), &info) == 0) {
-            Load(1);
+        if (LoadStartingTable(table_, folder_)) {
+            loadedItem_ = HighSchoolTableItem;
         }
     }
 
@@ -34,11 +30,9 @@ public:
     }
 
 private:
-    std::string PathOf(int item) const { return folder_ + TableFiles[item]; }
-
     void Load(int item) {
         loadedItem_ = NoTableItem;
-        LoadConversionTable(table_, PathOf(item));
+        LoadConversionTable(table_, TablePathOf(item, folder_));
         loadedItem_ = item;
     }
 

@@ -1,6 +1,6 @@
 #include "QtCanvas.h"
 
-#include "Cp932.h"
+#include "QtBoundary.h"
 
 #include <QColor>
 #include <QFontMetrics>
@@ -18,10 +18,6 @@ namespace {
 
 QColor ToQColor(CanvasColor color) {
     return QColor(color.Red, color.Green, color.Blue);
-}
-
-QString ToQString(const std::string& cp932) {
-    return QString::fromStdString(Cp932::ToUtf8(cp932));
 }
 
 // The pixels x1 <= x < x2, y1 <= y < y2 of two corners given in any order.
@@ -61,7 +57,7 @@ const QFont& QtCanvas::CurrentFont() {
     if (!fontStale_) {
         return font_;
     }
-    QFont font(ToQString(fontName_));
+    QFont font(TextToQString(fontName_));
     font.setFixedPitch(fontPitch_ == FontPitch::Fixed);
     font.setHintingPreference(QFont::PreferNoHinting);
     const int requested = std::max(1, std::abs(fontHeight_));
@@ -159,7 +155,7 @@ void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
         return;
     }
     painter_.setFont(CurrentFont());
-    const QString unicode = ToQString(text);
+    const QString unicode = TextToQString(text);
     const QFontMetrics metrics(painter_.font(), painter_.device());
     if (brushStyle_ == BrushStyle::Solid) {
         painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(unicode), metrics.height()),
@@ -170,7 +166,7 @@ void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
 }
 
 int32_t QtCanvas::TextWidth(const std::string& text) {
-    return QFontMetrics(CurrentFont(), painter_.device()).horizontalAdvance(ToQString(text));
+    return QFontMetrics(CurrentFont(), painter_.device()).horizontalAdvance(TextToQString(text));
 }
 
 int32_t QtCanvas::TextHeight(const std::string& text) {

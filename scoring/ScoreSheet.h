@@ -17,7 +17,9 @@ struct WindowBounds {
 };
 
 // The one scoring state of the examinee on screen, with the loaded conversion table and the
-// state of the examinee data file in use. Texts are CP932 bytes.
+// state of the examinee data file in use. Two kinds of string live here: CurrentFileName and
+// DataFolder are file-system paths (UTF-8 bytes, never CP932); every other string is a text of
+// CP932 bytes (RawEntry, LevelLetter, ExamineeLines, TargetGroup, Scorer).
 struct ScoreSheet {
     ScoreSheet();
 
@@ -33,8 +35,8 @@ struct ScoreSheet {
     std::array<std::string, LevelCount> LevelLetter; // "Ａ" "Ｂ" "Ｃ" "Ｃ" "Ｄ" "Ｅ"
     ConversionTable Table;
 
-    std::string CurrentFileName; // working file; empty when none
-    std::string DataFolder;      // folder the open dialog shows first
+    std::string CurrentFileName; // path of the working file; empty when none
+    std::string DataFolder;      // path of the folder the open dialog shows first
     int32_t CurrentRecord = 0;   // 0-based; == ExamineeLines.size() for a new examinee
     std::vector<std::string> ExamineeLines;
     std::string TargetGroup;

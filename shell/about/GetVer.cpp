@@ -7,7 +7,7 @@
 
 namespace {
 
-// The string values read, in the order of TGetVer's Texts.
+// The string values read, in the order of TGetVer's texts_.
 const char* const StringNames[] = {"CompanyName",  "FileDescription", "FileVersion",
                                    "InternalName", "LegalCopyright",  "OriginalFilename",
                                    "ProductName",  "ProductVersion"};
@@ -25,30 +25,30 @@ std::string StringTablePath(std::uint32_t translation) {
 } // namespace
 
 void TGetVer::SetFileName(const std::string& fileName) {
-    if (fileName == FFileName) {
+    if (fileName == fileName_) {
         return;
     }
-    FFileName = fileName;
+    fileName_ = fileName;
     ReadVersionInfo();
 }
 
 void TGetVer::ReadVersionInfo() {
-    if (FFileName.empty()) {
+    if (fileName_.empty()) {
         return;
     }
-    const VersionInfo info = VersionInfo::ReadFile(FFileName);
+    const VersionInfo info = VersionInfo::ReadFile(fileName_);
     if (info.Size() == 0) {
         return;
     }
     if (const auto root = info.QueryRoot()) {
-        Fixed = *root;
+        fixed_ = *root;
     }
     if (info.QueryTranslations().empty()) {
         return;
     }
     const std::string tablePath = StringTablePath(info.QueryTranslations().front());
-    for (std::size_t index = 0; index < Texts.size(); ++index) {
+    for (std::size_t index = 0; index < texts_.size(); ++index) {
         const auto value = info.QueryString(tablePath + StringNames[index]);
-        Texts[index] = value ? Cp932::FromUtf8(*value) : MissingString;
+        texts_[index] = value ? Cp932::FromUtf8(*value) : MissingString;
     }
 }

@@ -1,9 +1,9 @@
 #include "UAbort.h"
 
-#include "Cp932.h"
+#include "QtBoundary.h"
+#include "app/AppTexts.h"
 #include "app/ProgramIcon.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -43,9 +43,7 @@ TAboutBox::TAboutBox(QWidget* parent, const QString& programFile) : QDialog(pare
 void TAboutBox::CreateControls() {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("バージョン情報"));
-    QFont windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
-    windowFont.setPixelSize(12);
-    setFont(windowFont);
+    setFont(AppTexts::WindowFont());
     setFixedSize(298, 213);
 
     Panel1 = BevelPanel(this, QRect(8, 8, 281, 161));
@@ -73,8 +71,7 @@ void TAboutBox::CreateControls() {
 }
 
 void TAboutBox::FormCreate(const QString& programFile) {
-    GetVer1.SetFileName(QFile::encodeName(programFile).toStdString());
-    ProductName->setText(QString::fromStdString(Cp932::ToUtf8(GetVer1.ProductName())));
-    Version->setText(QStringLiteral("Ver.") +
-                     QString::fromStdString(Cp932::ToUtf8(GetVer1.FileVersion())));
+    GetVer1.SetFileName(QStringToPath(programFile));
+    ProductName->setText(TextToQString(GetVer1.ProductName()));
+    Version->setText(QStringLiteral("Ver.") + TextToQString(GetVer1.FileVersion()));
 }

@@ -193,21 +193,21 @@ VersionInfo VersionInfo::ParseBlock(const std::vector<unsigned char>& block) {
         !header.Number(fixedSize) || size < VersionBlockLayout::HeaderSize || size > block.size()) {
         return info;
     }
-    info.BlockSize = size;
+    info.blockSize_ = size;
     BlockReader reader(block, size);
     reader.Skip(VersionBlockLayout::HeaderSize);
     if (fixedSize == 4 * VersionBlockLayout::FixedValueCount) {
-        info.Fixed = ReadFixedValues(reader);
+        info.fixed_ = ReadFixedValues(reader);
     } else if (!reader.Skip(fixedSize)) {
         return info;
     }
-    info.Translations = ReadTranslations(reader);
-    info.Tables = ReadStringTables(reader);
+    info.translations_ = ReadTranslations(reader);
+    info.tables_ = ReadStringTables(reader);
     return info;
 }
 
 std::optional<VersionInfo::FixedValues> VersionInfo::QueryRoot() const {
-    return Fixed;
+    return fixed_;
 }
 
 std::optional<std::string> VersionInfo::QueryString(const std::string& path) const {
@@ -216,7 +216,7 @@ std::optional<std::string> VersionInfo::QueryString(const std::string& path) con
     if (!SplitStringPath(path, key, name)) {
         return std::nullopt;
     }
-    for (const StringTable& table : Tables) {
+    for (const StringTable& table : tables_) {
         if (!SameText(table.Key, key)) {
             continue;
         }

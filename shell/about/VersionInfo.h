@@ -21,13 +21,13 @@ public:
     static VersionInfo ParseBlock(const std::vector<unsigned char>& block);
 
     // Bytes of the block; 0 when the file has no version information.
-    std::size_t Size() const { return BlockSize; }
+    std::size_t Size() const { return blockSize_; }
 
     // The 13 fixed values (the root block "\"), when the block has them.
     std::optional<FixedValues> QueryRoot() const;
 
     // The translations ("\VarFileInfo\Translation"): language low 16 bits, code page high 16.
-    const std::vector<std::uint32_t>& QueryTranslations() const { return Translations; }
+    const std::vector<std::uint32_t>& QueryTranslations() const { return translations_; }
 
     // The string at a path "\StringFileInfo\<key>\<name>" (key and name compared without regard
     // to case), as UTF-8; nothing when the block has no such string.
@@ -40,8 +40,8 @@ public:
     };
 
 private:
-    std::size_t BlockSize = 0;
-    std::optional<FixedValues> Fixed;
-    std::vector<std::uint32_t> Translations;
-    std::vector<StringTable> Tables;
+    std::size_t blockSize_ = 0;
+    std::optional<FixedValues> fixed_;
+    std::vector<std::uint32_t> translations_;
+    std::vector<StringTable> tables_;
 };

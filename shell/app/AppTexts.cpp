@@ -1,5 +1,11 @@
 #include "AppTexts.h"
 
+namespace {
+
+constexpr int WindowFontPixels = 12;
+
+} // namespace
+
 namespace AppTexts {
 
 QString ApplicationTitle() {
@@ -7,7 +13,37 @@ QString ApplicationTitle() {
 }
 
 QString MainWindowCaption() {
-    return QStringLiteral("ミルダくん！ for Windows ver.1");
+    return ApplicationTitle() + QStringLiteral(" for Windows ver.1");
+}
+
+QString PrintJobTitle(const QString& name) {
+    return ApplicationTitle() + QStringLiteral("-[") + name + QStringLiteral("]");
+}
+
+QString CannotPrint() {
+    return QStringLiteral("印刷できません");
+}
+
+QString CannotStartPrinting() {
+    return QStringLiteral("印刷を開始できません");
+}
+
+QString CannotFinishPrinting() {
+    return QStringLiteral("印刷を終了できません");
+}
+
+QString NoExamineesToPrint() {
+    return QStringLiteral("印刷する受検者がいません");
+}
+
+QString CannotOpenHelpFile(const QString& path) {
+    return QStringLiteral("ヘルプファイル ") + path + QStringLiteral(" を開けません");
+}
+
+QFont WindowFont() {
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPixelSize(WindowFontPixels);
+    return font;
 }
 
 } // namespace AppTexts

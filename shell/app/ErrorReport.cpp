@@ -1,7 +1,8 @@
 #include "ErrorReport.h"
 
-#include "Cp932.h"
+#include "MirdaError.h"
 #include "Prompts.h"
+#include "QtBoundary.h"
 
 #include <exception>
 
@@ -10,7 +11,11 @@ QString ErrorReportText(const std::string& cp932Message) {
     if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') {
         text += '.';
     }
-    return QString::fromStdString(Cp932::ToUtf8(text));
+    return TextToQString(text);
+}
+
+MirdaError AppError(const QString& message) {
+    return MirdaError(QStringToText(message));
 }
 
 void RunGuarded(Prompts& prompts, QWidget* parent, const std::function<void()>& body) {

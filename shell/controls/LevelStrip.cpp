@@ -1,6 +1,6 @@
 #include "LevelStrip.h"
 
-#include "Cp932.h"
+#include "QtBoundary.h"
 #include "ScoreSheet.h"
 
 #include <QImage>
@@ -17,7 +17,7 @@ constexpr int RowHeight = 12; // the height of the window font
 void DrawLevelLetter(QPainter& painter, int x, int y, const std::string& letter, bool circled,
                      const QColor& color) {
     const QFontMetrics metrics(painter.font());
-    const QString text = QString::fromStdString(Cp932::ToUtf8(letter));
+    const QString text = TextToQString(letter);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(Qt::white);
     painter.setPen(color);

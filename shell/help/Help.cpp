@@ -1,8 +1,8 @@
 #include "Help.h"
 
-#include "Cp932.h"
 #include "HelpWindow.h"
-#include "MirdaError.h"
+#include "app/AppTexts.h"
+#include "app/ErrorReport.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -31,9 +31,9 @@ HelpWindow& PreparedWindow() {
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, window, [] { delete Window(); });
     }
     if (!window->LoadHelpFile(HelpFile())) {
-        const std::string path = QFile::encodeName(HelpFile()).toStdString();
+        const QString path = HelpFile();
         delete window;
-        throw MirdaError(Cp932::FromUtf8("ヘルプファイル " + path + " を開けません"));
+        throw AppError(AppTexts::CannotOpenHelpFile(path));
     }
     return *window;
 }

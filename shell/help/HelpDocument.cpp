@@ -54,17 +54,17 @@ HelpDocument HelpDocument::FromHtml(const QString& html) {
                                                   : static_cast<int>(html.size());
         const QString body =
             WithoutPageEnd(html.mid(start.capturedStart(), end - start.capturedStart()));
-        document.TopicList.push_back(
+        document.topics_.push_back(
             {start.captured(1), PlainText(start.captured(2)), head + body + PageEnd});
         if (start.captured(1) == IndexAnchor) {
-            document.IndexList = IndexEntries(body);
+            document.index_ = IndexEntries(body);
         }
     }
     return document;
 }
 
 const HelpDocument::Topic* HelpDocument::FindTopic(const QString& anchor) const {
-    for (const Topic& topic : TopicList) {
+    for (const Topic& topic : topics_) {
         if (topic.Anchor == anchor) {
             return &topic;
         }

@@ -21,8 +21,8 @@ public:
     // Cuts an HTML text into its topics; text before the first topic is the pages' common head.
     static HelpDocument FromHtml(const QString& html);
 
-    const QVector<Topic>& Topics() const { return TopicList; }
-    const QVector<IndexEntry>& Index() const { return IndexList; }
+    const QVector<Topic>& Topics() const { return topics_; }
+    const QVector<IndexEntry>& Index() const { return index_; }
 
     // The topic with this anchor, or nullptr.
     const Topic* FindTopic(const QString& anchor) const;
@@ -31,6 +31,6 @@ public:
     static QString ContextAnchor(int contextNumber);
 
 private:
-    QVector<Topic> TopicList;
-    QVector<IndexEntry> IndexList;
+    QVector<Topic> topics_;
+    QVector<IndexEntry> index_;
 };

@@ -29,44 +29,44 @@ void HelpWindow::CreateControls() {
     auto* closeKey = new QShortcut(QKeySequence::Cancel, this);
     connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
-    Contents = new QTreeWidget;
-    Contents->setObjectName(QStringLiteral("HelpContents"));
-    Contents->setHeaderHidden(true);
-    Contents->setRootIsDecorated(false);
-    connect(Contents, &QTreeWidget::itemActivated, this,
+    contents_ = new QTreeWidget;
+    contents_->setObjectName(QStringLiteral("HelpContents"));
+    contents_->setHeaderHidden(true);
+    contents_->setRootIsDecorated(false);
+    connect(contents_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, AnchorRole).toString()); });
-    connect(Contents, &QTreeWidget::itemClicked, this,
+    connect(contents_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ShowTopic(item->data(0, AnchorRole).toString()); });
 
     auto* indexPage = new QWidget;
-    IndexFilter = new QLineEdit;
-    IndexFilter->setObjectName(QStringLiteral("HelpIndexFilter"));
-    IndexFilter->setPlaceholderText(QStringLiteral("キーワードを入力"));
-    IndexList = new QListWidget;
-    IndexList->setObjectName(QStringLiteral("HelpIndex"));
+    indexFilter_ = new QLineEdit;
+    indexFilter_->setObjectName(QStringLiteral("HelpIndexFilter"));
+    indexFilter_->setPlaceholderText(QStringLiteral("キーワードを入力"));
+    indexList_ = new QListWidget;
+    indexList_->setObjectName(QStringLiteral("HelpIndex"));
     auto* indexLayout = new QVBoxLayout(indexPage);
     indexLayout->setContentsMargins(4, 4, 4, 4);
-    indexLayout->addWidget(IndexFilter);
-    indexLayout->addWidget(IndexList);
-    connect(IndexFilter, &QLineEdit::textChanged, this, &HelpWindow::FilterIndex);
-    connect(IndexList, &QListWidget::itemActivated, this,
+    indexLayout->addWidget(indexFilter_);
+    indexLayout->addWidget(indexList_);
+    connect(indexFilter_, &QLineEdit::textChanged, this, &HelpWindow::FilterIndex);
+    connect(indexList_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { ShowTopic(item->data(AnchorRole).toString()); });
-    connect(IndexList, &QListWidget::itemClicked, this,
+    connect(indexList_, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { ShowTopic(item->data(AnchorRole).toString()); });
 
-    Finder = new QTabWidget;
-    Finder->setObjectName(QStringLiteral("HelpFinder"));
-    Finder->addTab(Contents, QStringLiteral("目次"));
-    Finder->addTab(indexPage, QStringLiteral("索引"));
+    finder_ = new QTabWidget;
+    finder_->setObjectName(QStringLiteral("HelpFinder"));
+    finder_->addTab(contents_, QStringLiteral("目次"));
+    finder_->addTab(indexPage, QStringLiteral("索引"));
 
-    TopicView = new QTextBrowser;
-    TopicView->setObjectName(QStringLiteral("HelpText"));
-    TopicView->setOpenLinks(false);
-    connect(TopicView, &QTextBrowser::anchorClicked, this, &HelpWindow::OpenLink);
+    topicView_ = new QTextBrowser;
+    topicView_->setObjectName(QStringLiteral("HelpText"));
+    topicView_->setOpenLinks(false);
+    connect(topicView_, &QTextBrowser::anchorClicked, this, &HelpWindow::OpenLink);
 
     auto* splitter = new QSplitter;
-    splitter->addWidget(Finder);
-    splitter->addWidget(TopicView);
+    splitter->addWidget(finder_);
+    splitter->addWidget(topicView_);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({270, 550});
     auto* layout = new QHBoxLayout(this);
@@ -79,39 +79,39 @@ bool HelpWindow::LoadHelpFile(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return false;
     }
-    Document = HelpDocument::FromHtml(QString::fromUtf8(file.readAll()));
-    ShownAnchor.clear();
+    document_ = HelpDocument::FromHtml(QString::fromUtf8(file.readAll()));
+    shownAnchor_.clear();
     FillContents();
     FillIndex();
-    return !Document.Topics().isEmpty();
+    return !document_.Topics().isEmpty();
 }
 
 void HelpWindow::FillContents() {
-    Contents->clear();
-    for (const auto& topic : Document.Topics()) {
-        auto* item = new QTreeWidgetItem(Contents, {topic.Title});
+    contents_->clear();
+    for (const auto& topic : document_.Topics()) {
+        auto* item = new QTreeWidgetItem(contents_, {topic.Title});
         item->setData(0, AnchorRole, topic.Anchor);
     }
 }
 
 void HelpWindow::FillIndex() {
-    IndexList->clear();
-    for (const auto& entry : Document.Index()) {
-        auto* item = new QListWidgetItem(entry.Keyword, IndexList);
+    indexList_->clear();
+    for (const auto& entry : document_.Index()) {
+        auto* item = new QListWidgetItem(entry.Keyword, indexList_);
         item->setData(AnchorRole, entry.Anchor);
     }
-    FilterIndex(IndexFilter->text());
+    FilterIndex(indexFilter_->text());
 }
 
 void HelpWindow::FilterIndex(const QString& text) {
-    for (int row = 0; row < IndexList->count(); ++row) {
-        QListWidgetItem* item = IndexList->item(row);
+    for (int row = 0; row < indexList_->count(); ++row) {
+        QListWidgetItem* item = indexList_->item(row);
         item->setHidden(!item->text().contains(text.trimmed(), Qt::CaseInsensitive));
     }
 }
 
 void HelpWindow::ShowContents() {
-    Finder->setCurrentWidget(Contents);
+    finder_->setCurrentWidget(contents_);
     ShowTopic(HelpDocument::ContextAnchor(MainTopic));
 }
 
@@ -124,16 +124,16 @@ bool HelpWindow::ShowContext(int contextNumber) {
 }
 
 bool HelpWindow::ShowTopic(const QString& anchor) {
-    const HelpDocument::Topic* topic = Document.FindTopic(anchor);
+    const HelpDocument::Topic* topic = document_.FindTopic(anchor);
     if (topic == nullptr) {
         return false;
     }
-    ShownAnchor = anchor;
-    TopicView->setHtml(topic->Html);
-    for (int row = 0; row < Contents->topLevelItemCount(); ++row) {
-        QTreeWidgetItem* item = Contents->topLevelItem(row);
+    shownAnchor_ = anchor;
+    topicView_->setHtml(topic->Html);
+    for (int row = 0; row < contents_->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = contents_->topLevelItem(row);
         if (item->data(0, AnchorRole).toString() == anchor) {
-            Contents->setCurrentItem(item);
+            contents_->setCurrentItem(item);
         }
     }
     return true;

@@ -29,7 +29,7 @@ public:
     bool ShowContext(int contextNumber);
 
     // Anchor of the topic on show ("context-10"), empty before the first.
-    QString CurrentTopic() const { return ShownAnchor; }
+    QString CurrentTopic() const { return shownAnchor_; }
 
 private:
     void CreateControls();
@@ -39,11 +39,11 @@ private:
     bool ShowTopic(const QString& anchor);
     void OpenLink(const QUrl& link);
 
-    HelpDocument Document;
-    QString ShownAnchor;
-    QTabWidget* Finder = nullptr;
-    QTreeWidget* Contents = nullptr;
-    QLineEdit* IndexFilter = nullptr;
-    QListWidget* IndexList = nullptr;
-    QTextBrowser* TopicView = nullptr;
+    HelpDocument document_;
+    QString shownAnchor_;
+    QTabWidget* finder_ = nullptr;
+    QTreeWidget* contents_ = nullptr;
+    QLineEdit* indexFilter_ = nullptr;
+    QListWidget* indexList_ = nullptr;
+    QTextBrowser* topicView_ = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "UMain.h"
 
 #include "ProfileFit.h"
-#include "TableLoader.h"
+#include "TableChoice.h"
 #include "app/AppTexts.h"
 #include "app/ErrorReport.h"
 #include "controls/EditEx.h"
@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -22,13 +21,6 @@ namespace {
 constexpr QPoint DesignedPosition(168, 87);
 constexpr QSize DesignedSize(800, 600);
 constexpr QSize MinimumSize(800, 600);
-constexpr int WindowFontPixels = 12;
-
-QFont WindowFont() {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPixelSize(WindowFontPixels);
-    return font;
-}
 
 bool IsEnterKey(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) {
@@ -44,7 +36,7 @@ TForm1::TForm1(std::unique_ptr<Prompts> prompts, std::string tableFolder, QWidge
     : QMainWindow(parent), prompts_(std::move(prompts)), tableFolder_(std::move(tableFolder)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTexts::MainWindowCaption());
-    setFont(WindowFont());
+    setFont(AppTexts::WindowFont());
     setBackgroundRole(QPalette::Button);
     setMinimumSize(MinimumSize);
     move(DesignedPosition);
@@ -82,9 +74,9 @@ void TForm1::ConnectHandlers() {
         &TForm1::EditEx9Exit,  &TForm1::EditEx10Exit, &TForm1::EditEx11Exit, &TForm1::EditEx12Exit,
         &TForm1::EditEx12Exit, &TForm1::EditEx12Exit, &TForm1::EditEx15Exit, &TForm1::EditEx15Exit,
         &TForm1::EditEx15Exit, &TForm1::EditEx18Exit, &TForm1::EditEx19Exit};
-    for (size_t k = 0; k < RawScoreFields.size(); ++k) {
+    for (size_t k = 0; k < rawScoreFields_.size(); ++k) {
         const Handler handler = exitHandlers[k];
-        connect(RawScoreFields[k], &TEditEx::Exit, this,
+        connect(rawScoreFields_[k], &TEditEx::Exit, this,
                 [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
     }
     connect(ed_PAge, &TEditEx::Exit, this, [this] { Guard([this] { ed_PAgeExit(); }); });
@@ -102,10 +94,7 @@ void TForm1::FormCreate() {
         sheet_.LevelLetter = DefaultLevelLetters();
         sheet_.ExamineeLines.clear();
         sheet_.CurrentRecord = 0;
-        const std::string path = tableFolder_ + "MirdaA.dat";
-        if (QFileInfo::exists(QString::fromStdString(path))) {
-            LoadConversionTable(sheet_.Table, path);
-        }
+        LoadStartingTable(sheet_.Table, tableFolder_);
     });
 }
 

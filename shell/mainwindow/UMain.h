@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ProgramFolder.h"
 #include "ScoreSheet.h"
+#include "TableChoice.h"
+#include "WorkingFile.h"
 #include "app/Prompts.h"
 
 #include "GraphContext.h"
@@ -43,7 +44,7 @@ class TForm1 : public QMainWindow {
 
 public:
     // `tableFolder` is where the conversion tables lie (with its trailing "/").
-    explicit TForm1(std::unique_ptr<Prompts> prompts, std::string tableFolder = ProgramFolder(),
+    explicit TForm1(std::unique_ptr<Prompts> prompts, std::string tableFolder = TableFolder(),
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -142,7 +143,7 @@ private:
     void ConvertStoredEntries();
     void ClearForNewRecord();
     void Button1Click();
-    void GoToRecord(int32_t record);
+    void GoToRecord(RecordMove move);
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -195,6 +196,9 @@ private:
     void H1Click();
     void About1Click();
 
+    // Naming: the controls, the forms and the view contexts keep the names the form design
+    // gives them (Panel3, ed_PName, FNewFileDlg, ProfileViewContext ...); every other private
+    // member, here and in every class of shell/, is camelCase with a trailing underscore.
     std::unique_ptr<Prompts> prompts_;
     std::string tableFolder_;
     ScoreSheet sheet_;
@@ -213,7 +217,7 @@ private:
     QFrame* Panel2 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    QLabel* ChangesMark = nullptr; // in StatusBar1 while there are uncommitted changes
+    QLabel* changesMark_ = nullptr; // in StatusBar1 while there are uncommitted changes
 
     QLineEdit* ed_School = nullptr;
     QLineEdit* ed_cause = nullptr;
@@ -228,14 +232,14 @@ private:
     TRadioGroup* RadioGroup2 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QToolButton* sb_Delete = nullptr;
-    std::array<QToolButton*, 5> SpeedButtons{}; // SpeedButton1 to SpeedButton5
+    std::array<QToolButton*, 5> speedButtons_{}; // SpeedButton1 to SpeedButton5
     TEditEx* EditEx20 = nullptr;
 
-    std::array<TEditEx*, RawEntryCount> RawScoreFields{};       // EditEx1 to EditEx19
-    std::array<TLabelEx*, SectionCount> ConvertedScoreLabels{}; // by section
-    std::array<TLabelEx*, 2> TrialSumLabels{};                  // LabelExP01, LabelExP02
-    std::array<TLabelEx*, AptitudeCount> AptitudeScoreLabels{}; // LabelExGS to LabelExMS
-    std::array<TLabelEx*, AptitudeCount> AdjustedScoreLabels{}; // LabelExGC to LabelExMC
+    std::array<TEditEx*, RawEntryCount> rawScoreFields_{};       // EditEx1 to EditEx19
+    std::array<TLabelEx*, SectionCount> convertedScoreLabels_{}; // by section
+    std::array<TLabelEx*, 2> trialSumLabels_{};                  // LabelExP01, LabelExP02
+    std::array<TLabelEx*, AptitudeCount> aptitudeScoreLabels_{}; // LabelExGS to LabelExMS
+    std::array<TLabelEx*, AptitudeCount> adjustedScoreLabels_{}; // LabelExGC to LabelExMC
     TLabelEx* LabelExSum = nullptr;
     QPushButton* Button1 = nullptr;
     TImage* Image1 = nullptr;

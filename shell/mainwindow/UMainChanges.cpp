@@ -33,22 +33,22 @@ QStringList TForm1::ScreenState() const {
         state.push_back(QString::number(group->ItemIndex()));
     }
     state.push_back(Memo1->toPlainText());
-    for (const TEditEx* field : RawScoreFields) {
+    for (const TEditEx* field : rawScoreFields_) {
         state.push_back(field->text());
     }
     return state;
 }
 
 void TForm1::ConnectChangesMark() {
-    ChangesMark = new QLabel(FileTexts::UncommittedMark());
-    ChangesMark->setObjectName(QStringLiteral("ChangesMark"));
-    StatusBar1->addWidget(ChangesMark);
-    ChangesMark->hide();
+    changesMark_ = new QLabel(FileTexts::UncommittedMark());
+    changesMark_->setObjectName(QStringLiteral("ChangesMark"));
+    StatusBar1->addWidget(changesMark_);
+    changesMark_->hide();
     const auto update = [this] { ShowChangesMark(); };
     for (QLineEdit* field : IdentityFields()) {
         connect(field, &QLineEdit::textChanged, this, update);
     }
-    for (TEditEx* field : RawScoreFields) {
+    for (TEditEx* field : rawScoreFields_) {
         connect(field, &QLineEdit::textChanged, this, update);
     }
     for (TRadioGroup* group : RadioGroups()) {
@@ -69,8 +69,8 @@ bool TForm1::HasUncommittedChanges() const {
 }
 
 void TForm1::ShowChangesMark() {
-    if (ChangesMark != nullptr) {
-        ChangesMark->setVisible(HasUncommittedChanges());
+    if (changesMark_ != nullptr) {
+        changesMark_->setVisible(HasUncommittedChanges());
     }
 }
 
@@ -110,7 +110,7 @@ void TForm1::DiscardUncommittedChanges() {
         group->SetItemIndex(shown[k++].toInt());
     }
     Memo1->setPlainText(shown[k++]);
-    for (TEditEx* field : RawScoreFields) {
+    for (TEditEx* field : rawScoreFields_) {
         field->setText(shown[k++]);
     }
     if (RadioGroup3->ItemIndex() != tableItem) {

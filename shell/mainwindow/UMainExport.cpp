@@ -3,6 +3,7 @@
 #include "UMain.h"
 
 #include "AptitudeExport.h"
+#include "QtBoundary.h"
 #include "app/FileTexts.h"
 
 #include <QFileInfo>
@@ -22,5 +23,5 @@ void TForm1::File_ExportExecute() {
         !prompts_->AskYesNo(this, FileTexts::OverwriteCaption(), FileTexts::OverwriteQuestion())) {
         return;
     }
-    WriteExportFile(target.toStdString(), lines);
+    WriteExportFile(QStringToPath(target), lines);
 }

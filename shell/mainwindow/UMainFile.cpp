@@ -2,9 +2,10 @@
 // and writing the whole file through the data-file codecs, the caption, and closing.
 #include "UMain.h"
 
-#include "Cp932.h"
 #include "ExamineeFile.h"
+#include "QtBoundary.h"
 #include "SettingsFile.h"
+#include "WorkingFile.h"
 #include "app/AppTexts.h"
 #include "app/ErrorReport.h"
 #include "app/FileTexts.h"
@@ -25,16 +26,12 @@ CalendarDate DateOf(const QDate& date) {
     return {date.year(), date.month(), date.day()};
 }
 
-std::string Cp932Text(const QString& text) {
-    return Cp932::FromUtf8(text.toStdString());
-}
-
 } // namespace
 
 // The dialog is created once and reused; "参照..." and "ヘルプ" go through the window's prompts
 // and error report. The file commands and the record buttons come to life here.
 void TForm1::ConnectWorkingFile() {
-    settingsFile_ = SettingsFilePath(QCoreApplication::applicationFilePath().toStdString());
+    settingsFile_ = SettingsFilePath(QStringToPath(QCoreApplication::applicationFilePath()));
     FNewFileDlg = std::make_unique<TFNewFileDlg>();
     TFNewFileDlg* dialog = FNewFileDlg.get();
     dialog->SetSavePathChooser([this, dialog] {
@@ -56,9 +53,9 @@ void TForm1::ConnectWorkingFile() {
     const Handler buttons[] = {&TForm1::SpeedButton1Click, &TForm1::SpeedButton2Click,
                                &TForm1::SpeedButton3Click, &TForm1::SpeedButton4Click,
                                &TForm1::SpeedButton5Click};
-    for (size_t i = 0; i < SpeedButtons.size(); ++i) {
+    for (size_t i = 0; i < speedButtons_.size(); ++i) {
         const Handler handler = buttons[i];
-        connect(SpeedButtons[i], &QToolButton::clicked, this,
+        connect(speedButtons_[i], &QToolButton::clicked, this,
                 [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
     }
     connect(sb_Delete, &QToolButton::clicked, this,
@@ -92,7 +89,7 @@ void TForm1::ChooseStartingFile() {
     QString candidate;
     if (FNewFileDlg->OpenExistingChosen()) {
         FileChoice choice;
-        choice.Folder = QString::fromStdString(sheet_.DataFolder);
+        choice.Folder = PathToQString(sheet_.DataFolder);
         choice.Filter = FileTexts::DataFileFilter();
         candidate = prompts_->ChooseOpenFile(this, choice);
     } else {
@@ -100,7 +97,7 @@ void TForm1::ChooseStartingFile() {
         // On No the existing file is opened below instead of being replaced.
         if (MayOverwrite(candidate)) {
             TakeNewFileHeader();
-            sheet_.CurrentFileName = candidate.toStdString();
+            sheet_.CurrentFileName = QStringToPath(candidate);
             ShowCaption();
             SaveWorkingFile();
         }
@@ -115,8 +112,8 @@ bool TForm1::MayOverwrite(const QString& path) {
 }
 
 void TForm1::TakeNewFileHeader() {
-    sheet_.Scorer = Cp932Text(FNewFileDlg->Scorer());
-    sheet_.TargetGroup = Cp932Text(FNewFileDlg->TargetGroup());
+    sheet_.Scorer = QStringToText(FNewFileDlg->Scorer());
+    sheet_.TargetGroup = QStringToText(FNewFileDlg->TargetGroup());
     sheet_.TestDate = DateOf(FNewFileDlg->TestDate());
 }
 
@@ -129,7 +126,7 @@ void TForm1::File_NewExecute() {
     if (!MayOverwrite(candidate) || !SettleUncommittedChanges()) {
         return;
     }
-    sheet_.CurrentFileName = candidate.toStdString();
+    sheet_.CurrentFileName = QStringToPath(candidate);
     TakeNewFileHeader();
     setWindowTitle(FileTexts::NewFileCaption(candidate));
     SaveWorkingFile();
@@ -137,7 +134,7 @@ void TForm1::File_NewExecute() {
 
 void TForm1::File_OpenExecute() {
     FileChoice choice;
-    choice.Folder = QString::fromStdString(sheet_.DataFolder);
+    choice.Folder = PathToQString(sheet_.DataFolder);
     choice.Filter = FileTexts::DataFileFilter();
     const QString path = prompts_->ChooseOpenFile(this, choice);
     if (!path.isEmpty() && SettleUncommittedChanges()) {
@@ -150,25 +147,18 @@ void TForm1::OpenWorkingFile(const QString& path) {
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         return;
     }
-    ExamineeFileReading reading = ReadExamineeFile(path.toStdString());
+    ExamineeFileReading reading = ReadExamineeFile(QStringToPath(path));
     if (reading.Rejection) {
         const FileRejection& rejection = *reading.Rejection;
         if (rejection.Display == RejectionDisplay::InvalidFileBox) {
             prompts_->ShowCaptionedError(this, FileTexts::InvalidFileCaption(),
-                                         QString::fromStdString(Cp932::ToUtf8(rejection.Message)));
+                                         TextToQString(rejection.Message));
         } else {
             prompts_->ShowError(this, ErrorReportText(rejection.Message));
         }
         return;
     }
-    ExamineeFileContent& content = *reading.Content;
-    sheet_.CurrentFileName = path.toStdString();
-    sheet_.TestDate = content.TestDate;
-    sheet_.TargetGroup = std::move(content.TargetGroup);
-    sheet_.Scorer = std::move(content.Scorer);
-    sheet_.ExamineeLines = std::move(content.ExamineeLines);
-    sheet_.CurrentRecord =
-        sheet_.ExamineeLines.empty() ? 0 : static_cast<int32_t>(sheet_.ExamineeLines.size()) - 1;
+    AdoptExamineeFile(sheet_, QStringToPath(path), std::move(*reading.Content));
     ClearForNewRecord();
     ShowRecord();
     UpdateResults();
@@ -179,28 +169,20 @@ void TForm1::OpenWorkingFile(const QString& path) {
 // the caption changes; the examinee lines keep the change, so the next save writes it.
 void TForm1::SaveWorkingFile() {
     sb_Delete->setEnabled(false);
-    if (sheet_.CurrentFileName.empty()) {
-        sheet_.CurrentFileName = DefaultExamineeFileName;
-    }
-    ExamineeFileContent content;
-    content.TestDate = sheet_.TestDate;
-    content.TargetGroup = sheet_.TargetGroup;
-    content.Scorer = sheet_.Scorer;
-    content.ExamineeLines = sheet_.ExamineeLines;
-    WriteExamineeFile(sheet_.CurrentFileName, content);
+    ::SaveWorkingFile(sheet_);
     sb_Delete->setEnabled(true);
     ShowCaption();
 }
 
 QString TForm1::DataFileFolder() const {
     if (sheet_.CurrentFileName.empty()) {
-        return QString::fromStdString(sheet_.DataFolder);
+        return PathToQString(sheet_.DataFolder);
     }
-    return QFileInfo(QString::fromStdString(sheet_.CurrentFileName)).absolutePath();
+    return QFileInfo(PathToQString(sheet_.CurrentFileName)).absolutePath();
 }
 
 void TForm1::ShowCaption() {
-    setWindowTitle(FileTexts::CaptionWithFile(QString::fromStdString(sheet_.CurrentFileName)));
+    setWindowTitle(FileTexts::CaptionWithFile(PathToQString(sheet_.CurrentFileName)));
 }
 
 // A failed save keeps the window open; the user sees why and can try again. So does キャンセル

@@ -33,8 +33,8 @@ QString TipWithKey(const ButtonKey& key) {
 } // namespace
 
 void TForm1::ConnectKeys() {
-    for (size_t i = 0; i < SpeedButtons.size(); ++i) {
-        QToolButton* button = SpeedButtons[i];
+    for (size_t i = 0; i < speedButtons_.size(); ++i) {
+        QToolButton* button = speedButtons_[i];
         button->setToolTip(TipWithKey(RecordKeys[i]));
         auto* key = new QAction(button);
         key->setShortcut(RecordKeys[i].Key);

@@ -259,10 +259,10 @@ void TForm1::CreateNavigationRow() {
         {"SpeedButton4", {759, 63, 16, 17}, Glyph::Last},
         {"SpeedButton5", {775, 63, 16, 17}, Glyph::New},
     };
-    for (size_t i = 0; i < SpeedButtons.size(); ++i) {
-        SpeedButtons[i] = Place(new QToolButton(Panel3), buttons[i].Name, buttons[i].Geometry);
-        SpeedButtons[i]->setIcon(NavigationGlyph(buttons[i].Picture));
-        SpeedButtons[i]->setIconSize(QSize(12, 12));
+    for (size_t i = 0; i < speedButtons_.size(); ++i) {
+        speedButtons_[i] = Place(new QToolButton(Panel3), buttons[i].Name, buttons[i].Geometry);
+        speedButtons_[i]->setIcon(NavigationGlyph(buttons[i].Picture));
+        speedButtons_[i]->setIconSize(QSize(12, 12));
     }
     EditEx20 = NumberField(Panel3, "EditEx20", {695, 63, 48, 17});
     EditEx20->setText(QStringLiteral("0"));
@@ -273,7 +273,7 @@ void TForm1::CreateNavigationRow() {
     shown.setColor(QPalette::Base, shown.color(QPalette::Window));
     EditEx20->setPalette(shown);
 
-    for (QToolButton* button : SpeedButtons) {
+    for (QToolButton* button : speedButtons_) {
         button->setFocusPolicy(Qt::NoFocus);
     }
     sb_Delete->setFocusPolicy(Qt::NoFocus);
@@ -313,13 +313,13 @@ void TForm1::CreateRawScoreFields() {
         }
         const std::string name = "EditEx" + std::to_string(entry.FirstRawEntry + 1);
         const int height = test == 0 ? RowHeight + 1 : RowHeight;
-        RawScoreFields[static_cast<size_t>(entry.FirstRawEntry)] =
+        rawScoreFields_[static_cast<size_t>(entry.FirstRawEntry)] =
             NumberField(Panel1, name.c_str(), {ColumnWidth, TestRowTop(test), ColumnWidth, height});
     }
-    RawScoreFields[0]->setToolTip(QStringLiteral(" 最大１８０"));
+    rawScoreFields_[0]->setToolTip(QStringLiteral(" 最大１８０"));
     for (int sum = 0; sum < 2; ++sum) {
         const QString name = QStringLiteral("LabelExP0%1").arg(sum + 1);
-        TrialSumLabels[static_cast<size_t>(sum)] =
+        trialSumLabels_[static_cast<size_t>(sum)] =
             ValueLabel(Panel1, name, {ColumnWidth, TestRowTop(11 + sum), ColumnWidth, RowHeight});
     }
 }
@@ -344,7 +344,7 @@ void TForm1::CreateTrialPanel() {
             TEditEx* field =
                 NumberField(Panel2, name.c_str(), {fieldLefts[i], 3 + 14 * line, 24, 14});
             field->setFrame(false);
-            RawScoreFields[static_cast<size_t>(rawEntry)] = field;
+            rawScoreFields_[static_cast<size_t>(rawEntry)] = field;
         }
     }
 }
@@ -352,7 +352,7 @@ void TForm1::CreateTrialPanel() {
 void TForm1::CreateConvertedScoreLabels() {
     for (int s = 0; s < SectionCount; ++s) {
         const Section& section = SectionTable[static_cast<size_t>(s)];
-        ConvertedScoreLabels[static_cast<size_t>(s)] =
+        convertedScoreLabels_[static_cast<size_t>(s)] =
             ValueLabel(Panel1, QString::fromLatin1(section.Label),
                        {AptitudeColumnLeft(section.Aptitude), TestRowTop(section.Test), ColumnWidth,
                         RowHeight});
@@ -364,10 +364,10 @@ void TForm1::CreateResults() {
         Place(new QPushButton(QStringLiteral("入力終了"), Panel1), "Button1", {0, 256, 65, 17});
     for (int a = 0; a < AptitudeCount; ++a) {
         const QChar code = QChar::fromLatin1(AptitudeCodes[static_cast<size_t>(a)]);
-        AptitudeScoreLabels[static_cast<size_t>(a)] =
+        aptitudeScoreLabels_[static_cast<size_t>(a)] =
             ValueLabel(Panel1, QStringLiteral("LabelEx%1S").arg(code),
                        {AptitudeColumnLeft(a), 256, ColumnWidth, RowHeight});
-        AdjustedScoreLabels[static_cast<size_t>(a)] =
+        adjustedScoreLabels_[static_cast<size_t>(a)] =
             ValueLabel(Panel1, QStringLiteral("LabelEx%1C").arg(code),
                        {AptitudeColumnLeft(a), 296, ColumnWidth, RowHeight});
     }
@@ -415,7 +415,7 @@ void TForm1::SetTabOrder() {
         }
     }
     order.push_back(Memo1);
-    order.insert(order.end(), RawScoreFields.begin(), RawScoreFields.end());
+    order.insert(order.end(), rawScoreFields_.begin(), rawScoreFields_.end());
     order.push_back(Button1);
     for (size_t i = 1; i < order.size(); ++i) {
         QWidget::setTabOrder(order[i - 1], order[i]);
@@ -436,9 +436,9 @@ void TForm1::ArrangeAreas() {
     const struct {
         QWidget* Control;
         int DesignedLeft;
-    } navigation[] = {{sb_Delete, 624},      {SpeedButtons[0], 663}, {SpeedButtons[1], 680},
-                      {EditEx20, 695},       {SpeedButtons[2], 743}, {SpeedButtons[3], 759},
-                      {SpeedButtons[4], 775}};
+    } navigation[] = {{sb_Delete, 624},       {speedButtons_[0], 663}, {speedButtons_[1], 680},
+                      {EditEx20, 695},        {speedButtons_[2], 743}, {speedButtons_[3], 759},
+                      {speedButtons_[4], 775}};
     for (const auto& item : navigation) {
         item.Control->move(item.DesignedLeft + shift, item.Control->y());
     }

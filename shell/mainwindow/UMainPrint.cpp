@@ -2,11 +2,12 @@
 // printer setup, and the report pages of every examinee of the working file in one job.
 #include "UMain.h"
 
-#include "Cp932.h"
 #include "ExamineeFile.h"
-#include "MirdaError.h"
+#include "QtBoundary.h"
 #include "ReportPage.h"
 #include "ReportPages.h"
+#include "app/AppTexts.h"
+#include "app/ErrorReport.h"
 #include "printing/ClassReports.h"
 #include "printing/PrintOutputFile.h"
 #include "printing/UPreview.h"
@@ -24,14 +25,6 @@
 namespace {
 
 constexpr float PrinterPixelsPerMm = 1.0F; // no sheet reads it on paper
-
-QString JobTitle(const QString& name) {
-    return QStringLiteral("ミルダくん！-[") + name + QStringLiteral("]");
-}
-
-std::string Cp932Text(const QString& text) {
-    return Cp932::FromUtf8(text.toStdString());
-}
 
 // The print dialog on the window's printer; the page range is not offered, as the program
 // prints the whole of what it prints.
@@ -96,15 +89,15 @@ QPrinter& TForm1::Printer() {
 }
 
 void TForm1::ComposeReportPage(Canvas& canvas, int32_t width, int32_t height, float pixelsPerMm) {
-    ::ComposeReportPage(canvas, width, height, pixelsPerMm, sheet_, Cp932Text(ed_PNum->text()),
-                        Cp932Text(ed_PName->text()));
+    ::ComposeReportPage(canvas, width, height, pixelsPerMm, sheet_, QStringToText(ed_PNum->text()),
+                        QStringToText(ed_PName->text()));
 }
 
 // Beside the data file, named after it and, but for the whole class, the examinee.
 QString TForm1::PrintFileName(const QStringList& examinee) const {
     const std::string& dataFile =
         sheet_.CurrentFileName.empty() ? DefaultExamineeFileName : sheet_.CurrentFileName;
-    QStringList parts{QFileInfo(QString::fromStdString(dataFile)).completeBaseName()};
+    QStringList parts{QFileInfo(PathToQString(dataFile)).completeBaseName()};
     for (const QString& part : examinee) {
         if (!part.isEmpty()) {
             parts.push_back(part);
@@ -123,12 +116,12 @@ void TForm1::File_PrintExecute() {
         return;
     }
     Printer().setPageOrientation(QPageLayout::Landscape);
-    const JobTitleScope title(Printer(), JobTitle(ed_PName->text()));
+    const JobTitleScope title(Printer(), AppTexts::PrintJobTitle(ed_PName->text()));
     PrintOutputFile output(Printer());
     ReportPages page(Printer(), PrinterPixelsPerMm);
-    if (!page.AddPage(sheet_, Cp932Text(ed_PNum->text()), Cp932Text(ed_PName->text())) ||
+    if (!page.AddPage(sheet_, QStringToText(ed_PNum->text()), QStringToText(ed_PName->text())) ||
         !page.Finish()) {
-        throw MirdaError(Cp932::FromUtf8("印刷できません"));
+        throw AppError(AppTexts::CannotPrint());
     }
     output.Commit();
 }
@@ -146,7 +139,7 @@ void TForm1::File_PreviewExecute() {
 // window can stop the job between two pages.
 void TForm1::File_PrintAllExecute() {
     if (sheet_.ExamineeLines.empty()) {
-        throw MirdaError(Cp932::FromUtf8("印刷する受検者がいません"));
+        throw AppError(AppTexts::NoExamineesToPrint());
     }
     QPrintDialog dialog(&Printer(), this);
     PreparePrintDialog(dialog);
@@ -155,13 +148,13 @@ void TForm1::File_PrintAllExecute() {
         return;
     }
     Printer().setPageOrientation(QPageLayout::Landscape);
-    const QString fileName = QFileInfo(QString::fromStdString(sheet_.CurrentFileName)).fileName();
-    const JobTitleScope title(Printer(), JobTitle(fileName));
+    const QString fileName = QFileInfo(PathToQString(sheet_.CurrentFileName)).fileName();
+    const JobTitleScope title(Printer(), AppTexts::PrintJobTitle(fileName));
     const int count = static_cast<int>(sheet_.ExamineeLines.size());
     QProgressDialog progress(QStringLiteral("印刷しています..."), QStringLiteral("キャンセル"), 0,
                              count, this);
     progress.setObjectName(QStringLiteral("PrintProgress"));
-    progress.setWindowTitle(JobTitle(fileName));
+    progress.setWindowTitle(AppTexts::PrintJobTitle(fileName));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.show();

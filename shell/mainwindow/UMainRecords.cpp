@@ -3,9 +3,10 @@
 #include "UMain.h"
 
 #include "Computation.h"
-#include "Cp932.h"
 #include "ExamineeLine.h"
 #include "MemoLines.h"
+#include "QtBoundary.h"
+#include "WorkingFile.h"
 #include "app/FileTexts.h"
 #include "controls/EditEx.h"
 #include "controls/LabelEx.h"
@@ -14,33 +15,14 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
-namespace {
-
-QString ScreenText(const std::string& cp932) {
-    return QString::fromStdString(Cp932::ToUtf8(cp932));
-}
-
-std::string Cp932Text(const QString& text) {
-    return Cp932::FromUtf8(text.toStdString());
-}
-
-} // namespace
-
 void TForm1::ShowPosition() {
-    const auto count = static_cast<int32_t>(sheet_.ExamineeLines.size());
-    EditEx20->setText(count == 0
-                          ? QStringLiteral("0/0")
-                          : QStringLiteral("%1/%2").arg(sheet_.CurrentRecord + 1).arg(count));
+    EditEx20->setText(TextToQString(PositionText(sheet_)));
 }
 
 void TForm1::ShowRecord() {
     ShowPosition();
-    const auto count = static_cast<int32_t>(sheet_.ExamineeLines.size());
-    if (sheet_.CurrentRecord >= 0 && sheet_.CurrentRecord < count) {
-        ShowFields(
-            ReadExamineeLine(sheet_.ExamineeLines[static_cast<size_t>(sheet_.CurrentRecord)]));
+    if (const std::string* line = CurrentExamineeLine(sheet_)) {
+        ShowFields(ReadExamineeLine(*line));
     }
     ConvertStoredEntries();
     KeepShownState();
@@ -54,18 +36,18 @@ void TForm1::ShowFields(const ExamineeRecord& record) {
         {ed_Grade, &record.Grade}, {ed_Class, &record.Class},   {ed_PName, &record.Name},
         {ed_Kana, &record.Kana},   {ed_PAge, &record.Age}};
     for (const auto& [field, text] : texts) {
-        field->setText(ScreenText(*text));
+        field->setText(TextToQString(*text));
     }
     RadioGroup1->SetItemIndex(record.SexItem);
     RadioGroup2->SetItemIndex(record.HandItem);
     QStringList memo;
     for (const std::string& line : record.MemoLines) {
-        memo.push_back(ScreenText(line));
+        memo.push_back(TextToQString(line));
     }
     Memo1->setPlainText(memo.join(QLatin1Char('\n')));
     sheet_.RawEntry = record.RawEntry;
-    for (size_t k = 0; k < RawScoreFields.size(); ++k) {
-        RawScoreFields[k]->setText(ScreenText(record.RawEntry[k]));
+    for (size_t k = 0; k < rawScoreFields_.size(); ++k) {
+        rawScoreFields_[k]->setText(TextToQString(record.RawEntry[k]));
     }
     const bool tableChanges = RadioGroup3->ItemIndex() != record.TableItem;
     {
@@ -92,13 +74,13 @@ void TForm1::ClearForNewRecord() {
         field->clear();
     }
     Memo1->clear();
-    for (TEditEx* field : RawScoreFields) {
+    for (TEditEx* field : rawScoreFields_) {
         field->clear();
     }
-    for (TLabelEx* label : ConvertedScoreLabels) {
+    for (TLabelEx* label : convertedScoreLabels_) {
         label->setText(QString());
     }
-    for (TLabelEx* label : TrialSumLabels) {
+    for (TLabelEx* label : trialSumLabels_) {
         label->setText(QString());
     }
     sheet_.RawEntry.fill(std::string());
@@ -111,74 +93,58 @@ void TForm1::ClearForNewRecord() {
 // whole file is written.
 void TForm1::Button1Click() {
     ExamineeRecord record;
-    record.Number = Cp932Text(ed_PNum->text());
-    record.School = Cp932Text(ed_School->text());
-    record.Course = Cp932Text(ed_cause->text());
-    record.Grade = Cp932Text(ed_Grade->text());
-    record.Class = Cp932Text(ed_Class->text());
-    record.Name = Cp932Text(ed_PName->text());
-    record.Kana = Cp932Text(ed_Kana->text());
-    record.Age = Cp932Text(ed_PAge->text());
+    record.Number = QStringToText(ed_PNum->text());
+    record.School = QStringToText(ed_School->text());
+    record.Course = QStringToText(ed_cause->text());
+    record.Grade = QStringToText(ed_Grade->text());
+    record.Class = QStringToText(ed_Class->text());
+    record.Name = QStringToText(ed_PName->text());
+    record.Kana = QStringToText(ed_Kana->text());
+    record.Age = QStringToText(ed_PAge->text());
     record.TableItem = RadioGroup3->ItemIndex();
     record.SexItem = RadioGroup1->ItemIndex();
     record.HandItem = RadioGroup2->ItemIndex();
     for (const QString& line : DisplayedLines(*Memo1)) {
-        record.MemoLines.push_back(Cp932Text(line));
+        record.MemoLines.push_back(QStringToText(line));
     }
     record.RawEntry = sheet_.RawEntry;
 
-    const std::string line = BuildExamineeLine(record);
-    auto& lines = sheet_.ExamineeLines;
-    if (sheet_.CurrentRecord < static_cast<int32_t>(lines.size())) {
-        lines[static_cast<size_t>(sheet_.CurrentRecord)] = line;
-    } else {
-        lines.push_back(line);
-    }
+    CommitExamineeLine(sheet_, BuildExamineeLine(record));
     ShowRecord();
     SaveWorkingFile();
 }
 
 // Moving asks first when the examinee on screen has changes that are not committed.
-void TForm1::GoToRecord(int32_t record) {
-    sheet_.CurrentRecord = record;
+void TForm1::GoToRecord(RecordMove move) {
+    if (!SettleUncommittedChanges()) {
+        return;
+    }
+    MoveRecord(sheet_, move);
     ShowRecord();
     UpdateResults();
 }
 
 void TForm1::SpeedButton1Click() {
-    if (!SettleUncommittedChanges()) {
-        return;
-    }
-    GoToRecord(0);
+    GoToRecord(RecordMove::First);
 }
 
 void TForm1::SpeedButton2Click() {
-    if (!SettleUncommittedChanges()) {
-        return;
-    }
-    GoToRecord(std::max(sheet_.CurrentRecord - 1, 0));
+    GoToRecord(RecordMove::Previous);
 }
 
 void TForm1::SpeedButton3Click() {
-    if (!SettleUncommittedChanges()) {
-        return;
-    }
-    const auto last = static_cast<int32_t>(sheet_.ExamineeLines.size()) - 1;
-    GoToRecord(std::max(std::min(sheet_.CurrentRecord + 1, last), 0));
+    GoToRecord(RecordMove::Next);
 }
 
 void TForm1::SpeedButton4Click() {
-    if (!SettleUncommittedChanges()) {
-        return;
-    }
-    GoToRecord(std::max(static_cast<int32_t>(sheet_.ExamineeLines.size()) - 1, 0));
+    GoToRecord(RecordMove::Last);
 }
 
 void TForm1::SpeedButton5Click() {
     if (!SettleUncommittedChanges()) {
         return;
     }
-    sheet_.CurrentRecord = static_cast<int32_t>(sheet_.ExamineeLines.size());
+    MoveRecord(sheet_, RecordMove::New);
     ClearForNewRecord();
 }
 
@@ -189,20 +155,15 @@ void TForm1::sb_DeleteClick() {
 }
 
 void TForm1::DeleteRecord() {
-    auto& lines = sheet_.ExamineeLines;
-    if (sheet_.CurrentRecord >= static_cast<int32_t>(lines.size())) {
+    if (OnNewExaminee(sheet_)) {
         return;
     }
     if (prompts_->AskYesNo(this, FileTexts::DeleteCaption(), FileTexts::DeleteQuestion())) {
-        lines.erase(lines.begin() + sheet_.CurrentRecord);
-    }
-    const auto count = static_cast<int32_t>(lines.size());
-    if (sheet_.CurrentRecord == count && count > 0) {
-        sheet_.CurrentRecord = count - 1;
+        DeleteCurrentExaminee(sheet_);
     }
     ShowRecord();
     UpdateResults();
-    if (lines.empty()) {
+    if (sheet_.ExamineeLines.empty()) {
         ClearForNewRecord();
     }
 }

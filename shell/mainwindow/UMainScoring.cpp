@@ -3,8 +3,9 @@
 #include "UMain.h"
 
 #include "Computation.h"
-#include "Cp932.h"
+#include "QtBoundary.h"
 #include "QtCanvas.h"
+#include "TableChoice.h"
 #include "TableLoader.h"
 #include "UGraphBase.h"
 #include "controls/EditEx.h"
@@ -18,21 +19,11 @@
 
 namespace {
 
-constexpr int JuniorHighItem = 0; // "中学生用": MirdaC.dat
-constexpr int HighSchoolItem = 1; // "高校以上用": MirdaA.dat
 constexpr int OldestJuniorHighAge = 14;
 constexpr int LevelStripFontPixels = 11; // 8 points at 96 pixels per inch
 
-const char* TableFileOf(int item) {
-    return item == JuniorHighItem ? "MirdaC.dat" : "MirdaA.dat";
-}
-
 QString NumberText(int64_t value) {
     return QString::number(value);
-}
-
-std::string Cp932Text(const QString& text) {
-    return Cp932::FromUtf8(text.toStdString());
 }
 
 // Apparatus tests 1 and 2 show the sum of their trials beside their trial fields.
@@ -46,7 +37,7 @@ void TForm1::StoreRawEntries(int test) {
     const Test& entry = TestTable[static_cast<size_t>(test)];
     for (int k = entry.FirstRawEntry; k < entry.FirstRawEntry + entry.RawEntries; ++k) {
         sheet_.RawEntry[static_cast<size_t>(k)] =
-            Cp932Text(RawScoreFields[static_cast<size_t>(k)]->text());
+            QStringToText(rawScoreFields_[static_cast<size_t>(k)]->text());
     }
 }
 
@@ -54,11 +45,11 @@ void TForm1::ShowConvertedScores(int test) {
     const Test& entry = TestTable[static_cast<size_t>(test)];
     const int sum = TrialSumIndex(test);
     if (sum >= 0) {
-        TrialSumLabels[static_cast<size_t>(sum)]->setText(NumberText(TestRawScore(sheet_, test)));
+        trialSumLabels_[static_cast<size_t>(sum)]->setText(NumberText(TestRawScore(sheet_, test)));
     }
     for (int s = entry.FirstSection; s < entry.FirstSection + entry.Sections; ++s) {
-        ConvertedScoreLabels[static_cast<size_t>(s)]->setText(
-            QString::fromStdString(ConvertedScoreText(sheet_, s)));
+        convertedScoreLabels_[static_cast<size_t>(s)]->setText(
+            TextToQString(ConvertedScoreText(sheet_, s)));
     }
 }
 
@@ -139,8 +130,8 @@ void TForm1::UpdateResults() {
 
 void TForm1::ShowResultLabels() {
     for (size_t a = 0; a < AptitudeCount; ++a) {
-        AptitudeScoreLabels[a]->setText(NumberText(sheet_.AptScore[a]));
-        AdjustedScoreLabels[a]->setText(NumberText(sheet_.AdjScore[a]));
+        aptitudeScoreLabels_[a]->setText(NumberText(sheet_.AptScore[a]));
+        adjustedScoreLabels_[a]->setText(NumberText(sheet_.AdjScore[a]));
     }
 }
 
@@ -165,7 +156,7 @@ void TForm1::DrawGroupTable() {
 }
 
 void TForm1::LoadChosenTable() {
-    LoadConversionTable(sheet_.Table, tableFolder_ + TableFileOf(RadioGroup3->ItemIndex()));
+    LoadConversionTable(sheet_.Table, TablePathOf(RadioGroup3->ItemIndex(), tableFolder_));
 }
 
 // A table chosen (by the user or by the age): load it, convert every field again, recompute.
@@ -179,8 +170,9 @@ void TForm1::RadioGroup3Click() {
 // choice acts as a click, whose error ends this handler too; then the chosen table is loaded
 // once more.
 void TForm1::ed_PAgeExit() {
-    const int32_t age = ReadRawScore(Cp932Text(ed_PAge->text()));
-    const int wanted = age >= 1 && age <= OldestJuniorHighAge ? JuniorHighItem : HighSchoolItem;
+    const int32_t age = ReadRawScore(QStringToText(ed_PAge->text()));
+    const int wanted =
+        age >= 1 && age <= OldestJuniorHighAge ? JuniorHighTableItem : HighSchoolTableItem;
     if (RadioGroup3->ItemIndex() != wanted) {
         {
             const QSignalBlocker quiet(RadioGroup3);

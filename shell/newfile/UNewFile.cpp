@@ -1,6 +1,7 @@
 #include "UNewFile.h"
 
 #include "DatePicker.h"
+#include "app/AppTexts.h"
 
 #include <QDateEdit>
 #include <QFileDialog>
@@ -26,9 +27,7 @@ Widget* Place(Widget* widget, const char* name, int left, int top, int width, in
 TFNewFileDlg::TFNewFileDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FNewFileDlg"));
     setWindowTitle(QStringLiteral("ﾌｧｲﾙを開く"));
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(AppTexts::WindowFont());
     setFixedSize(360, 300);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

@@ -1,10 +1,10 @@
 #include "ClassReports.h"
 
-#include "Cp932.h"
 #include "ExamineeScorer.h"
-#include "MirdaError.h"
 #include "PrintOutputFile.h"
 #include "ReportPages.h"
+#include "app/AppTexts.h"
+#include "app/ErrorReport.h"
 
 #include <QPrinter>
 
@@ -21,7 +21,7 @@ bool DrawPages(ReportPages& pages, const std::vector<std::string>& examineeLines
         const ExamineeRecord examinee = ReadExamineeLine(line);
         const ScoreSheet& sheet = scorer.Score(examinee);
         if (!pages.AddPage(sheet, examinee.Number, examinee.Name)) {
-            throw MirdaError(Cp932::FromUtf8("印刷を開始できません"));
+            throw AppError(AppTexts::CannotStartPrinting());
         }
     }
     return true;
@@ -56,7 +56,7 @@ std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm,
         return std::nullopt;
     }
     if (!pages.Finish()) {
-        throw MirdaError(Cp932::FromUtf8("印刷を終了できません"));
+        throw AppError(AppTexts::CannotFinishPrinting());
     }
     output.Commit();
     return pages.PageCount();

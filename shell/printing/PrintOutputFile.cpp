@@ -1,8 +1,9 @@
 #include "PrintOutputFile.h"
 
 #include "AtomicFile.h"
-#include "Cp932.h"
-#include "MirdaError.h"
+#include "QtBoundary.h"
+#include "app/AppTexts.h"
+#include "app/ErrorReport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -39,8 +40,8 @@ void PrintOutputFile::Commit() {
     }
     QFile document(temporary_);
     if (!document.open(QIODevice::ReadOnly)) {
-        throw MirdaError(Cp932::FromUtf8("印刷を終了できません"));
+        throw AppError(AppTexts::CannotFinishPrinting());
     }
     const QByteArray bytes = document.readAll();
-    WriteFileAtomically(QFile::encodeName(target_).toStdString(), bytes.toStdString());
+    WriteFileAtomically(QStringToPath(target_), bytes.toStdString());
 }

@@ -3,6 +3,7 @@
 #include "GraphContext.h"
 #include "GraphUnits.h"
 #include "QtCanvas.h"
+#include "app/AppTexts.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -19,7 +20,6 @@ constexpr int DesignedImageWidth = 615;
 constexpr int DesignedImageHeight = 401;
 constexpr QRect DesignedOkButton(481, 424, 73, 25);
 constexpr QRect DesignedCancelButton(561, 424, 65, 25);
-constexpr int WindowFontPixels = 12;
 constexpr double SheetProportion = 1.414; // landscape A-series: width / height
 
 // Room right of the image inside the scroll box, as designed.
@@ -32,9 +32,7 @@ int RightGap(const QRect& designed) {
 TFPreview::TFPreview(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FPreview"));
     setWindowTitle(QStringLiteral("プレビュー"));
-    QFont windowFont(QStringLiteral("ＭＳ Ｐゴシック"));
-    windowFont.setPixelSize(WindowFontPixels);
-    setFont(windowFont);
+    setFont(AppTexts::WindowFont());
     CreateControls();
     resize(DesignedSize);
 }
@@ -44,13 +42,13 @@ void TFPreview::CreateControls() {
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setWidgetResizable(false);
     ScrollBox1->setGeometry(DesignedScrollBox);
-    ScrollContent = new QWidget();
-    Image1 = new QLabel(ScrollContent);
+    scrollContent_ = new QWidget();
+    Image1 = new QLabel(scrollContent_);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(QRect(ImageOrigin, QSize(DesignedImageWidth, DesignedImageHeight)));
-    ScrollContent->resize(ImageOrigin.x() + DesignedImageWidth + RightGap(DesignedScrollBox),
-                          ImageOrigin.y() + DesignedImageHeight + ImageOrigin.y());
-    ScrollBox1->setWidget(ScrollContent);
+    scrollContent_->resize(ImageOrigin.x() + DesignedImageWidth + RightGap(DesignedScrollBox),
+                           ImageOrigin.y() + DesignedImageHeight + ImageOrigin.y());
+    ScrollBox1->setWidget(scrollContent_);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -90,8 +88,8 @@ void TFPreview::FormShow() {
 
 void TFPreview::FormResize() {
     Image1->resize(Image1->width(), PageHeightFor(Image1->width()));
-    ScrollContent->resize(ImageOrigin.x() + Image1->width() + RightGap(DesignedScrollBox),
-                          ImageOrigin.y() + Image1->height() + ImageOrigin.y());
+    scrollContent_->resize(ImageOrigin.x() + Image1->width() + RightGap(DesignedScrollBox),
+                           ImageOrigin.y() + Image1->height() + ImageOrigin.y());
     ComposePage();
 }
 

@@ -48,7 +48,7 @@ private:
     PageComposer composer_;
     QImage picture_;
     QScrollArea* ScrollBox1 = nullptr;
-    QWidget* ScrollContent = nullptr;
+    QWidget* scrollContent_ = nullptr;
     QLabel* Image1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;

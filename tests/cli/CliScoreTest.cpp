@@ -73,6 +73,23 @@ TEST(CliScore, ChoosesEachExamineesTableFromTheProgramFolderAsTheWindowWould) {
               std::string::npos);
 }
 
+// MirdaA.dat is loaded first, as when the window is created: a junior examinee keeps the cells
+// that MirdaC.dat does not name (raw 6 of test 1), and takes MirdaC's for the ones it does.
+TEST(CliScore, StartsWithMirdaABeforeTheFirstExamineesTable) {
+    TempFolder folder;
+    const std::string cli = CopyCliInto(folder);
+    WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n5,70\r\n6,71\r\n");
+    WriteBytes(folder.Path("MirdaC.dat"), "T01K\r\n5,60\r\n");
+    WriteDataFile(folder.Path("d.csv"),
+                  {ExamineeLineOf("1", "c", "C", {"6"}), ExamineeLineOf("2", "c", "C", {"5"})});
+    const CliRun result = RunCli({"score", folder.Path("d.csv")}, cli);
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    const size_t first = result.Out.find(R"("converted": )" + Numbers("71", 1, 18));
+    ASSERT_NE(first, std::string::npos) << result.Out;
+    EXPECT_NE(result.Out.find(R"("converted": )" + Numbers("60", 1, 18), first), std::string::npos)
+        << result.Out;
+}
+
 TEST(CliScore, FailsWithTheMessageWhenATableOrTheDataCannotBeRead) {
     TempFolder folder;
     const std::string cli = CopyCliInto(folder);

@@ -117,12 +117,10 @@ TEST(ReadExamineeFile, KeepsEveryLineByteForByteAndWritesItBackUnchanged) {
     EXPECT_TRUE(bytes.compare(bytes.size() - tail.size(), tail.size(), tail) == 0);
 }
 
-TEST(ReadExamineeFile, StopsAtANulByteAndAcceptsHeadersInAnyOrderAndCase) {
-    TempFolder folder;
-    const std::string path = folder.Path("nul.csv");
-    WriteBytes(path, Sjis("採点者=B\n対象者=A\n実施日=2003/2/4\n") + "DATAVAR=12\nx\n001\n002" +
-                         std::string(1, '\0') + "\n003\n");
-    const ExamineeFileReading reading = ReadExamineeFile(path);
+TEST(ParseExamineeFile, StopsAtANulByteAndAcceptsHeadersInAnyOrderAndCase) {
+    const ExamineeFileReading reading =
+        ParseExamineeFile(Sjis("採点者=B\n対象者=A\n実施日=2003/2/4\n") +
+                          "DATAVAR=12\nx\n001\n002" + std::string(1, '\0') + "\n003\n");
     ASSERT_TRUE(reading.Content);
     EXPECT_EQ(reading.Content->TestDate, (CalendarDate{2003, 2, 4}));
     EXPECT_EQ(reading.Content->TargetGroup, "A");
@@ -137,7 +135,7 @@ struct RejectionCase {
     RejectionDisplay display;
 };
 
-TEST(ReadExamineeFile, RejectsWithTheMessageOfEachCase) {
+TEST(ParseExamineeFile, RejectsWithTheMessageOfEachCase) {
     const std::string date = Sjis("実施日=2003/02/14\r\n");
     const std::string notData = Sjis("%sはミルダ君くん！のデータではありません");
     const auto Invalid = RejectionDisplay::InvalidFileBox;
@@ -157,17 +155,27 @@ TEST(ReadExamineeFile, RejectsWithTheMessageOfEachCase) {
         {"four lines", "DataVar=1\r\n" + date + "a\r\nb\r\n",
          Sjis("リストのインデックスが範囲を超えています (4)"), Report},
     };
-    TempFolder folder;
-    const std::string path = folder.Path("in.csv");
+    // The path is file-system bytes (UTF-8); the message names it in CP932.
+    const std::string path = "/検査/受検者.csv";
     for (const RejectionCase& c : cases) {
-        WriteBytes(path, c.bytes);
-        const ExamineeFileReading reading = ReadExamineeFile(path);
+        const ExamineeFileReading reading = ParseExamineeFile(c.bytes, path);
         EXPECT_FALSE(reading.Content) << c.what;
         ASSERT_TRUE(reading.Rejection) << c.what;
-        EXPECT_EQ(reading.Rejection->Message, CoreTexts::FormatS(c.message, path)) << c.what;
+        EXPECT_EQ(reading.Rejection->Message, CoreTexts::FormatS(c.message, Sjis(path.c_str())))
+            << c.what;
         EXPECT_EQ(reading.Rejection->Display, c.display) << c.what;
-        EXPECT_EQ(ReadBytes(path), c.bytes) << c.what;
     }
+}
+
+TEST(ReadExamineeFile, RejectsAFileThatCannotBeReadAndLeavesARejectedFileAlone) {
+    TempFolder folder;
+    const std::string path = folder.Path("in.csv");
+    const std::string bytes = "DataVar=0\r\n";
+    WriteBytes(path, bytes);
+    const ExamineeFileReading rejected = ReadExamineeFile(path);
+    ASSERT_TRUE(rejected.Rejection);
+    EXPECT_EQ(rejected.Rejection->Display, RejectionDisplay::InvalidFileBox);
+    EXPECT_EQ(ReadBytes(path), bytes);
     for (const std::string& unreadable : {folder.Path("missing.csv"), folder.Folder()}) {
         const ExamineeFileReading reading = ReadExamineeFile(unreadable);
         ASSERT_TRUE(reading.Rejection);
@@ -176,13 +184,10 @@ TEST(ReadExamineeFile, RejectsWithTheMessageOfEachCase) {
     }
 }
 
-TEST(ReadExamineeFile, AcceptsAnyPositiveVersionAndExactlyFiveLines) {
-    TempFolder folder;
-    const std::string path = folder.Path("in.csv");
+TEST(ParseExamineeFile, AcceptsAnyPositiveVersionAndExactlyFiveLines) {
     for (const char* version : {"DataVar=1", "datavar=7", "DataVar= 2", "DataVar=$10"}) {
-        WriteBytes(path,
-                   std::string(version) + "\r\n" + Sjis("実施日=2003/02/14\r\n") + "a\r\nb\r\nc");
-        const ExamineeFileReading reading = ReadExamineeFile(path);
+        const ExamineeFileReading reading = ParseExamineeFile(
+            std::string(version) + "\r\n" + Sjis("実施日=2003/02/14\r\n") + "a\r\nb\r\nc");
         ASSERT_TRUE(reading.Content) << version;
         EXPECT_TRUE(reading.Content->ExamineeLines.empty());
     }

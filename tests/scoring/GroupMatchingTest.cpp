@@ -111,6 +111,27 @@ TEST(GroupMatching, OneMissByTheAdjustedScoreMakesL) {
     EXPECT_EQ(result.ShortOnAdjusted, (std::array<bool, 9>{0, 0, 0, 0, 0, 0, 0, 0, 1}));
 }
 
+// An L on any aptitude stays L when any later aptitude misses on its aptitude score only.
+TEST(GroupMatching, ALaterShortAptitudeNeverTurnsLBackIntoM) {
+    for (size_t low = 0; low < AptitudeCount; ++low) {
+        for (size_t later = low + 1; later < AptitudeCount; ++later) {
+            LevelArray apt = Levels(0);
+            LevelArray adj = Levels(0);
+            apt[low] = 5;
+            adj[low] = 5;   // L here
+            apt[later] = 5; // m there
+            std::array<int32_t, AptitudeCount> criteria{};
+            criteria[low] = 1;
+            criteria[later] = 1;
+            const GroupResult result =
+                MatchOccupationalGroups(JobsWithFirst(criteria), apt, adj)[0];
+            EXPECT_EQ(result.Match, GroupMatch::L) << low << " then " << later;
+            EXPECT_TRUE(result.ShortOnAptitude[later]) << low << " then " << later;
+            EXPECT_FALSE(result.ShortOnAdjusted[later]) << low << " then " << later;
+        }
+    }
+}
+
 TEST(GroupMatching, CriteriaAreLimitedToTheirColumnWidth) {
     constexpr int32_t Huge = std::numeric_limits<int32_t>::max();
     constexpr int32_t Tiny = std::numeric_limits<int32_t>::min();

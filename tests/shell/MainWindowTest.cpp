@@ -55,6 +55,25 @@ TEST_F(WindowTest, EnterFollowsTheTabOrder) {
     }
 }
 
+// Enter in a window of its own (a dialog, the help window) is that window's: the main window's
+// rule neither moves its focus nor swallows the key.
+TEST_F(WindowTest, EnterActsOnlyInsideTheMainWindow) {
+    OpenWindow();
+    QWidget other;
+    auto* first = new QLineEdit(&other);
+    auto* second = new QLineEdit(&other);
+    second->move(0, 30);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    first->setFocus(Qt::OtherFocusReason);
+    int returns = 0;
+    QObject::connect(first, &QLineEdit::returnPressed, [&returns] { ++returns; });
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(QApplication::focusWidget(), first);
+}
+
 TEST_F(WindowTest, EnterInTheMemoMovesOnWithoutALineBreak) {
     OpenWindow();
     Focus("Memo1");

@@ -2,8 +2,6 @@
 #include "WindowFixture.h"
 #include "WorkingFileSupport.h"
 
-#include "Cp932.h"
-#include "ExamineeLine.h"
 #include "MirdaError.h"
 #include "QtCanvas.h"
 #include "ReportPage.h"
@@ -30,31 +28,6 @@
 
 namespace {
 
-// The answer of a print dialog: print into a PDF file instead of a printer.
-std::function<int(QDialog&)> PrintInto(const QString& path) {
-    return [path](QDialog& dialog) {
-        auto* printDialog = qobject_cast<QPrintDialog*>(&dialog);
-        EXPECT_NE(printDialog, nullptr) << "a print dialog";
-        printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-        printDialog->printer()->setOutputFileName(path);
-        return static_cast<int>(QDialog::Accepted);
-    };
-}
-
-std::string Cp932(const char* utf8) {
-    return Cp932::FromUtf8(utf8);
-}
-
-// An examinee line: number, name, 換算表 item and the raw score of test 1.
-std::string ExamineeLineOf(const char* number, const char* name, int tableItem, const char* test1) {
-    ExamineeRecord record;
-    record.Number = Cp932(number);
-    record.Name = Cp932(name);
-    record.TableItem = tableItem;
-    record.RawEntry[0] = test1;
-    return BuildExamineeLine(record);
-}
-
 class PrintTest : public WindowTest {
 protected:
     void Trigger(const char* actionName) {
@@ -63,9 +36,15 @@ protected:
         action->trigger();
     }
     QString PdfPath(const char* name) const { return folder_.filePath(QString::fromLatin1(name)); }
-    // The window's lines, as the working file would have filled them.
-    void SetExamineeLines(std::vector<std::string> lines) {
-        const_cast<ScoreSheet&>(window_->Sheet()).ExamineeLines = std::move(lines);
+    // Starts the window on a working file of these examinees, 受検者.csv in the 作業 folder.
+    void OpenOn(const std::vector<ExamineeRecord>& records) {
+        const std::string path = WorkPath("受検者.csv");
+        WriteDataFile(path, records);
+        OpenWindow([this, path](QDialog& dialog) {
+            prompts_->OpenFileAnswers.push_back(QString::fromStdString(path));
+            return OpenExistingAnswer()(dialog);
+        });
+        ASSERT_EQ(window_->Sheet().ExamineeLines.size(), records.size());
     }
 };
 
@@ -242,10 +221,9 @@ TEST_F(PrintTest, PrintToFileProposesANameBesideTheDataFileEachTime) {
 }
 
 TEST_F(PrintTest, WholeClassPrintsOnePagePerExamineeAndLeavesTheWindowAlone) {
-    OpenWindow();
+    OpenOn({Examinee("一郎", "1", 1, "5"), Examinee("二郎", "2", 0, "5"),
+            Examinee("三郎", "3", 1, "")});
     TypeAndEnter("EditEx1", QStringLiteral("5"));
-    SetExamineeLines({ExamineeLineOf("1", "一郎", 1, "5"), ExamineeLineOf("2", "二郎", 0, "5"),
-                      ExamineeLineOf("3", "三郎", 1, "")});
     const ScoreSheet before = window_->Sheet();
     prompts_->DialogAnswers.push_back(PrintInto(PdfPath("class.pdf")));
     Trigger("File_PrintAll");
@@ -264,8 +242,7 @@ TEST_F(PrintTest, WholeClassPrintsOnePagePerExamineeAndLeavesTheWindowAlone) {
 }
 
 TEST_F(PrintTest, CancellingTheProgressStopsTheWholeClassJob) {
-    OpenWindow();
-    SetExamineeLines({ExamineeLineOf("1", "一郎", 1, "5"), ExamineeLineOf("2", "二郎", 1, "5")});
+    OpenOn({Examinee("一郎", "1", 1, "5"), Examinee("二郎", "2", 1, "5")});
     WriteTable("cancelled.pdf", "the previous report");
     prompts_->DialogAnswers.push_back(PrintInto(PdfPath("cancelled.pdf")));
     // The progress window handles events between pages; it is cancelled after the first page.
@@ -292,6 +269,23 @@ TEST_F(PrintTest, CancellingTheProgressStopsTheWholeClassJob) {
     EXPECT_TRUE(prompts_->Errors.isEmpty());
 }
 
+// The whole-class print starts from MirdaA.dat, as the window does when it is created: one that
+// cannot be read stops the job even when every examinee takes MirdaC.dat.
+TEST_F(PrintTest, WholeClassStartsFromMirdaAAsTheWindowDoes) {
+    OpenOn({Examinee("一郎", "1", 0, "5")});
+    WriteTable("MirdaA.dat", "T01K\nfive,70\n");
+    prompts_->DialogAnswers.push_back(PrintInto(PdfPath("junior.pdf")));
+    Trigger("File_PrintAll");
+    EXPECT_EQ(prompts_->Errors, QStringList{QStringLiteral("'five' は整数ではありません.")});
+    EXPECT_FALSE(QFileInfo::exists(PdfPath("junior.pdf")));
+
+    WriteTable("MirdaA.dat", "T01K\n5,70\n");
+    prompts_->DialogAnswers.push_back(PrintInto(PdfPath("junior.pdf")));
+    Trigger("File_PrintAll");
+    EXPECT_EQ(ReadPdfFacts(PdfPath("junior.pdf")).Pages, 1);
+    EXPECT_EQ(prompts_->Errors.size(), 1);
+}
+
 TEST_F(PrintTest, WholeClassWithoutExamineesSaysSoAndAsksNothing) {
     OpenWindow();
     Trigger("File_PrintAll");
@@ -301,9 +295,9 @@ TEST_F(PrintTest, WholeClassWithoutExamineesSaysSoAndAsksNothing) {
 
 TEST_F(PrintTest, ClassReportsStopWhereTheyAreToldAndFailOnAMissingTable) {
     OpenWindow();
-    const std::vector<std::string> lines{ExamineeLineOf("1", "一郎", 1, "5"),
-                                         ExamineeLineOf("2", "二郎", 0, "5"),
-                                         ExamineeLineOf("3", "三郎", 1, "5")};
+    const std::vector<std::string> lines =
+        LinesOf({Examinee("一郎", "1", 1, "5"), Examinee("二郎", "2", 0, "5"),
+                 Examinee("三郎", "3", 1, "5")});
     const std::string folder = folder_.path().toStdString() + "/";
     QPrinter printer;
     printer.setOutputFileName(PdfPath("all.pdf"));

@@ -37,6 +37,7 @@ Prompts::Answer ScriptedPrompts::AskYesNoCancel(QWidget*, const QString& caption
 }
 
 QString ScriptedPrompts::ChooseOpenFile(QWidget*, const FileChoice& choice) {
+    OpenFolders.push_back(choice.Folder);
     FileChoices.push_back(choice);
     return Next(OpenFileAnswers, "open-file choice", QString());
 }

@@ -76,6 +76,14 @@ TEST_F(SettingsTest, MaximisedWindowComesBackMaximised) {
     EXPECT_EQ(window_->Sheet().DataFolder, TablePath(""));
 }
 
+TEST_F(SettingsTest, MinimisedWindowComesBackMinimised) {
+    WriteTable("mirda.ini", "[Window]\nLeft=40\nTop=30\nWidth=800\nHeight=600\nStatus=1\n");
+    OpenWindow();
+    EXPECT_EQ(window_->Sheet().SavedWindowState, 1);
+    EXPECT_TRUE(window_->windowState() & Qt::WindowMinimized);
+    EXPECT_FALSE(window_->isMaximized());
+}
+
 TEST_F(SettingsTest, UnwritableSettingsAreReportedAndTheWindowClosesAllTheSame) {
     OpenWindow();
     const std::string folder = WorkPath("");

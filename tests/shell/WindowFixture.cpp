@@ -11,9 +11,9 @@ void WindowTest::SetUp() {
     WriteTable("MirdaA.dat", "T01K\n5,70\n180,99\nP01M\n144,33\n");
     WriteTable("MirdaC.dat", "T01K\n5,60\n");
     WriteTable("mirda.ini", "[Window]\nLeft=40\nTop=30\nWidth=800\nHeight=600\nStatus=0\n");
-    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("work")));
+    ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("作業")));
     previousDirectory_ = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(folder_.path() + QStringLiteral("/work")));
+    ASSERT_TRUE(QDir::setCurrent(folder_.path() + QStringLiteral("/作業")));
 }
 
 void WindowTest::TearDown() {
@@ -26,7 +26,7 @@ std::string WindowTest::SettingsPath() const {
 }
 
 std::string WindowTest::WorkPath(const char* fileName) const {
-    return folder_.path().toStdString() + "/work/" + fileName;
+    return folder_.path().toStdString() + "/作業/" + fileName;
 }
 
 std::string WindowTest::TablePath(const char* fileName) const {

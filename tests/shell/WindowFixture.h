@@ -3,6 +3,7 @@
 #include "ScriptedPrompts.h"
 #include "mainwindow/UMain.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -16,8 +17,9 @@
 // A real main window on the offscreen platform, with its conversion tables and settings file
 // in a temporary folder and scripted prompts. The made-up tables give test 1 at raw score 5 the
 // converted score 70 (MirdaA.dat) or 60 (MirdaC.dat). The current directory is a folder of
-// its own inside the temporary one while the test runs. The settings place the window at
-// 800 x 600 in the normal state.
+// its own inside the temporary one while the test runs. Both folders have Japanese names, so
+// that every path the window handles crosses the path boundary as more than ASCII. The settings
+// place the window at 800 x 600 in the normal state.
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -29,7 +31,7 @@ protected:
     // Shows the window; its start-up dialog is answered by `startDialog` (cancelled when none).
     void OpenWindow(std::function<int(QDialog&)> startDialog = nullptr);
     std::string SettingsPath() const;
-    std::string WorkPath(const char* fileName) const; // in the current directory of the test
+    std::string WorkPath(const char* fileName) const; // in the current directory, 作業
 
     template <typename Control> Control* Find(const char* name) const {
         auto* control = window_->findChild<Control*>(QString::fromLatin1(name));
@@ -43,7 +45,7 @@ protected:
     void TypeAndEnter(const char* fieldName, const QString& text);
     void Focus(const char* controlName);
 
-    QTemporaryDir folder_;
+    QTemporaryDir folder_{QDir::tempPath() + QStringLiteral("/ミルダ検査-XXXXXX")};
     QString previousDirectory_;
     ScriptedPrompts* prompts_ = nullptr; // owned by the window
     std::unique_ptr<TForm1> window_;

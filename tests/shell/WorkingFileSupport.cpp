@@ -6,6 +6,8 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTest>
 
@@ -101,6 +103,16 @@ std::function<int(QDialog&)> OpenExistingAnswer() {
         Child<QRadioButton>(dialog, "RB_FileOpen")->click();
         dialog.accept();
         return dialog.result();
+    };
+}
+
+std::function<int(QDialog&)> PrintInto(const QString& path) {
+    return [path](QDialog& dialog) {
+        auto* printDialog = qobject_cast<QPrintDialog*>(&dialog);
+        EXPECT_NE(printDialog, nullptr) << "a print dialog";
+        printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        printDialog->printer()->setOutputFileName(path);
+        return static_cast<int>(QDialog::Accepted);
     };
 }
 

@@ -39,5 +39,8 @@ std::function<int(QDialog&)> NewFileAnswer(const QString& path, const QString& s
                                            QDate date = QDate(2003, 2, 14));
 std::function<int(QDialog&)> OpenExistingAnswer();
 
+// The answer of a print dialog: print into a PDF file at `path` instead of a printer.
+std::function<int(QDialog&)> PrintInto(const QString& path);
+
 // Clicks a button of the window by its object name, as the mouse does (the focus moves first).
 void ClickButton(QWidget* window, const char* name);

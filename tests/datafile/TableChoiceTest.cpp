@@ -1,0 +1,72 @@
+#include "TableChoice.h"
+
+#include "ExamineeScorer.h"
+#include "MirdaError.h"
+#include "ProgramFolder.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ExamineeRecord JuniorWithTest1(const char* raw) {
+    ExamineeRecord junior;
+    junior.TableItem = JuniorHighTableItem;
+    junior.RawEntry[0] = raw;
+    return junior;
+}
+
+TEST(TableChoice, JuniorHighTakesMirdaCAndEveryOtherItemMirdaA) {
+    const std::pair<int, const char*> cases[] = {{JuniorHighTableItem, "MirdaC.dat"},
+                                                 {HighSchoolTableItem, "MirdaA.dat"},
+                                                 {-1, "MirdaA.dat"},
+                                                 {2, "MirdaA.dat"}};
+    for (const auto& [item, file] : cases) {
+        EXPECT_STREQ(TableFileOf(item), file) << item;
+        EXPECT_EQ(TablePathOf(item, "/表/"), std::string("/表/") + file) << item;
+    }
+    EXPECT_EQ(TableFolder(), ProgramFolder());
+    EXPECT_EQ(TablePathOf(HighSchoolTableItem), ProgramFolder() + "MirdaA.dat");
+}
+
+TEST(TableChoice, TheStartingTableIsMirdaAWhenItExists) {
+    TempFolder folder;
+    const std::string tables = folder.Folder() + "/";
+    ConversionTable table;
+    table.Cells[5] = 11;
+    EXPECT_FALSE(LoadStartingTable(table, tables));
+    EXPECT_EQ(table.Cells[5], 11);
+
+    WriteBytes(folder.Path("MirdaC.dat"), "T01K\n5,60\n");
+    EXPECT_FALSE(LoadStartingTable(table, tables));
+    EXPECT_EQ(table.Cells[5], 11);
+
+    WriteBytes(folder.Path("MirdaA.dat"), "T01K\n5,70\n");
+    EXPECT_TRUE(LoadStartingTable(table, tables));
+    EXPECT_EQ(table.Cells[5], 70);
+
+    WriteBytes(folder.Path("MirdaA.dat"), "T01K\nfive,70\n");
+    EXPECT_THROW(LoadStartingTable(table, tables), MirdaError);
+}
+
+// MirdaC.dat names raw 5 of test 1 only: raw 6 of a junior examinee keeps the cell of the
+// starting table, as in the window, where MirdaA.dat is loaded when the window is created.
+TEST(ExamineeScorer, StartsWithMirdaABeforeTheFirstExamineesTable) {
+    TempFolder folder;
+    WriteBytes(folder.Path("MirdaA.dat"), "T01K\n5,70\n6,71\n");
+    WriteBytes(folder.Path("MirdaC.dat"), "T01K\n5,60\n");
+    ExamineeScorer scorer(std::nullopt, folder.Folder() + "/");
+    EXPECT_EQ(scorer.Score(JuniorWithTest1("6")).ConvScore[0], 71);
+    EXPECT_EQ(scorer.Score(JuniorWithTest1("5")).ConvScore[0], 60);
+}
+
+TEST(ExamineeScorer, WithoutMirdaAAJuniorExamineeHasOnlyMirdaC) {
+    TempFolder folder;
+    WriteBytes(folder.Path("MirdaC.dat"), "T01K\n5,60\n");
+    ExamineeScorer scorer(std::nullopt, folder.Folder() + "/");
+    EXPECT_EQ(scorer.Score(JuniorWithTest1("6")).ConvScore[0], 0);
+    ExamineeRecord senior;
+    EXPECT_THROW(scorer.Score(senior), MirdaError);
+}
+
+} // namespace
