@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,22 +11,16 @@ constexpr int Failed = 2;   // a file could not be read or written, or any other
 constexpr int Usage = 64;   // wrong arguments
 } // namespace CliExit
 
-// One command of mirda-cli: its name, a one-line usage text (UTF-8) and its entry point, which
-// receives the arguments after the command name and returns the exit code. A command does not
+// One command of mirda-cli: its name, a one-line usage text (UTF-8), its entry point, which
+// receives the arguments after the command name and returns the exit code, and what it does
+// (UTF-8 lines that `mirda-cli COMMAND --help` prints under the usage). A command does not
 // catch: main reports every exception it lets through with its message and CliExit::Failed.
 struct CliCommand {
     const char* Name;
     const char* Usage;
     int (*Run)(const std::vector<std::string>& arguments);
+    const char* Summary;
 };
 
 // Prints "使い方: mirda-cli " + the command's usage to standard error; returns CliExit::Usage.
 int PrintUsage(const CliCommand& command);
-
-// True when an argument looks like an option ("-x", "--name"); no command takes options yet.
-inline bool IsOption(const std::string& argument) {
-    return argument.size() > 1 && argument[0] == '-';
-}
-inline bool HasOption(const std::vector<std::string>& arguments) {
-    return std::any_of(arguments.begin(), arguments.end(), IsOption);
-}

@@ -1,24 +1,22 @@
 #include "CliDataFile.h"
 
+#include "CliArguments.h"
 #include "Cp932.h"
 
 #include <cstdio>
 
 std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::string>& arguments,
                                                     bool allowForce) {
-    DataFileOptions options;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--table" && i + 1 < arguments.size()) {
-            options.TablePath = arguments[++i];
-        } else if (argument == "--force" && allowForce) {
-            options.Force = true;
-        } else if (argument.rfind("--", 0) == 0) {
-            return std::nullopt;
-        } else {
-            options.Paths.push_back(argument);
-        }
+    const auto parsed = ParseCliArguments(arguments, {"table"},
+                                          allowForce ? std::vector<std::string>{"force"}
+                                                     : std::vector<std::string>{});
+    if (!parsed) {
+        return std::nullopt;
     }
+    DataFileOptions options;
+    options.Paths = parsed->Positional;
+    options.TablePath = parsed->Last("table");
+    options.Force = parsed->Switches.count("force") != 0;
     return options;
 }
 

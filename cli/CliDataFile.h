@@ -13,8 +13,9 @@ struct DataFileOptions {
     bool Force = false;
 };
 
-// Parses the arguments: positional paths, "--table FILE" and, when `allowForce`, "--force".
-// Returns nothing for an unknown option or a "--table" without its file.
+// Parses the arguments (ParseCliArguments): positional paths, "--table FILE" (the last one
+// counts) and, when `allowForce`, "--force". Returns nothing for an unknown option or a
+// "--table" without its file.
 std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::string>& arguments,
                                                     bool allowForce);
 

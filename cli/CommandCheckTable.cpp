@@ -1,11 +1,14 @@
 // mirda-cli check-table FILE: loads one conversion table file and reports, one line each, what
 // would make it score wrongly: raw scores it does not list, criteria the group sheet cannot
 // show, groups without a name, and converted scores that fall while the raw score rises.
+#include "CliArguments.h"
 #include "CliCommand.h"
 #include "ConversionTable.h"
 #include "Sections.h"
+#include "TableChoice.h"
 #include "TableLoader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -117,11 +120,7 @@ std::vector<std::string> FindProblems(const CheckedTable& table) {
     return findings;
 }
 
-int RunCheckTable(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 1 || HasOption(arguments)) {
-        return PrintUsage(CliCheckTableCommand());
-    }
-    const std::string& path = arguments.front();
+int CheckTableFile(const std::string& path) {
     const std::vector<std::string> findings = FindProblems(LoadForCheck(path));
     for (const std::string& finding : findings) {
         std::printf("%s\n", finding.c_str());
@@ -133,11 +132,38 @@ int RunCheckTable(const std::vector<std::string>& arguments) {
     return CliExit::Ok;
 }
 
+// Without a file: each table the program would load, from the folder it would take it from.
+// A table that cannot be loaded ends the check with its message (main reports it).
+int CheckProgramTables() {
+    int worst = CliExit::Ok;
+    for (const int item : {HighSchoolTableItem, JuniorHighTableItem}) {
+        const std::string path = TablePathOf(item);
+        std::printf("%s: %s\n", TableFileOf(item), path.c_str());
+        std::fflush(stdout);
+        worst = std::max(worst, CheckTableFile(path));
+    }
+    return worst;
+}
+
+int RunCheckTable(const std::vector<std::string>& arguments) {
+    const auto parsed = ParseCliArguments(arguments, {});
+    if (!parsed || parsed->Positional.size() > 1) {
+        return PrintUsage(CliCheckTableCommand());
+    }
+    return parsed->Positional.empty() ? CheckProgramTables()
+                                      : CheckTableFile(parsed->Positional.front());
+}
+
 } // namespace
 
 const CliCommand& CliCheckTableCommand() {
-    static const CliCommand command{"check-table",
-                                    "check-table ファイル  (換算表ファイルの抜けや誤りを調べます)",
-                                    RunCheckTable};
+    static const CliCommand command{
+        "check-table", "check-table [ファイル]  (換算表ファイルの抜けや誤りを調べます)",
+        RunCheckTable,
+        "換算表ファイルを読み込み、抜けている素点、範囲外の基準、名前のない職業群、\n"
+        "素点が上がるのに下がる換算点を一行ずつ報告します。\n"
+        "ファイルを省くと、プログラムが読み込む MirdaA.dat と MirdaC.dat を、\n"
+        "見つけた場所を示してから調べます。\n"
+        "終了コード: 0 問題なし、1 問題あり、2 読み込めない"};
     return command;
 }

@@ -19,8 +19,12 @@ bool PathExists(const std::string& path) {
 
 int RunExport(const std::vector<std::string>& arguments);
 
-const CliCommand ExportCommand{"export", "export DATA.csv OUT.csv [--table FILE] [--force]",
-                               RunExport};
+const CliCommand ExportCommand{
+    "export", "export DATA.csv OUT.csv [--table FILE] [--force]", RunExport,
+    "データファイルの受検者全員の適性能得点を、画面のｴｷｽﾎﾟｰﾄと同じカンマ区切りファイルに書きます。"
+    "\n"
+    "--table FILE  この換算表を使います（省くとプログラムが読み込む MirdaA.dat）\n"
+    "--force       OUT.csv があれば上書きします"};
 
 int RunExport(const std::vector<std::string>& arguments) {
     const auto options = ParseDataFileOptions(arguments, true);

@@ -2,6 +2,7 @@
 // examinee (or of record N, 1-based), scored as `mirda-cli score` scores them, one landscape A4
 // page each, in one PDF written atomically.
 #include "AtomicFile.h"
+#include "CliArguments.h"
 #include "CliCommand.h"
 #include "CliDataFile.h"
 #include "DataFileTexts.h"
@@ -20,8 +21,11 @@ namespace {
 
 int RunReport(const std::vector<std::string>& arguments);
 
-const CliCommand ReportCommand{"report", "report DATA.csv OUT.pdf [--table FILE] [--record N]",
-                               RunReport};
+const CliCommand ReportCommand{
+    "report", "report DATA.csv OUT.pdf [--table FILE] [--record N]", RunReport,
+    "受検者ごとの報告ページを一枚ずつ（A4 横）PDF に書きます。\n"
+    "--table FILE  全員にこの換算表を使います（省くと受検者ごとに換算表の欄で選びます）\n"
+    "--record N    N 番目（1 から数えます）の受検者だけを書きます"};
 
 struct ReportOptions {
     DataFileOptions Files;
@@ -29,25 +33,21 @@ struct ReportOptions {
 };
 
 std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& arguments) {
+    const auto parsed = ParseCliArguments(arguments, {"table", "record"});
+    if (!parsed || parsed->Positional.size() != 2) {
+        return std::nullopt;
+    }
     ReportOptions options;
-    std::vector<std::string> rest;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] != "--record") {
-            rest.push_back(arguments[i]);
-            continue;
-        }
+    options.Files.Paths = parsed->Positional;
+    options.Files.TablePath = parsed->Last("table");
+    if (const auto records = parsed->Values.find("record"); records != parsed->Values.end()) {
         const auto record =
-            i + 1 < arguments.size() ? TryReadInteger(arguments[++i]) : std::nullopt;
-        if (!record || *record < 1 || options.Record != 0) {
+            records->second.size() == 1 ? TryReadInteger(records->second.front()) : std::nullopt;
+        if (!record || *record < 1) {
             return std::nullopt;
         }
         options.Record = *record;
     }
-    auto files = ParseDataFileOptions(rest, false);
-    if (!files || files->Paths.size() != 2) {
-        return std::nullopt;
-    }
-    options.Files = *files;
     return options;
 }
 

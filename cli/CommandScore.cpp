@@ -62,7 +62,10 @@ std::string ScoreJson(const ExamineeFileContent& content, const std::optional<st
 
 int RunScore(const std::vector<std::string>& arguments);
 
-const CliCommand ScoreCommand{"score", "score DATA.csv [--table FILE]", RunScore};
+const CliCommand ScoreCommand{
+    "score", "score DATA.csv [--table FILE]", RunScore,
+    "受検者ごとの換算点・適性能得点・評価段階・職業群の判定を JSON で出力します。\n"
+    "--table FILE  全員にこの換算表を使います（省くと受検者ごとに換算表の欄で選びます）"};
 
 int RunScore(const std::vector<std::string>& arguments) {
     const auto options = ParseDataFileOptions(arguments, false);

@@ -1,5 +1,6 @@
 // mirda-cli table FILE...: loads the files in turn into one conversion table, as the program
 // does, and prints the table reached as JSON.
+#include "CliArguments.h"
 #include "CliCommand.h"
 #include "Cp932.h"
 #include "JsonWriter.h"
@@ -46,12 +47,13 @@ std::string TableJson(const ConversionTable& table, const std::optional<std::str
 }
 
 int RunTable(const std::vector<std::string>& arguments) {
-    if (arguments.empty() || HasOption(arguments)) {
+    const auto parsed = ParseCliArguments(arguments, {});
+    if (!parsed || parsed->Positional.empty()) {
         return PrintUsage(CliTableCommand());
     }
     auto table = std::make_unique<ConversionTable>();
     std::optional<std::string> error;
-    for (const std::string& path : arguments) {
+    for (const std::string& path : parsed->Positional) {
         try {
             LoadConversionTable(*table, path);
         } catch (const MirdaError& failure) {
@@ -67,6 +69,7 @@ int RunTable(const std::vector<std::string>& arguments) {
 
 const CliCommand& CliTableCommand() {
     static const CliCommand command{
-        "table", "table ファイル...  (換算表ファイルを順に読み込み、JSON で出力)", RunTable};
+        "table", "table ファイル...  (換算表ファイルを順に読み込み、JSON で出力)", RunTable,
+        "換算表ファイルを順に（前の表の上に）読み込み、できた表を JSON で出力します。"};
     return command;
 }

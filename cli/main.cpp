@@ -1,5 +1,6 @@
 // mirda-cli: the command-line companion of the scoring program. It shares the scoring,
 // data-file and drawing layers with the window and opens no window itself.
+#include "CliArguments.h"
 #include "CliCommand.h"
 #include "CliCommands.h"
 #include "Cp932.h"
@@ -9,23 +10,52 @@
 #include <cstring>
 #include <exception>
 
+#ifndef MIRDA_VERSION_TEXT
+#error "Build this file through the CMake target mirda-cli, which passes the version."
+#endif
+
 namespace {
 
-const CliCommand* FindCommand(const char* name) {
+const CliCommand* FindCommand(const std::string& name) {
     for (const CliCommand& command : AllCliCommands()) {
-        if (std::strcmp(command.Name, name) == 0) {
+        if (name == command.Name) {
             return &command;
         }
     }
     return nullptr;
 }
 
-int PrintOverallUsage() {
-    std::fputs("使い方:\n", stderr);
+void PrintOverallUsage(std::FILE* stream) {
+    std::fputs("使い方:\n", stream);
     for (const CliCommand& command : AllCliCommands()) {
-        std::fprintf(stderr, "  mirda-cli %s\n", command.Usage);
+        std::fprintf(stream, "  mirda-cli %s\n", command.Usage);
     }
+    std::fputs("  mirda-cli --help | --version\n"
+               "各コマンドの説明: mirda-cli COMMAND --help\n",
+               stream);
+}
+
+int WrongUse() {
+    PrintOverallUsage(stderr);
     return CliExit::Usage;
+}
+
+// "--help" or "-h" among a command's own arguments (before a "--" that ends the options).
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (argument == "--") {
+            return false;
+        }
+        if (argument == "--help" || argument == "-h") {
+            return true;
+        }
+    }
+    return false;
+}
+
+int PrintCommandHelp(const CliCommand& command) {
+    std::printf("使い方: mirda-cli %s\n\n%s\n", command.Usage, command.Summary);
+    return CliExit::Ok;
 }
 
 // The core error's CP932 message in UTF-8, or its bytes as they stand when even the conversion
@@ -46,18 +76,36 @@ int PrintUsage(const CliCommand& command) {
 }
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        return PrintOverallUsage();
+    const auto parsed = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc), {},
+                                          {"help", "h", "version"}, true);
+    if (!parsed) {
+        return WrongUse();
     }
-    const CliCommand* command = FindCommand(argv[1]);
+    if (parsed->Switches.count("help") != 0 || parsed->Switches.count("h") != 0) {
+        PrintOverallUsage(stdout);
+        return CliExit::Ok;
+    }
+    if (parsed->Switches.count("version") != 0) {
+        std::printf("mirda-cli %s\n", MIRDA_VERSION_TEXT);
+        return CliExit::Ok;
+    }
+    if (parsed->Positional.empty()) {
+        return WrongUse();
+    }
+    const CliCommand* command = FindCommand(parsed->Positional.front());
     if (command == nullptr) {
-        std::fprintf(stderr, "不明なコマンドです: %s\n", argv[1]);
-        return PrintOverallUsage();
+        std::fprintf(stderr, "不明なコマンドです: %s\n", parsed->Positional.front().c_str());
+        return WrongUse();
+    }
+    const std::vector<std::string> arguments(parsed->Positional.begin() + 1,
+                                             parsed->Positional.end());
+    if (AsksForHelp(arguments)) {
+        return PrintCommandHelp(*command);
     }
     // The one place a failure of a command is reported: the core's errors carry a CP932
     // message; any other exception (an iconv failure, an exhausted memory) its own text.
     try {
-        return command->Run(std::vector<std::string>(argv + 2, argv + argc));
+        return command->Run(arguments);
     } catch (const MirdaError& error) {
         std::fprintf(stderr, "%s\n", Utf8Message(error).c_str());
     } catch (const std::exception& error) {

@@ -16,9 +16,9 @@ constexpr int NoTableItem = -1;
 // error here, so that no examinee is ever scored with an empty table.
 class WindowTableChoice {
 public:
-    WindowTableChoice(ConversionTable& table, std::string folder)
-        : table_(table), folder_(std::move(folder)) {
-        if (LoadStartingTable(table_, folder_)) {
+    WindowTableChoice(ConversionTable& table, DataSearch folders)
+        : table_(table), folders_(std::move(folders)) {
+        if (LoadStartingTable(table_, folders_)) {
             loadedItem_ = HighSchoolTableItem;
         }
     }
@@ -32,22 +32,22 @@ public:
 private:
     void Load(int item) {
         loadedItem_ = NoTableItem;
-        LoadConversionTable(table_, TablePathOf(item, folder_));
+        LoadConversionTable(table_, TablePathOf(item, folders_));
         loadedItem_ = item;
     }
 
     ConversionTable& table_;
-    std::string folder_;
+    DataSearch folders_;
     int loadedItem_ = NoTableItem;
 };
 
 ExamineeScorer::ExamineeScorer(const std::optional<std::string>& tablePath,
-                               const std::string& tableFolder)
+                               const DataSearch& tableFolders)
     : sheet_(std::make_unique<ScoreSheet>()) {
     if (tablePath) {
         LoadConversionTable(sheet_->Table, *tablePath);
     } else {
-        choice_ = std::make_unique<WindowTableChoice>(sheet_->Table, tableFolder);
+        choice_ = std::make_unique<WindowTableChoice>(sheet_->Table, tableFolders);
     }
 }
 

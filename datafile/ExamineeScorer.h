@@ -12,14 +12,14 @@ class WindowTableChoice;
 
 // Scores the examinees of a data file one after another, in file order, as the window would
 // show them: with `tablePath`, that one table serves everyone; without, each examinee's 換算表
-// chooses its table from `tableFolder` by the rule of TableChoice.h, starting as the window does
-// and loaded over the cells the previous table left (so a result may depend on the examinees
-// before it).
+// chooses its table from `tableFolders` by the rule of TableChoice.h (each file from the first
+// folder that holds it), starting as the window does and loaded over the cells the previous
+// table left (so a result may depend on the examinees before it).
 class ExamineeScorer {
 public:
     // Loads the given table; throws the table loader's MirdaError.
     explicit ExamineeScorer(const std::optional<std::string>& tablePath,
-                            const std::string& tableFolder = TableFolder());
+                            const DataSearch& tableFolders = TableFolders());
     ~ExamineeScorer();
     ExamineeScorer(const ExamineeScorer&) = delete;
     ExamineeScorer& operator=(const ExamineeScorer&) = delete;

@@ -3,14 +3,31 @@
 #include "CoreTexts.h"
 #include "Cp932.h"
 #include "DataFileTexts.h"
+#include "DataFolders.h"
 #include "IniFile.h"
 #include "MirdaError.h"
 #include "ProgramFolder.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 namespace {
 
 constexpr const char* WindowSection = "Window";
 constexpr const char* DataSection = "Data";
+
+// Creates the folder and its missing parents; a failure shows later, when the file is saved.
+void MakeFolders(const std::string& folder) {
+    for (size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1)) {
+        const std::string part = folder.substr(0, slash);
+        if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+            return;
+        }
+    }
+}
 
 } // namespace
 
@@ -20,6 +37,20 @@ std::string SettingsFilePath(const std::string& programPath) {
     const bool hasExtension =
         dot != std::string::npos && (slash == std::string::npos || dot > slash);
     return (hasExtension ? programPath.substr(0, dot) : programPath) + ".ini";
+}
+
+std::string SettingsFileLocation(const std::string& programPath, bool portable,
+                                 const std::string& configHome) {
+    if (portable || configHome.empty()) {
+        return SettingsFilePath(programPath);
+    }
+    return configHome + "/mirda/mirda.ini";
+}
+
+std::string ProgramSettingsFile(const std::string& programPath) {
+    return SettingsFileLocation(
+        programPath, TablesBesideProgram(FolderPart(programPath)),
+        XdgBaseFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), "/.config"));
 }
 
 MirdaSettings ReadSettingsFile(const std::string& path, int32_t screenWidth, int32_t screenHeight,
@@ -48,6 +79,7 @@ void WriteSettingsFile(const std::string& path, const WindowBounds& bounds, int3
     file.Write(WindowSection, "Status", std::to_string(status));
     file.Write(DataSection, "Path", FolderPart(currentFileName));
     try {
+        MakeFolders(FolderPart(path));
         file.Save(path);
     } catch (const MirdaError&) {
         throw MirdaError(CoreTexts::FormatS(DataFileTexts::CannotWriteTo(), Cp932::FromUtf8(path)));

@@ -1,28 +1,23 @@
 #include "TableChoice.h"
 
-#include "ProgramFolder.h"
 #include "TableLoader.h"
 
-#include <sys/stat.h>
-
-std::string TableFolder() {
-    return ProgramFolder();
+DataSearch TableFolders() {
+    return DataFolders();
 }
 
 const char* TableFileOf(int item) {
     return item == JuniorHighTableItem ? "MirdaC.dat" : "MirdaA.dat";
 }
 
-std::string TablePathOf(int item, const std::string& folder) {
-    return folder + TableFileOf(item);
+std::string TablePathOf(int item, const DataSearch& folders) {
+    return folders.Find(TableFileOf(item));
 }
 
-bool LoadStartingTable(ConversionTable& table, const std::string& folder) {
-    const std::string path = TablePathOf(HighSchoolTableItem, folder);
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
+bool LoadStartingTable(ConversionTable& table, const DataSearch& folders) {
+    if (!folders.Holds(TableFileOf(HighSchoolTableItem))) {
         return false;
     }
-    LoadConversionTable(table, path);
+    LoadConversionTable(table, TablePathOf(HighSchoolTableItem, folders));
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConversionTable.h"
+#include "DataFolders.h"
 
 #include <string>
 
@@ -10,16 +11,17 @@
 constexpr int JuniorHighTableItem = 0; // 換算表 "中学生用": MirdaC.dat
 constexpr int HighSchoolTableItem = 1; // 換算表 "高校以上用": MirdaA.dat
 
-// The folder the table files are looked for in, with its trailing "/": the program's folder.
-std::string TableFolder();
+// Where the table files are looked for: DataFolders() (beside the program, the user's data
+// folder, the installed data folder), each file from the first folder that holds it.
+DataSearch TableFolders();
 
 // The file name of the table for a 換算表 item: MirdaC.dat for 中学生用, MirdaA.dat otherwise.
 const char* TableFileOf(int item);
 
-// `folder` (with its trailing "/") followed by the file name of the item's table.
-std::string TablePathOf(int item, const std::string& folder = TableFolder());
+// The path of the item's table in the first of `folders` that holds it (DataSearch::Find).
+std::string TablePathOf(int item, const DataSearch& folders = TableFolders());
 
-// The table every new sheet starts with: MirdaA.dat from `folder`, when it exists there (its
+// The table every new sheet starts with: MirdaA.dat from `folders`, when one holds it (its
 // absence is no error; the table then stays as it is). Returns true when it was loaded; throws
 // the table loader's MirdaError when it exists but cannot be read.
-bool LoadStartingTable(ConversionTable& table, const std::string& folder = TableFolder());
+bool LoadStartingTable(ConversionTable& table, const DataSearch& folders = TableFolders());

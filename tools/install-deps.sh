@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the program need, when missing.
+#   tools/install-deps.sh            for building and testing
+#   tools/install-deps.sh --package  also for building and checking the Debian package
 set -euo pipefail
 
 packages=(
@@ -9,6 +11,10 @@ packages=(
     fonts-ipafont-gothic fonts-ipafont-mincho
     poppler-utils
 )
+# --package: also what tools/check-package.sh needs to build and check the Debian package.
+if [[ "${1:-}" == "--package" ]]; then
+    packages+=(dpkg-dev fakeroot file lintian desktop-file-utils appstream util-linux)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

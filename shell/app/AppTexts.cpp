@@ -46,4 +46,8 @@ QFont WindowFont() {
     return font;
 }
 
+QString StartingFileArgument() {
+    return QStringLiteral("起動時に作業ファイルとして開くデータファイル");
+}
+
 } // namespace AppTexts

@@ -6,8 +6,9 @@
 // Texts and the font of the application itself that more than one window or command uses.
 namespace AppTexts {
 
-QString ApplicationTitle();  // "ミルダくん！": caption of the error report
-QString MainWindowCaption(); // caption of the main window before a working file is open
+QString ApplicationTitle();     // "ミルダくん！": caption of the error report
+QString MainWindowCaption();    // caption of the main window before a working file is open
+QString StartingFileArgument(); // what `mirda FILE` does, for `mirda --help`
 QString PrintJobTitle(const QString& name); // "ミルダくん！-[name]": print job and progress
 
 QString CannotPrint();                           // "印刷できません"

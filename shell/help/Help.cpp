@@ -1,6 +1,8 @@
 #include "Help.h"
 
+#include "DataFolders.h"
 #include "HelpWindow.h"
+#include "QtBoundary.h"
 #include "app/AppTexts.h"
 #include "app/ErrorReport.h"
 
@@ -54,13 +56,18 @@ QString HelpFileOf(const QString& programFile) {
     return folder + QLatin1Char('/') + stem + QStringLiteral(".hlp");
 }
 
+QString ProgramHelpFile() {
+    const QString name = QFileInfo(HelpFileOf(QCoreApplication::applicationFilePath())).fileName();
+    return PathToQString(FindDataFile(QStringToPath(name)));
+}
+
 void SetHelpFile(const QString& path) {
     HelpFilePath() = path;
 }
 
 QString HelpFile() {
     if (HelpFilePath().isEmpty()) {
-        return HelpFileOf(QCoreApplication::applicationFilePath());
+        return ProgramHelpFile();
     }
     return HelpFilePath();
 }

@@ -8,6 +8,10 @@
 // (/opt/mirda/mirda gives /opt/mirda/mirda.hlp, other.exe gives other.hlp).
 QString HelpFileOf(const QString& programFile);
 
+// The running program's help file (HelpFileOf's name) from the first of DataFolders() that
+// holds it.
+QString ProgramHelpFile();
+
 // The help file that the help commands show; the running program's by default.
 void SetHelpFile(const QString& path);
 QString HelpFile();

@@ -32,8 +32,8 @@ bool IsEnterKey(const QEvent* event) {
 
 } // namespace
 
-TForm1::TForm1(std::unique_ptr<Prompts> prompts, std::string tableFolder, QWidget* parent)
-    : QMainWindow(parent), prompts_(std::move(prompts)), tableFolder_(std::move(tableFolder)) {
+TForm1::TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders, QWidget* parent)
+    : QMainWindow(parent), prompts_(std::move(prompts)), tableFolders_(std::move(tableFolders)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(AppTexts::MainWindowCaption());
     setFont(AppTexts::WindowFont());
@@ -87,14 +87,14 @@ void TForm1::ConnectHandlers() {
 }
 
 // Creation: the level letters, an empty examinee list, and the table for high school and above
-// when it lies beside the program (its absence is no error).
+// when one of the table folders holds it (its absence is no error).
 void TForm1::FormCreate() {
     Guard([this] {
-        SetHelpFile(HelpFileOf(QCoreApplication::applicationFilePath()));
+        SetHelpFile(ProgramHelpFile());
         sheet_.LevelLetter = DefaultLevelLetters();
         sheet_.ExamineeLines.clear();
         sheet_.CurrentRecord = 0;
-        LoadStartingTable(sheet_.Table, tableFolder_);
+        LoadStartingTable(sheet_.Table, tableFolders_);
     });
 }
 

@@ -43,8 +43,9 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
 public:
-    // `tableFolder` is where the conversion tables lie (with its trailing "/").
-    explicit TForm1(std::unique_ptr<Prompts> prompts, std::string tableFolder = TableFolder(),
+    // `tableFolders` are where the conversion tables are looked for (TableChoice.h), each file
+    // in the first folder that holds it.
+    explicit TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders = TableFolders(),
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -60,6 +61,9 @@ public:
     // The settings file read at the first showing and written at closing; by default the
     // program's path with ".ini". Set it before the window is shown.
     void SetSettingsFile(std::string path);
+    // The data file to open as the working file at the first showing, instead of asking with
+    // the new/open dialog; when it is rejected (as File_Open rejects it) the dialog follows.
+    void SetStartingFile(const QString& path);
     // UMainPrint.cpp, UMainHelp.cpp: the windows created at program start that the commands
     // show (they must outlive the window's use of them), and the one printer of the window.
     void SetPreviewWindow(TFPreview* preview);
@@ -129,6 +133,7 @@ private:
     void File_NewExecute();
     void File_OpenExecute();
     void OpenWorkingFile(const QString& path);
+    bool TakeWorkingFile(const QString& path);
     void SaveWorkingFile();
     void TakeNewFileHeader();
     bool MayOverwrite(const QString& path);
@@ -200,11 +205,12 @@ private:
     // gives them (Panel3, ed_PName, FNewFileDlg, ProfileViewContext ...); every other private
     // member, here and in every class of shell/, is camelCase with a trailing underscore.
     std::unique_ptr<Prompts> prompts_;
-    std::string tableFolder_;
+    DataSearch tableFolders_;
     ScoreSheet sheet_;
     GraphContext ProfileViewContext{};
     GraphContext GroupViewContext{};
     std::string settingsFile_;
+    QString startingFile_;
     bool formShown_ = false;
     std::optional<QRect> pendingFrame_; // the frame read at start-up, until the frame is known
     bool placeIsFrameCorner_ = false;   // the window system reports the frame's corner as place

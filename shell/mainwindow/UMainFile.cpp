@@ -31,7 +31,7 @@ CalendarDate DateOf(const QDate& date) {
 // The dialog is created once and reused; "参照..." and "ヘルプ" go through the window's prompts
 // and error report. The file commands and the record buttons come to life here.
 void TForm1::ConnectWorkingFile() {
-    settingsFile_ = SettingsFilePath(QStringToPath(QCoreApplication::applicationFilePath()));
+    settingsFile_ = ProgramSettingsFile(QStringToPath(QCoreApplication::applicationFilePath()));
     FNewFileDlg = std::make_unique<TFNewFileDlg>();
     TFNewFileDlg* dialog = FNewFileDlg.get();
     dialog->SetSavePathChooser([this, dialog] {
@@ -67,6 +67,10 @@ void TForm1::SetSettingsFile(std::string path) {
     settingsFile_ = std::move(path);
 }
 
+void TForm1::SetStartingFile(const QString& path) {
+    startingFile_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!formShown_ && !event->spontaneous()) {
@@ -83,6 +87,9 @@ void TForm1::FormShow() {
 }
 
 void TForm1::ChooseStartingFile() {
+    if (!startingFile_.isEmpty() && TakeWorkingFile(startingFile_)) {
+        return;
+    }
     if (prompts_->RunDialog(*FNewFileDlg) != QDialog::Accepted) {
         return;
     }
@@ -142,11 +149,15 @@ void TForm1::File_OpenExecute() {
     }
 }
 
-// A rejected file changes nothing: the working file, its examinees and the screen stay.
 void TForm1::OpenWorkingFile(const QString& path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        return;
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        TakeWorkingFile(path);
     }
+}
+
+// A rejected file changes nothing: the working file, its examinees and the screen stay. A file
+// that cannot be read at all is rejected as "ファイル %s は開けません".
+bool TForm1::TakeWorkingFile(const QString& path) {
     ExamineeFileReading reading = ReadExamineeFile(QStringToPath(path));
     if (reading.Rejection) {
         const FileRejection& rejection = *reading.Rejection;
@@ -156,13 +167,14 @@ void TForm1::OpenWorkingFile(const QString& path) {
         } else {
             prompts_->ShowError(this, ErrorReportText(rejection.Message));
         }
-        return;
+        return false;
     }
     AdoptExamineeFile(sheet_, QStringToPath(path), std::move(*reading.Content));
     ClearForNewRecord();
     ShowRecord();
     UpdateResults();
     ShowCaption();
+    return true;
 }
 
 // Writes the whole file at once. A failure throws before "Delete" is enabled again and before

@@ -159,7 +159,7 @@ void TForm1::File_PrintAllExecute() {
     progress.setMinimumDuration(0);
     progress.show();
     // The window stays responsive between two pages, so that キャンセル can be pressed.
-    PrintClassReports(Printer(), PrinterPixelsPerMm, sheet_.ExamineeLines, tableFolder_,
+    PrintClassReports(Printer(), PrinterPixelsPerMm, sheet_.ExamineeLines, tableFolders_,
                       [&progress](int done) {
                           progress.setValue(done);
                           QCoreApplication::processEvents();

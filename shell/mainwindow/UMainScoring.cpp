@@ -156,7 +156,7 @@ void TForm1::DrawGroupTable() {
 }
 
 void TForm1::LoadChosenTable() {
-    LoadConversionTable(sheet_.Table, TablePathOf(RadioGroup3->ItemIndex(), tableFolder_));
+    LoadConversionTable(sheet_.Table, TablePathOf(RadioGroup3->ItemIndex(), tableFolders_));
 }
 
 // A table chosen (by the user or by the age): load it, convert every field again, recompute.

@@ -8,8 +8,6 @@
 #include <QScreen>
 #include <QWindow>
 
-#include <algorithm>
-
 namespace {
 
 constexpr uint8_t StatusMinimised = 1;
@@ -19,11 +17,12 @@ constexpr QSize DesignedMinimumSize(800, 600);
 } // namespace
 
 // Places the window by the settings (800 x 600 centred without them). The saved state waits for
-// the end of the start-up; the data folder defaults to the program's own folder.
+// the end of the start-up; the data folder defaults to the program's own folder when the tables
+// lie there, else to the user's home folder.
 void TForm1::ReadSettings() {
     const QRect screenArea = screen()->geometry();
-    const MirdaSettings settings =
-        ReadSettingsFile(settingsFile_, screenArea.width(), screenArea.height(), tableFolder_);
+    const MirdaSettings settings = ReadSettingsFile(
+        settingsFile_, screenArea.width(), screenArea.height(), StartingDataFolder(tableFolders_));
     const QRect frame(settings.Bounds.Left, settings.Bounds.Top, settings.Bounds.Width,
                       settings.Bounds.Height);
     const QMargins margins = FrameMargins();

@@ -12,8 +12,8 @@ namespace {
 
 // Draws the pages; false when `goOn` stopped the run.
 bool DrawPages(ReportPages& pages, const std::vector<std::string>& examineeLines,
-               const std::string& tableFolder, const std::function<bool(int)>& goOn) {
-    ExamineeScorer scorer(std::nullopt, tableFolder);
+               const DataSearch& tableFolders, const std::function<bool(int)>& goOn) {
+    ExamineeScorer scorer(std::nullopt, tableFolders);
     for (const std::string& line : examineeLines) {
         if (!goOn(pages.PageCount())) {
             return false;
@@ -40,13 +40,13 @@ void AbortJob(QPrinter& printer, ReportPages& pages) {
 
 std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm,
                                      const std::vector<std::string>& examineeLines,
-                                     const std::string& tableFolder,
+                                     const DataSearch& tableFolders,
                                      const std::function<bool(int)>& goOn) {
     PrintOutputFile output(printer);
     ReportPages pages(printer, pixelsPerMm);
     bool complete = false;
     try {
-        complete = DrawPages(pages, examineeLines, tableFolder, goOn);
+        complete = DrawPages(pages, examineeLines, tableFolders, goOn);
     } catch (...) {
         AbortJob(printer, pages);
         throw;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataFolders.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,7 +11,7 @@ class QPrinter;
 
 // Report pages of a whole testing occasion, in one print job: every examinee line of a working
 // file, in file order, scored on a sheet of its own (the window's sheet is never touched) with
-// the table that the examinee's 換算表 chooses from `tableFolder`, as `mirda-cli report` scores
+// the table that the examinee's 換算表 chooses from `tableFolders`, as `mirda-cli report` scores
 // them, each page composed on the printer's printable area. Before each examinee `goOn(done)`
 // is asked with the number of pages done so far; when it answers false the job is aborted (a
 // PDF file being printed is then left as it was: see PrintOutputFile).
@@ -18,5 +20,5 @@ class QPrinter;
 // job or a page.
 std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm,
                                      const std::vector<std::string>& examineeLines,
-                                     const std::string& tableFolder,
+                                     const DataSearch& tableFolders,
                                      const std::function<bool(int)>& goOn);

@@ -117,8 +117,8 @@ TEST(CliTable, MissingFileIsALoadError) {
 
 TEST(CliUsage, WrongArgumentsExit64WithUsage) {
     for (const Lines& arguments :
-         {Lines{}, Lines{"table"}, Lines{"table", "--help"}, Lines{"check-table"},
-          Lines{"check-table", "a", "b"}, Lines{"check-table", "-x"}, Lines{"nosuch"}}) {
+         {Lines{}, Lines{"table"}, Lines{"table", "--bogus", "a"}, Lines{"check-table", "a", "b"},
+          Lines{"check-table", "-x"}, Lines{"nosuch"}, Lines{"--bogus"}, Lines{"-x", "table"}}) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.ExitCode, 64) << arguments.size();
         EXPECT_EQ(run.Out, "");

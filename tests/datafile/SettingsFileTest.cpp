@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+
 namespace {
 
 TEST(SettingsFile, WrittenFromNothingHoldsTheKeysInOrder) {
@@ -62,7 +63,8 @@ TEST(SettingsFile, ReadsDefaultsForMissingOrNonIntegerValues) {
 
 TEST(SettingsFile, ReportsAFileItCannotWriteAndKeepsTheOldOne) {
     TempFolder folder;
-    const std::string missing = folder.Path("no/mirda.ini");
+    WriteBytes(folder.Path("ファイル"), "x"); // a file where the folder should be
+    const std::string missing = folder.Path("ファイル/mirda.ini");
     try {
         WriteSettingsFile(missing, WindowBounds{}, 2, "");
         FAIL() << "no error";
@@ -85,6 +87,39 @@ TEST(SettingsFile, LiesBesideTheProgramWithItsName) {
     EXPECT_EQ(SettingsFilePath("/opt/a.b/mirda"), "/opt/a.b/mirda.ini");
     EXPECT_EQ(FolderPart("/home/u/x.csv"), "/home/u/");
     EXPECT_EQ(FolderPart("Mirdatmp.csv"), "");
+}
+
+TEST(SettingsFile, CreatesItsMissingFoldersAtTheFirstWrite) {
+    TempFolder folder;
+    const std::string path = folder.Path("設定/.config/mirda/mirda.ini");
+    WriteSettingsFile(path, WindowBounds{1, 2, 3, 4}, 0, "/home/u/x.csv");
+    EXPECT_EQ(ReadSettingsFile(path, 800, 600, "/p/").Bounds.Height, 4);
+}
+
+TEST(SettingsFile, LiesBesideAPortableProgramElseInTheUsersConfigFolder) {
+    struct Case {
+        bool Portable;
+        const char* ConfigHome;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {true, "/home/u/.config", "/opt/mirda/mirda.ini"},
+        {false, "/home/u/.config", "/home/u/.config/mirda/mirda.ini"},
+        {false, "", "/opt/mirda/mirda.ini"}, // nowhere else to go
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SettingsFileLocation("/opt/mirda/mirda", c.Portable, c.ConfigHome), c.Expected)
+            << c.Portable << " " << c.ConfigHome;
+    }
+}
+
+TEST(SettingsFile, TheRunningProgramsFileFollowsItsTables) {
+    TempFolder folder;
+    const std::string program = folder.Path("mirda");
+    ScopedEnvironment configHome("XDG_CONFIG_HOME", folder.Path("設定"));
+    EXPECT_EQ(ProgramSettingsFile(program), folder.Path("設定/mirda/mirda.ini"));
+    WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n");
+    EXPECT_EQ(ProgramSettingsFile(program), folder.Path("mirda.ini"));
 }
 
 TEST(IniFile, AddsAMissingKeyBeforeTheBlankLinesThatEndItsSection) {

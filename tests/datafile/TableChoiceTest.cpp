@@ -23,9 +23,9 @@ TEST(TableChoice, JuniorHighTakesMirdaCAndEveryOtherItemMirdaA) {
                                                  {2, "MirdaA.dat"}};
     for (const auto& [item, file] : cases) {
         EXPECT_STREQ(TableFileOf(item), file) << item;
-        EXPECT_EQ(TablePathOf(item, "/表/"), std::string("/表/") + file) << item;
+        EXPECT_EQ(TablePathOf(item, std::string("/表/")), std::string("/表/") + file) << item;
     }
-    EXPECT_EQ(TableFolder(), ProgramFolder());
+    EXPECT_EQ(TableFolders().Folders().front(), ProgramFolder()); // beside the program first
     EXPECT_EQ(TablePathOf(HighSchoolTableItem), ProgramFolder() + "MirdaA.dat");
 }
 

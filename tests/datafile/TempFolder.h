@@ -25,6 +25,21 @@ private:
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 
+// Sets an environment variable for the scope (children started meanwhile inherit it); the
+// previous value, or its absence, returns at the end.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::string name_;
+    bool wasSet_;
+    std::string previous_;
+};
+
 // Limits the size of files this process writes, so that a write fails part way as on a full
 // disk (the signal the kernel sends then is ignored); the previous limit returns at the end.
 class ScopedFileSizeLimit {

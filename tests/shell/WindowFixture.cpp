@@ -50,6 +50,9 @@ void WindowTest::OpenWindow(std::function<int(QDialog&)> startDialog) {
                                                   : [](QDialog&) { return 0; });
     window_ = std::make_unique<TForm1>(std::move(prompts), folder_.path().toStdString() + "/");
     window_->SetSettingsFile(SettingsPath());
+    if (!startingFile_.isEmpty()) {
+        window_->SetStartingFile(startingFile_);
+    }
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));

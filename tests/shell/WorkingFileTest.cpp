@@ -102,6 +102,41 @@ TEST_F(WorkingFileTest, StartOpensAnExistingFileAtItsLastExaminee) {
     EXPECT_EQ(window_->windowTitle(), CaptionFor(path));
 }
 
+// `mirda FILE`: the file opens at start-up (a relative name from the current folder) and the
+// dialog is never shown.
+TEST_F(WorkingFileTest, StartingFileOpensInsteadOfTheDialog) {
+    const std::string path = WorkPath("起動.csv");
+    WriteDataFile(path, {Examinee("一郎", "1"), Examinee("二郎", "2")});
+    startingFile_ = QStringLiteral("起動.csv");
+    OpenWindow();
+    EXPECT_EQ(prompts_->DialogAnswers.size(), 1u) << "the start-up dialog ran";
+    EXPECT_EQ(Position(), QStringLiteral("2/2"));
+    EXPECT_EQ(window_->Sheet().CurrentFileName, path);
+    EXPECT_EQ(window_->windowTitle(), CaptionFor(path));
+}
+
+// A starting file that File_Open would refuse is refused alike, then the dialog follows.
+TEST_F(WorkingFileTest, RejectedStartingFileShowsWhyThenTheDialog) {
+    const std::string bad = WorkPath("不正.csv");
+    WriteBytes(bad, "実施日=2003/02/14\r\nx\r\ny\r\nz\r\nw\r\n");
+    startingFile_ = Q(bad);
+    OpenWindow();
+    EXPECT_TRUE(prompts_->DialogAnswers.empty()) << "the start-up dialog did not run";
+    ASSERT_EQ(prompts_->CaptionedErrors.size(), 1);
+    EXPECT_EQ(prompts_->CaptionedErrors[0],
+              QStringLiteral("不正なファイル|") + Q(bad) +
+                  QStringLiteral("はミルダ君くん！のデータではありません"));
+    EXPECT_TRUE(window_->Sheet().CurrentFileName.empty());
+    window_->close();
+
+    const std::string missing = WorkPath("無い.csv");
+    startingFile_ = Q(missing);
+    OpenWindow();
+    EXPECT_TRUE(prompts_->DialogAnswers.empty());
+    ASSERT_EQ(prompts_->Errors.size(), 1);
+    EXPECT_NE(prompts_->Errors[0].indexOf(Q(missing)), -1) << prompts_->Errors[0].toStdString();
+}
+
 // A file without its version line is refused; the file in use stays, and it is the one that
 // closing writes.
 TEST_F(WorkingFileTest, RejectedFileLeavesThePreviousOneInUse) {

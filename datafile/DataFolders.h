@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The folders searched, in order, for the conversion tables and the help file. Each file is
+// taken from the first folder that holds it. Every folder ends with "/".
+class DataSearch {
+public:
+    // Only `folder`: a program whose data lies in one known place (or a test's folder).
+    DataSearch(std::string folder); // NOLINT(google-explicit-constructor)
+    explicit DataSearch(std::vector<std::string> folders);
+
+    // The path of `name` in the first folder that holds it as a file; when none does, its path
+    // in the first folder, so that a message names the place looked at first.
+    std::string Find(const std::string& name) const;
+    // True when some folder holds `name` as a file.
+    bool Holds(const std::string& name) const;
+    const std::vector<std::string>& Folders() const { return folders_; }
+
+private:
+    std::vector<std::string> folders_;
+};
+
+// The folders of the running program: beside the program, then the user's data folder
+// ($XDG_DATA_HOME/mirda, by default ~/.local/share/mirda), then the installed data folder
+// (share/mirda beside the program's bin folder).
+DataSearch DataFolders();
+
+// DataFolders().Find(name).
+std::string FindDataFile(const std::string& name);
+
+// The list for given places; pure. `userDataHome` is the user's data folder, the empty text
+// when there is none; `installedFolder` is left out when it equals `programFolder`.
+std::vector<std::string> DataFolderList(const std::string& programFolder,
+                                        const std::string& userDataHome,
+                                        const std::string& installedFolder);
+
+// A user's base folder by the XDG rule, without trailing "/": `xdgValue` when it is an
+// absolute path, else `home` + `fallback` (e.g. "/.config"), else the empty text. Pure.
+std::string XdgBaseFolder(const char* xdgValue, const char* home, const char* fallback);
+
+// The folder the open dialog shows when none is stored: the first of `folders` when it holds a
+// table (the portable case), else the user's home folder ($HOME/), else the first folder.
+std::string StartingDataFolder(const DataSearch& folders);
+
+// True when the folder holds either conversion table: the program then keeps its data, and
+// its settings, beside itself (the portable case).
+bool TablesBesideProgram(const std::string& programFolder);

@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// Closes `window` as the user would (the working file and the settings are saved) when the
+// process receives SIGTERM or SIGHUP, as a session manager or `kill` sends them at logout,
+// instead of ending without saving. Call once, after the window exists.
+void CloseOnTerminationSignal(QWidget* window);

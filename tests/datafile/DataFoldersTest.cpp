@@ -1,0 +1,87 @@
+#include "DataFolders.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// Three folders as the program searches them: beside the program, the user's, the installed.
+class DataFoldersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"プログラム", "利用者", "共有"}) {
+            std::filesystem::create_directory(root_.Path(name));
+        }
+    }
+    std::string Folder(const char* name) const { return root_.Path(name) + "/"; }
+    DataSearch Search() const {
+        return DataSearch({Folder("プログラム"), Folder("利用者"), Folder("共有")});
+    }
+
+    TempFolder root_;
+};
+
+TEST_F(DataFoldersTest, TakesEachFileFromTheFirstFolderThatHoldsIt) {
+    WriteBytes(Folder("共有") + "MirdaA.dat", "a");
+    WriteBytes(Folder("共有") + "MirdaC.dat", "c");
+    WriteBytes(Folder("利用者") + "MirdaA.dat", "licensed");
+    EXPECT_EQ(Search().Find("MirdaA.dat"), Folder("利用者") + "MirdaA.dat");
+    EXPECT_EQ(Search().Find("MirdaC.dat"), Folder("共有") + "MirdaC.dat");
+
+    WriteBytes(Folder("プログラム") + "MirdaC.dat", "portable");
+    EXPECT_EQ(Search().Find("MirdaC.dat"), Folder("プログラム") + "MirdaC.dat");
+    EXPECT_TRUE(Search().Holds("MirdaC.dat"));
+}
+
+TEST_F(DataFoldersTest, NamesTheFirstFolderWhenNoneHoldsTheFile) {
+    std::filesystem::create_directory(Folder("利用者") + "mirda.hlp"); // a folder is no file
+    EXPECT_EQ(Search().Find("mirda.hlp"), Folder("プログラム") + "mirda.hlp");
+    EXPECT_FALSE(Search().Holds("mirda.hlp"));
+    EXPECT_EQ(DataSearch(Folder("共有")).Find("x"), Folder("共有") + "x");
+}
+
+TEST_F(DataFoldersTest, ThePortableCaseIsTheProgramFolderHoldingATable) {
+    EXPECT_FALSE(TablesBesideProgram(Folder("プログラム")));
+    {
+        ScopedEnvironment home("HOME", root_.Path("利用者"));
+        EXPECT_EQ(StartingDataFolder(Search()), Folder("利用者")); // not the program's folder
+    }
+
+    WriteBytes(Folder("プログラム") + "MirdaC.dat", "c");
+    EXPECT_TRUE(TablesBesideProgram(Folder("プログラム")));
+    EXPECT_EQ(StartingDataFolder(Search()), Folder("プログラム"));
+}
+
+TEST(DataFolderList, ProgramThenUserThenInstalled) {
+    using List = std::vector<std::string>;
+    EXPECT_EQ(DataFolderList("/usr/bin/", "/home/u/.local/share", "/usr/share/mirda"),
+              (List{"/usr/bin/", "/home/u/.local/share/mirda/", "/usr/share/mirda/"}));
+    EXPECT_EQ(DataFolderList("/opt/m/", "", "/opt/share/mirda/"),
+              (List{"/opt/m/", "/opt/share/mirda/"}));
+    // The build folder with no share/mirda beside it still searches the user's folder.
+    EXPECT_EQ(DataFolderList("/b/", "/d", "/b/"), (List{"/b/", "/d/mirda/"}));
+}
+
+TEST(XdgBaseFolder, TakesAnAbsoluteValueElseTheHomeFallback) {
+    struct Case {
+        const char* Value;
+        const char* Home;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"/x/data", "/home/u", "/x/data"},
+        {"relative/data", "/home/u", "/home/u/.local/share"}, // ignored, as the rule says
+        {"", "/home/u", "/home/u/.local/share"},
+        {nullptr, "/home/u", "/home/u/.local/share"},
+        {nullptr, nullptr, ""},
+        {nullptr, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(XdgBaseFolder(c.Value, c.Home, "/.local/share"), c.Expected)
+            << (c.Value ? c.Value : "(unset)") << " " << (c.Home ? c.Home : "(unset)");
+    }
+}
+
+} // namespace
