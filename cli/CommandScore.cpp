@@ -44,8 +44,11 @@ void WriteExaminee(JsonWriter& json, size_t record, const ExamineeRecord& examin
     json.EndObject();
 }
 
-// Scores every examinee line; throws the table loader's errors.
-std::string ScoreJson(const ExamineeFileContent& content, const std::optional<std::string>& table) {
+// Writes the JSON to stdout examinee by examinee as each is scored, so that neither the
+// examinees' texts nor the whole output are ever held at once. The opening goes out with the
+// first examinee, so a table that the first one needs and cannot be loaded leaves stdout empty.
+// Throws the table loader's errors.
+void WriteScoreJson(const ExamineeFileContent& content, const std::optional<std::string>& table) {
     ExamineeScorer scorer(table);
     JsonWriter json;
     json.BeginObject().Key("test_date").String(FormatFileDate(content.TestDate));
@@ -55,9 +58,11 @@ std::string ScoreJson(const ExamineeFileContent& content, const std::optional<st
     for (size_t k = 0; k < content.ExamineeLines.size(); ++k) {
         const ExamineeRecord examinee = ReadExamineeLine(content.ExamineeLines[k]);
         WriteExaminee(json, k + 1, examinee, scorer.Score(examinee));
+        json.FlushTo(stdout);
     }
     json.EndArray().EndObject();
-    return json.Text() + "\n";
+    json.FlushTo(stdout);
+    std::fputs("\n", stdout);
 }
 
 int RunScore(const std::vector<std::string>& arguments);
@@ -76,7 +81,7 @@ int RunScore(const std::vector<std::string>& arguments) {
     if (!content) {
         return CliExit::Failed;
     }
-    std::fputs(ScoreJson(*content, options->TablePath).c_str(), stdout);
+    WriteScoreJson(*content, options->TablePath);
     return CliExit::Ok;
 }
 

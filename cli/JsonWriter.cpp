@@ -176,6 +176,11 @@ JsonWriter& JsonWriter::Bool(bool value) {
     return *this;
 }
 
+void JsonWriter::FlushTo(std::FILE* out) {
+    std::fwrite(text_.data(), 1, text_.size(), out);
+    text_.clear();
+}
+
 JsonWriter& JsonWriter::Null() {
     BeforeValue();
     text_ += "null";

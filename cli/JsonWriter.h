@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     }
 
     const std::string& Text() const { return text_; }
+    // Writes the text so far to `out` and forgets it, the nesting kept, so that a long output
+    // goes out piece by piece.
+    void FlushTo(std::FILE* out);
 
 private:
     struct Scope {

@@ -1,6 +1,7 @@
 #include "AptitudeExport.h"
 
 #include "AtomicFile.h"
+#include "Computation.h"
 #include "DataFileTexts.h"
 #include "ExamineeLine.h"
 
@@ -8,28 +9,38 @@
 
 namespace {
 
-// A text as one CSV column: unchanged, or quoted when it would break the columns apart.
-std::string ExportColumn(const std::string& text) {
+// Appends a text as one CSV column: unchanged, or quoted when it would break the columns apart.
+void AppendColumn(std::string& line, const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
+        line += text;
+        return;
     }
-    std::string quoted = "\"";
+    line.push_back('"');
     for (const char c : text) {
         if (c == '"') {
-            quoted.push_back('"');
+            line.push_back('"');
         }
-        quoted.push_back(c);
+        line.push_back(c);
     }
-    quoted.push_back('"');
-    return quoted;
+    line.push_back('"');
 }
 
+// Only the raw entries of the line's fields are scored; its other fields are not read.
 std::string ExportLine(ScoreSheet& sheet, const std::string& examineeLine) {
-    const ExamineeFields fields = SplitExamineeLine(examineeLine);
-    ScoreExamineeRecord(sheet, RecordFromFields(fields));
-    std::string line = ExportColumn(fields[0]) + "," + ExportColumn(fields[5]);
+    ExamineeFields fields = SplitExamineeLine(examineeLine);
+    for (size_t k = 0; k < RawEntryCount; ++k) {
+        sheet.RawEntry[k] = std::move(fields[FirstRawField + k]);
+    }
+    ConvertAllTests(sheet);
+    ComputeAptitudes(sheet);
+    std::string line;
+    line.reserve(fields[0].size() + fields[5].size() + 48);
+    AppendColumn(line, fields[0]);
+    line.push_back(',');
+    AppendColumn(line, fields[5]);
     for (const int32_t score : sheet.AptScore) {
-        line += "," + std::to_string(score);
+        line.push_back(',');
+        line += std::to_string(score);
     }
     return line;
 }

@@ -9,8 +9,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <random>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,7 +54,7 @@ int CreateTemporaryBeside(const std::string& target, std::string& temporaryPath)
     return -1;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t result = write(fd, bytes.data() + written, bytes.size() - written);
@@ -64,6 +68,37 @@ bool WriteAll(int fd, const std::string& bytes) {
     }
     return true;
 }
+
+// Hands bytes to a descriptor in blocks of its buffer's size; remembers a failed write.
+class BufferedWriter {
+public:
+    explicit BufferedWriter(int fd) : fd_(fd) {}
+
+    void Write(std::string_view bytes) {
+        if (used_ + bytes.size() > sizeof buffer_) {
+            Flush();
+        }
+        if (bytes.size() >= sizeof buffer_) {
+            ok_ = ok_ && WriteAll(fd_, bytes);
+            return;
+        }
+        std::memcpy(buffer_ + used_, bytes.data(), bytes.size());
+        used_ += bytes.size();
+    }
+
+    // Writes what is buffered; false when any write failed.
+    bool Flush() {
+        ok_ = ok_ && WriteAll(fd_, std::string_view(buffer_, used_));
+        used_ = 0;
+        return ok_;
+    }
+
+private:
+    int fd_;
+    char buffer_[1 << 16];
+    size_t used_ = 0;
+    bool ok_ = true;
+};
 
 // Gives the new file the permissions of the file it replaces (a new file keeps those of its
 // creation, 0666 less the umask).
@@ -86,7 +121,10 @@ void SyncFolder(const std::string& target) {
 
 } // namespace
 
-void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+namespace {
+
+void WriteAtomically(const std::string& path,
+                     const std::function<void(BufferedWriter& writer)>& produce) {
     const std::string target = ResolvedTarget(path);
     struct stat info {};
     // Renaming over a folder, a device or a pipe would replace it rather than write into it.
@@ -98,7 +136,9 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     if (fd < 0) {
         ThrowCannotCreate(path);
     }
-    const bool written = WriteAll(fd, bytes) && KeepPermissions(fd, target) && fsync(fd) == 0;
+    auto writer = std::make_unique<BufferedWriter>(fd);
+    produce(*writer);
+    const bool written = writer->Flush() && KeepPermissions(fd, target) && fsync(fd) == 0;
     if (close(fd) != 0 || !written) {
         unlink(temporaryPath.c_str());
         ThrowWriteError();
@@ -110,11 +150,24 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     SyncFolder(target);
 }
 
+} // namespace
+
+void WriteFileAtomically(const std::string& path, const std::string& bytes) {
+    WriteAtomically(path, [&bytes](BufferedWriter& writer) { writer.Write(bytes); });
+}
+
+void WriteLinesAtomically(const std::string& path,
+                          std::initializer_list<const std::vector<std::string>*> parts) {
+    WriteAtomically(path, [parts](BufferedWriter& writer) {
+        for (const std::vector<std::string>* lines : parts) {
+            for (const std::string& line : *lines) {
+                writer.Write(line);
+                writer.Write("\r\n");
+            }
+        }
+    });
+}
+
 void WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
-    WriteFileAtomically(path, bytes);
+    WriteLinesAtomically(path, {&lines});
 }

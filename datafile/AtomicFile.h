@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,5 +12,10 @@
 // writing fails part way; in both cases the previous file is unchanged and nothing is left behind.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
-// Writes `lines` to `path` with WriteFileAtomically, each line followed by CR LF.
+// Writes `lines` to `path` as WriteFileAtomically does, each line followed by CR LF, through a
+// buffer: the lines are not gathered into one text first.
 void WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines);
+
+// The same for the lines of each of `parts` in turn.
+void WriteLinesAtomically(const std::string& path,
+                          std::initializer_list<const std::vector<std::string>*> parts);

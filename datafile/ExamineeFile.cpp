@@ -58,20 +58,27 @@ ExamineeFileReading ParseExamineeFile(std::string_view text, const std::string& 
     return reading;
 }
 
+namespace {
+
+// The four header lines and the fixed column titles.
+std::vector<std::string> HeaderLines(const ExamineeFileContent& content) {
+    return {std::string(VersionName) + "=1",
+            DataFileTexts::TestDateName() + "=" + FormatFileDate(content.TestDate),
+            DataFileTexts::TargetGroupName() + "=" + content.TargetGroup,
+            DataFileTexts::ScorerName() + "=" + content.Scorer, DataFileTexts::ColumnTitleLine()};
+}
+
+} // namespace
+
 std::vector<std::string> ExamineeFileLines(const ExamineeFileContent& content) {
-    std::vector<std::string> lines;
-    lines.reserve(HeaderLineCount + content.ExamineeLines.size());
-    lines.push_back(std::string(VersionName) + "=1");
-    lines.push_back(DataFileTexts::TestDateName() + "=" + FormatFileDate(content.TestDate));
-    lines.push_back(DataFileTexts::TargetGroupName() + "=" + content.TargetGroup);
-    lines.push_back(DataFileTexts::ScorerName() + "=" + content.Scorer);
-    lines.push_back(DataFileTexts::ColumnTitleLine());
+    std::vector<std::string> lines = HeaderLines(content);
     lines.insert(lines.end(), content.ExamineeLines.begin(), content.ExamineeLines.end());
     return lines;
 }
 
 std::string WriteExamineeFile(const std::string& path, const ExamineeFileContent& content) {
     const std::string target = path.empty() ? DefaultExamineeFileName : path;
-    WriteLinesAtomically(target, ExamineeFileLines(content));
+    const std::vector<std::string> header = HeaderLines(content);
+    WriteLinesAtomically(target, {&header, &content.ExamineeLines}); // the lines are not copied
     return target;
 }

@@ -27,10 +27,10 @@ std::string BuildExamineeLine(const ExamineeFields& fields) {
 }
 
 ExamineeFields SplitExamineeLine(std::string_view line) {
-    const std::vector<std::string> decoded = DecodeFieldList(line);
+    std::vector<std::string> decoded = DecodeFieldList(line);
     ExamineeFields fields;
     for (size_t k = 0; k < fields.size() && k < decoded.size(); ++k) {
-        fields[k] = decoded[k];
+        fields[k] = std::move(decoded[k]);
     }
     return fields;
 }

@@ -134,10 +134,7 @@ void DrawScoreLine(Canvas& canvas, const ChartGrid& g, const GraphContext& conte
     canvas.Polyline(points);
 }
 
-} // namespace
-
-void DrawAptitudeProfile(Canvas& canvas, GraphContext context) {
-    const ChartGrid g{MakeSheetGrid(context, 18, 22, 3)};
+void DrawChartGround(Canvas& canvas, const ChartGrid& g) {
     const int32_t characterHeight = R(2.5 * g.Unit);
     canvas.SetFontName(Texts().Gothic);
     canvas.SetFontHeight(-characterHeight);
@@ -147,8 +144,20 @@ void DrawAptitudeProfile(Canvas& canvas, GraphContext context) {
     DrawScoreGrid(canvas, g, metrics);
     DrawLevelLetters(canvas, g, metrics, characterHeight);
     DrawColumnsAndNames(canvas, g, metrics);
-    canvas.SetPenWidth(R(0.5 * g.Unit));
-    DrawScoreLine(canvas, g, context, 0, Colors::Red);
-    DrawScoreLine(canvas, g, context, AptitudeCount, Colors::Blue);
+}
+
+} // namespace
+
+void DrawAptitudeProfile(Canvas& canvas, GraphContext context, GraphParts parts) {
+    const ChartGrid g{MakeSheetGrid(context, 18, 22, 3)};
+    if (parts != GraphParts::Marks) {
+        DrawChartGround(canvas, g);
+    }
+    if (parts != GraphParts::Ground) {
+        canvas.SetPenStyle(PenStyle::Solid);
+        canvas.SetPenWidth(R(0.5 * g.Unit));
+        DrawScoreLine(canvas, g, context, 0, Colors::Red);
+        DrawScoreLine(canvas, g, context, AptitudeCount, Colors::Blue);
+    }
     canvas.SetPenWidth(1);
 }

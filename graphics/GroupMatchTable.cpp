@@ -13,8 +13,8 @@
 namespace {
 
 struct AreaLayout {
-    int NumberRow;  // n: rows above the area's number
-    double NameRow; // p: where its name lines start, in rows
+    int NumberRow;  // rows above the area's number
+    double NameRow; // where its name lines start, in rows
 };
 constexpr std::array<AreaLayout, AreaCount> AreaLayouts{{{0, 0.2},
                                                          {2, 2.2},
@@ -30,43 +30,57 @@ constexpr std::array<AreaLayout, AreaCount> AreaLayouts{{{0, 0.2},
                                                          {33, 32.6},
                                                          {35, 35}}};
 
+// The grid of the table, all derived from its height: a unit of 1/250 of it, the heading band
+// above the 40 group rows, and the columns from left to right: the area column, the group
+// number and name, the result letters, then the criterion cells one em of the table font wide.
 struct TableGrid {
     int32_t Left, Top;
     int64_t Height;
-    GraphUnit f;
-    int32_t a, em, v, w, x0, xR, xH;
-    std::array<int32_t, AptitudeCount + 1> CellStart; // cs of each column, then 29
+    GraphUnit Unit;         // 1/250 of the height
+    int32_t HeadingHeight;  // the heading band, 12 units
+    int32_t CellWidth;      // one criterion cell, and the em of the table font
+    int32_t RowHeight;      // one group row
+    int32_t AreaLineHeight; // the lines of an area's name
+    int32_t CriteriaLeft;   // the left edge of the first criterion cell
+    int32_t TableRight;     // the right edge of the last criterion cell
+    int32_t ResultLeft;     // the result letters "ＨｍＬ"
+    std::array<int32_t, AptitudeCount + 1> CellStart; // first cell of each column, then 29
+    GraphParts Parts;
 
-    int32_t RowTop(int row) const { return Top + a + row * v; }
-    int32_t TextTop(int row) const { return Top + a + R((row + 0.3) * v); }
-    int32_t Rf(double k) const { return R(k * f); }
-    int32_t CellX(int32_t cell) const { return x0 + cell * em; }
+    int32_t RowTop(int row) const { return Top + HeadingHeight + row * RowHeight; }
+    int32_t TextTop(int row) const { return Top + HeadingHeight + R((row + 0.3) * RowHeight); }
+    int32_t Units(double k) const { return R(k * Unit); }
+    int32_t CellX(int32_t cell) const { return CriteriaLeft + cell * CellWidth; }
+    bool DrawsGround() const { return Parts != GraphParts::Marks; }
+    bool DrawsMarks() const { return Parts != GraphParts::Ground; }
 };
 
-TableGrid MakeGrid(const GraphContext& c) {
+TableGrid MakeGrid(const GraphContext& c, GraphParts parts) {
     TableGrid g{};
     g.Left = c.Left;
     g.Top = c.Top;
     g.Height = static_cast<int64_t>(c.Bottom) - c.Top;
-    g.f = DivideUnit(static_cast<double>(g.Height), 250);
-    g.a = g.Rf(12);
-    g.em = static_cast<int32_t>(g.Height / 75);
-    g.v = static_cast<int32_t>(g.Height / 42);
-    g.w = static_cast<int32_t>(g.Height / 80);
-    g.x0 = g.Left + g.a + g.Rf(61);
-    g.xR = g.x0 + 29 * g.em;
-    g.xH = g.Left + g.a + g.Rf(50);
+    g.Unit = DivideUnit(static_cast<double>(g.Height), 250);
+    g.HeadingHeight = g.Units(12);
+    g.CellWidth = static_cast<int32_t>(g.Height / 75);
+    g.RowHeight = static_cast<int32_t>(g.Height / 42);
+    g.AreaLineHeight = static_cast<int32_t>(g.Height / 80);
+    g.CriteriaLeft = g.Left + g.HeadingHeight + g.Units(61);
+    g.TableRight = g.CriteriaLeft + 29 * g.CellWidth;
+    g.ResultLeft = g.Left + g.HeadingHeight + g.Units(50);
     g.CellStart[0] = 0;
     for (size_t j = 0; j < AptitudeCount; ++j) {
         g.CellStart[j + 1] = g.CellStart[j] + CriterionColumnWidths[j];
     }
+    g.Parts = parts;
     return g;
 }
 
-// The line through the letter of `level` in the column ending at cell ce.
-void DrawShortfallLine(Canvas& canvas, const TableGrid& g, int32_t ce, int32_t level, int row) {
+// The line through the letter of `level` in the column ending at cell `columnEnd`.
+void DrawShortfallLine(Canvas& canvas, const TableGrid& g, int32_t columnEnd, int32_t level,
+                       int row) {
     const double letter = std::clamp<int32_t>(level, 0, LevelCount - 1);
-    const int32_t x = g.x0 + R(g.em * (letter + ce - 5 - 0.5));
+    const int32_t x = g.CriteriaLeft + R(g.CellWidth * (letter + columnEnd - 5 - 0.5));
     canvas.Line(x, g.RowTop(row), x, g.RowTop(row + 1));
 }
 
@@ -82,25 +96,31 @@ void DrawCriterionCell(Canvas& canvas, const TableGrid& g, const ScoreSheet& she
     if (c == 0) {
         canvas.SetBrushColor(Colors::Silver);
         canvas.SetBrushStyle(BrushStyle::Solid);
-        canvas.Rectangle(g.CellX(cs), y1, g.CellX(ce) + 1, y2 + 1);
+        if (g.DrawsGround()) {
+            canvas.Rectangle(g.CellX(cs), y1, g.CellX(ce) + 1, y2 + 1);
+        }
         return;
     }
     canvas.SetBrushColor(Colors::White);
     canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.TextOut(g.CellX(cs), ty, PadLeft(shortfallLetters()[c], 2 * (ce - cs)));
+    if (g.DrawsGround()) {
+        canvas.TextOut(g.CellX(cs), ty, PadLeft(shortfallLetters()[c], 2 * (ce - cs)));
+    }
     canvas.SetBrushStyle(BrushStyle::Clear);
-    if (c >= 4) {
-        canvas.Ellipse(g.CellX(cs + 1), ty - 1, g.CellX(cs + 2) + 1, ty + g.em);
+    if (c >= 4 && g.DrawsGround()) {
+        canvas.Ellipse(g.CellX(cs + 1), ty - 1, g.CellX(cs + 2) + 1, ty + g.CellWidth);
     }
     canvas.SetBrushColor(Colors::Silver);
     canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.Rectangle(g.CellX(cs), y1, g.CellX(ce - c) + 1, y2 + 1);
+    if (g.DrawsGround()) {
+        canvas.Rectangle(g.CellX(cs), y1, g.CellX(ce - c) + 1, y2 + 1);
+    }
     canvas.SetPenColor(Colors::Red);
-    if (result.ShortOnAptitude[j]) {
+    if (result.ShortOnAptitude[j] && g.DrawsMarks()) {
         DrawShortfallLine(canvas, g, ce, sheet.AptLevel[j], row);
     }
     canvas.SetPenColor(Colors::Blue);
-    if (result.ShortOnAdjusted[j]) {
+    if (result.ShortOnAdjusted[j] && g.DrawsMarks()) {
         DrawShortfallLine(canvas, g, ce, sheet.AdjLevel[j], row);
     }
 }
@@ -110,13 +130,16 @@ void DrawGroupRow(Canvas& canvas, const TableGrid& g, const ScoreSheet& sheet,
     const GraphTexts& t = Texts();
     const int32_t y1 = g.RowTop(row);
     const int32_t ty = g.TextTop(row);
+    const int32_t rowLeft = g.Left + g.HeadingHeight;
     canvas.SetBrushColor(Colors::White);
     canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.Rectangle(g.Left + g.a, y1, g.xR + 1, g.RowTop(row + 1) + 1);
     canvas.SetFontName(t.Mincho);
-    canvas.TextOut(g.Left + g.a + g.Rf(2), ty, "(" + PadNumber(row + 1, 2) + ")");
-    canvas.TextOut(g.Left + g.a + g.Rf(9), ty, sheet.Table.Jobs[row].Name);
-    canvas.Line(g.Left + g.a, y1, g.xR, y1);
+    if (g.DrawsGround()) {
+        canvas.Rectangle(rowLeft, y1, g.TableRight + 1, g.RowTop(row + 1) + 1);
+        canvas.TextOut(rowLeft + g.Units(2), ty, "(" + PadNumber(row + 1, 2) + ")");
+        canvas.TextOut(rowLeft + g.Units(9), ty, sheet.Table.Jobs[row].Name);
+        canvas.Line(rowLeft, y1, g.TableRight, y1);
+    }
     canvas.SetFontName(t.Gothic);
     for (size_t j = 0; j < AptitudeCount; ++j) {
         DrawCriterionCell(canvas, g, sheet, result, row, j);
@@ -124,19 +147,24 @@ void DrawGroupRow(Canvas& canvas, const TableGrid& g, const ScoreSheet& sheet,
     canvas.SetBrushColor(Colors::White);
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetFontName(t.Gothic);
-    canvas.TextOut(g.xH, ty, t.ResultLetters);
+    if (g.DrawsGround()) {
+        canvas.TextOut(g.ResultLeft, ty, t.ResultLetters);
+    }
     canvas.SetPenColor(Colors::Black);
     canvas.SetBrushStyle(BrushStyle::Clear);
     const int32_t k = static_cast<int32_t>(result.Match);
-    canvas.Ellipse(g.xH + k * g.em - 1, ty - 1, g.xH + (k + 1) * g.em, ty + g.em);
+    if (g.DrawsMarks()) {
+        canvas.Ellipse(g.ResultLeft + k * g.CellWidth - 1, ty - 1,
+                       g.ResultLeft + (k + 1) * g.CellWidth, ty + g.CellWidth);
+    }
 }
 
 void DrawHeadingLevel(Canvas& canvas, const TableGrid& g, const std::string& letter, bool circled,
                       int32_t xc, double textRow, double circleRow) {
-    canvas.TextOut(xc, g.Top + g.Rf(textRow), letter);
+    canvas.TextOut(xc, g.Top + g.Units(textRow), letter);
     if (circled) {
-        canvas.Ellipse(xc, g.Top + g.Rf(circleRow) + 1, xc + g.em + g.Rf(0.5) - 1,
-                       g.Top + g.Rf(textRow) + g.em);
+        canvas.Ellipse(xc, g.Top + g.Units(circleRow) + 1, xc + g.CellWidth + g.Units(0.5) - 1,
+                       g.Top + g.Units(textRow) + g.CellWidth);
     }
 }
 
@@ -145,20 +173,27 @@ void DrawColumnHeadings(Canvas& canvas, const TableGrid& g, const ScoreSheet& sh
     for (size_t j = 0; j < AptitudeCount; ++j) {
         const int32_t cs = g.CellStart[j];
         const double cj = cs + (g.CellStart[j + 1] - cs) / 2.0;
-        const int32_t xc = g.x0 + R(g.em * (cj - 0.5));
-        canvas.TextOut(xc, g.Top + g.Rf(0.5), t.AptitudeLetters[j]);
-        canvas.TextOut(g.x0 + R(g.em * (cj - 1)) + 1, g.Top + g.Rf(8), t.CriterionBrackets);
-        canvas.SetFontColor(Colors::Red);
-        canvas.SetPenColor(Colors::Red);
-        DrawHeadingLevel(canvas, g, sheet.LetterOf(sheet.AptLevel[j]), sheet.AptLevel[j] == 2, xc,
-                         4.5, 4);
-        canvas.SetFontColor(Colors::Blue);
-        canvas.SetPenColor(Colors::Blue);
-        DrawHeadingLevel(canvas, g, sheet.LetterOf(sheet.AdjLevel[j]), sheet.AdjLevel[j] == 2, xc,
-                         8, 7.5);
+        const int32_t xc = g.CriteriaLeft + R(g.CellWidth * (cj - 0.5));
+        if (g.DrawsGround()) {
+            canvas.TextOut(xc, g.Top + g.Units(0.5), t.AptitudeLetters[j]);
+            canvas.TextOut(g.CriteriaLeft + R(g.CellWidth * (cj - 1)) + 1, g.Top + g.Units(8),
+                           t.CriterionBrackets);
+        }
+        if (g.DrawsMarks()) {
+            canvas.SetFontColor(Colors::Red);
+            canvas.SetPenColor(Colors::Red);
+            DrawHeadingLevel(canvas, g, sheet.LetterOf(sheet.AptLevel[j]), sheet.AptLevel[j] == 2,
+                             xc, 4.5, 4);
+            canvas.SetFontColor(Colors::Blue);
+            canvas.SetPenColor(Colors::Blue);
+            DrawHeadingLevel(canvas, g, sheet.LetterOf(sheet.AdjLevel[j]), sheet.AdjLevel[j] == 2,
+                             xc, 8, 7.5);
+        }
         canvas.SetFontColor(Colors::Black);
         canvas.SetPenColor(Colors::Black);
-        canvas.Line(g.CellX(cs), g.Top, g.CellX(cs), g.RowTop(JobCount));
+        if (g.DrawsGround()) {
+            canvas.Line(g.CellX(cs), g.Top, g.CellX(cs), g.RowTop(JobCount));
+        }
     }
 }
 
@@ -166,11 +201,21 @@ void DrawHeadingBand(Canvas& canvas, const TableGrid& g, const ScoreSheet& sheet
     canvas.SetPenColor(Colors::Black);
     canvas.SetBrushColor(Colors::White);
     canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.Rectangle(g.Left, g.Top, g.xR + 1, g.Top + g.a + 1);
+    const int32_t bandBottom = g.Top + g.HeadingHeight;
+    if (g.DrawsGround()) {
+        canvas.Rectangle(g.Left, g.Top, g.TableRight + 1, bandBottom + 1);
+    } else {
+        // The band's lower edge is the first row's upper edge: it covers that row's marks.
+        canvas.Line(g.Left, bandBottom, g.TableRight + 1, bandBottom);
+    }
     canvas.SetBrushStyle(BrushStyle::Clear);
     DrawColumnHeadings(canvas, g, sheet);
-    canvas.Line(g.x0, g.Top + g.Rf(3.5), g.xR, g.Top + g.Rf(3.5));
-    for (const int32_t x : {g.Left, g.Left + g.a, g.Left + g.a + g.Rf(49), g.xR}) {
+    if (!g.DrawsGround()) {
+        return;
+    }
+    canvas.Line(g.CriteriaLeft, g.Top + g.Units(3.5), g.TableRight, g.Top + g.Units(3.5));
+    const int32_t rowLeft = g.Left + g.HeadingHeight;
+    for (const int32_t x : {g.Left, rowLeft, rowLeft + g.Units(49), g.TableRight}) {
         canvas.Line(x, g.Top, x, g.RowTop(JobCount));
     }
 }
@@ -179,44 +224,49 @@ void DrawAreaColumn(Canvas& canvas, const TableGrid& g) {
     const GraphTexts& t = Texts();
     canvas.SetFontName(t.ProportionalMincho);
     canvas.SetFontHeight(-static_cast<int32_t>(g.Height / 90));
-    canvas.TextOut(g.Left + g.Rf(2), g.Top + g.Rf(2), t.HeadingTexts[0]);
-    canvas.TextOut(g.Left + g.Rf(2), g.Top + g.Rf(6), t.HeadingTexts[1]);
-    canvas.TextOut(g.Left + g.Rf(27), g.Top + g.Rf(4), t.HeadingTexts[2]);
-    canvas.TextOut(g.Left + g.Rf(63), g.Top + g.Rf(2), t.HeadingTexts[3]);
-    canvas.TextOut(g.Left + g.Rf(63), g.Top + g.Rf(6), t.HeadingTexts[4]);
+    canvas.TextOut(g.Left + g.Units(2), g.Top + g.Units(2), t.HeadingTexts[0]);
+    canvas.TextOut(g.Left + g.Units(2), g.Top + g.Units(6), t.HeadingTexts[1]);
+    canvas.TextOut(g.Left + g.Units(27), g.Top + g.Units(4), t.HeadingTexts[2]);
+    canvas.TextOut(g.Left + g.Units(63), g.Top + g.Units(2), t.HeadingTexts[3]);
+    canvas.TextOut(g.Left + g.Units(63), g.Top + g.Units(6), t.HeadingTexts[4]);
     canvas.SetBrushStyle(BrushStyle::Clear);
-    const int32_t x = g.Left + g.Rf(1);
+    const int32_t x = g.Left + g.Units(1);
+    const int32_t rowsTop = g.Top + g.HeadingHeight;
     for (size_t area = 0; area < AreaCount; ++area) {
         const AreaLayout& layout = AreaLayouts[area];
-        canvas.TextOut(x, g.Top + g.a + R(layout.NumberRow * static_cast<double>(g.v)),
+        canvas.TextOut(x, rowsTop + R(layout.NumberRow * static_cast<double>(g.RowHeight)),
                        t.AreaNumbers[area]);
         int k = area == 0 ? 0 : 1;
         for (const std::string& line : t.AreaNames[area]) {
             if (!line.empty()) {
-                canvas.TextOut(x, g.Top + g.a + R(layout.NameRow * g.v + k * g.w), line);
+                canvas.TextOut(x, rowsTop + R(layout.NameRow * g.RowHeight + k * g.AreaLineHeight),
+                               line);
                 ++k;
             }
         }
     }
     for (const OccupationalArea& area : OccupationalAreas) {
         const int32_t y = g.RowTop(area.LastGroup);
-        canvas.Line(g.Left, y, g.Left + g.a, y);
+        canvas.Line(g.Left, y, g.Left + g.HeadingHeight, y);
     }
 }
 
 } // namespace
 
-void DrawGroupMatchTable(Canvas& canvas, GraphContext context, const ScoreSheet& sheet) {
-    const TableGrid g = MakeGrid(context);
+void DrawGroupMatchTable(Canvas& canvas, GraphContext context, const ScoreSheet& sheet,
+                         GraphParts parts) {
+    const TableGrid g = MakeGrid(context, parts);
     const auto results = MatchOccupationalGroups(sheet.Table.Jobs, sheet.AptLevel, sheet.AdjLevel);
     canvas.SetFontName(Texts().Gothic);
-    canvas.SetFontHeight(-g.em);
+    canvas.SetFontHeight(-g.CellWidth);
     canvas.SetPenColor(Colors::Black);
     for (int row = 0; row < JobCount; ++row) {
         DrawGroupRow(canvas, g, sheet, results[static_cast<size_t>(row)], row);
     }
     DrawHeadingBand(canvas, g, sheet);
-    DrawAreaColumn(canvas, g);
-    canvas.SetFontHeight(-static_cast<int32_t>(g.Height / 90));
-    canvas.TextOut(g.Left + g.a, g.RowTop(JobCount), Texts().Legend);
+    if (g.DrawsGround()) {
+        DrawAreaColumn(canvas, g);
+        canvas.SetFontHeight(-static_cast<int32_t>(g.Height / 90));
+        canvas.TextOut(g.Left + g.HeadingHeight, g.RowTop(JobCount), Texts().Legend);
+    }
 }

@@ -10,14 +10,38 @@
 #include <QRect>
 #include <QString>
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 
 namespace {
 
 QColor ToQColor(CanvasColor color) {
     return QColor(color.Red, color.Green, color.Blue);
+}
+
+// Per-thread memories of the texts drawn: their Unicode form, and their width in a font. The
+// drawing routines draw the same few hundred texts page after page; a memory that grows past
+// its bound starts afresh.
+constexpr size_t RememberedTexts = 8192;
+
+template <typename Map> void KeepBounded(Map& map) {
+    if (static_cast<size_t>(map.size()) >= RememberedTexts) {
+        map.clear();
+    }
+}
+
+const QString& RememberedQString(const std::string& cp932) {
+    thread_local std::unordered_map<std::string, QString> unicode;
+    const auto found = unicode.find(cp932);
+    if (found != unicode.end()) {
+        return found->second;
+    }
+    KeepBounded(unicode);
+    return unicode.emplace(cp932, TextToQString(cp932)).first->second;
 }
 
 // The pixels x1 <= x < x2, y1 <= y < y2 of two corners given in any order.
@@ -39,18 +63,24 @@ QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {
 }
 
 void QtCanvas::SetFontName(const std::string& faceName) {
-    fontName_ = faceName;
-    fontStale_ = true;
+    if (faceName != fontName_) {
+        fontName_ = faceName;
+        fontStale_ = true;
+    }
 }
 
 void QtCanvas::SetFontHeight(int32_t height) {
-    fontHeight_ = height;
-    fontStale_ = true;
+    if (height != fontHeight_) {
+        fontHeight_ = height;
+        fontStale_ = true;
+    }
 }
 
 void QtCanvas::SetFontPitch(FontPitch pitch) {
-    fontPitch_ = pitch;
-    fontStale_ = true;
+    if (pitch != fontPitch_) {
+        fontPitch_ = pitch;
+        fontStale_ = true;
+    }
 }
 
 const QFont& QtCanvas::CurrentFont() {
@@ -58,6 +88,8 @@ const QFont& QtCanvas::CurrentFont() {
         return font_;
     }
     QFont font(TextToQString(fontName_));
+    // The faces map to installed fonts that hold every CP932 character: no fallback search.
+    font.setStyleStrategy(QFont::NoFontMerging);
     font.setFixedPitch(fontPitch_ == FontPitch::Fixed);
     font.setHintingPreference(QFont::PreferNoHinting);
     const int requested = std::max(1, std::abs(fontHeight_));
@@ -69,8 +101,28 @@ const QFont& QtCanvas::CurrentFont() {
             1, static_cast<int>(std::lround(static_cast<double>(requested) * requested / cell))));
     }
     font_ = font;
+    metrics_.emplace(font_, painter_.device());
+    fontKey_ = font_.key() + QChar(u'|') + QString::number(painter_.device()->logicalDpiY());
     fontStale_ = false;
+    painterFontStale_ = true;
     return font_;
+}
+
+const QFontMetrics& QtCanvas::CurrentMetrics() {
+    CurrentFont();
+    return *metrics_;
+}
+
+int32_t QtCanvas::WidthOf(const QString& text) {
+    thread_local QHash<QString, int32_t> widths;
+    const QFontMetrics& metrics = CurrentMetrics();
+    const QString key = fontKey_ + QChar(u'\0') + text;
+    const auto found = widths.constFind(key);
+    if (found != widths.constEnd()) {
+        return *found;
+    }
+    KeepBounded(widths);
+    return *widths.insert(key, metrics.horizontalAdvance(text));
 }
 
 void QtCanvas::ApplyPen() {
@@ -123,9 +175,20 @@ void QtCanvas::LineTo(int32_t x, int32_t y) {
     if (from == current_ || penStyle_ == PenStyle::Clear) {
         return;
     }
-    // A 1-pixel pen has flat caps, with which QPainter leaves the end point unpainted.
+    // A 1-pixel pen has flat caps, with which QPainter leaves out the pixel of the larger
+    // coordinate, whichever end it is. A line drawn up or to the left is therefore drawn the
+    // other way, one pixel on, so that it is always the end point that stays unpainted.
+    QPoint start = from;
+    QPoint end = current_;
+    const bool upward = from.x() == end.x() && end.y() < from.y();
+    const bool leftward = from.y() == end.y() && end.x() < from.x();
+    if (penWidth_ <= 1 && (upward || leftward)) {
+        const QPoint step = upward ? QPoint(0, 1) : QPoint(1, 0);
+        start = end + step;
+        end = from + step;
+    }
     ApplyPen();
-    painter_.drawLine(from, current_);
+    painter_.drawLine(start, end);
 }
 
 void QtCanvas::Ellipse(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -154,22 +217,24 @@ void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
     if (text.empty()) {
         return;
     }
-    painter_.setFont(CurrentFont());
-    const QString unicode = TextToQString(text);
-    const QFontMetrics metrics(painter_.font(), painter_.device());
+    const QFontMetrics& metrics = CurrentMetrics();
+    if (painterFontStale_) {
+        painter_.setFont(font_);
+        painterFontStale_ = false;
+    }
+    const QString& unicode = RememberedQString(text);
     if (brushStyle_ == BrushStyle::Solid) {
-        painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(unicode), metrics.height()),
-                          ToQColor(brushColor_));
+        painter_.fillRect(QRect(x, y, WidthOf(unicode), metrics.height()), ToQColor(brushColor_));
     }
     painter_.setPen(ToQColor(fontColor_));
     painter_.drawText(QPoint(x, y + metrics.ascent()), unicode);
 }
 
 int32_t QtCanvas::TextWidth(const std::string& text) {
-    return QFontMetrics(CurrentFont(), painter_.device()).horizontalAdvance(TextToQString(text));
+    return WidthOf(RememberedQString(text));
 }
 
 int32_t QtCanvas::TextHeight(const std::string& text) {
     static_cast<void>(text);
-    return QFontMetrics(CurrentFont(), painter_.device()).height();
+    return CurrentMetrics().height();
 }

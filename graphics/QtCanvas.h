@@ -3,14 +3,20 @@
 #include "Canvas.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPoint>
+#include <QString>
+
+#include <optional>
 
 class QPainter;
 
 // The canvas on a QPainter (screen images, printer pages, PDF): the one place that translates
 // the canvas rules to Qt. A negative font height is the em size in pixels; text is placed at the
 // baseline, y + ascent; right and bottom edges are exclusive, and so is a line's end point.
-// Face names go through QFont's substitutions (InstallFaceSubstitutions).
+// Face names go through QFont's substitutions (InstallFaceSubstitutions). A font and its metrics
+// are made once per change of face, height or pitch; the Unicode form and the width of a text
+// are kept per thread, so a text drawn again is converted and shaped only to be drawn.
 class QtCanvas : public Canvas {
 public:
     explicit QtCanvas(QPainter& painter);
@@ -38,6 +44,8 @@ private:
     void ApplyPen();
     void ApplyBrush();
     const QFont& CurrentFont();
+    const QFontMetrics& CurrentMetrics();
+    int32_t WidthOf(const QString& text);
 
     QPainter& painter_;
     CanvasColor penColor_ = Colors::Black;
@@ -50,6 +58,9 @@ private:
     FontPitch fontPitch_ = FontPitch::Default;
     CanvasColor fontColor_ = Colors::Black;
     QFont font_;
+    std::optional<QFontMetrics> metrics_;
+    QString fontKey_;
     bool fontStale_ = true;
+    bool painterFontStale_ = true;
     QPoint current_;
 };

@@ -68,16 +68,29 @@ size_t Utf8SequenceLength(const char* text, size_t available) {
     return valid;
 }
 
+// Bytes below 0x80 are the same characters in CP932 and in UTF-8 (iconv maps each to itself),
+// so a text of those alone needs no conversion: most fields are digits.
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 namespace Cp932 {
 
 std::string ToUtf8(std::string_view cp932) {
+    if (IsAscii(cp932)) {
+        return std::string(cp932);
+    }
     thread_local Converter converter("UTF-8", "CP932");
     return converter.Convert(cp932, "\xEF\xBF\xBD", [](const char*, size_t) { return size_t{1}; });
 }
 
 std::string FromUtf8(std::string_view utf8) {
+    if (IsAscii(utf8)) {
+        return std::string(utf8);
+    }
     thread_local Converter converter("CP932", "UTF-8");
     return converter.Convert(utf8, "?", Utf8SequenceLength);
 }

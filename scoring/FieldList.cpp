@@ -15,6 +15,7 @@ public:
 
     std::vector<std::string> Split() {
         std::vector<std::string> fields;
+        fields.reserve(32); // an examinee line has 31
         SkipBlanks();
         while (!AtEnd()) {
             fields.push_back(Current() == '"' ? QuotedField() : PlainField());

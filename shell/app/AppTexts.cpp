@@ -42,6 +42,7 @@ QString CannotOpenHelpFile(const QString& path) {
 
 QFont WindowFont() {
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setStyleStrategy(QFont::NoFontMerging); // its face holds every character shown
     font.setPixelSize(WindowFontPixels);
     return font;
 }

@@ -111,8 +111,12 @@ void TForm1::FormResize() {
         WholeProfileContext(MakeGraphContext(56, 8, Image1->width() - 10, Image1->height() - 16,
                                              pixelsPerMm, 1.0F, ProfileViewContext.Scores),
                             Image1->width());
-    DrawProfileChart();
-    UpdateResults();
+    // Before the first showing the size is not yet final: the showing resizes again, and the
+    // pictures are drawn then, once.
+    if (isVisible()) {
+        DrawProfileChart();
+        UpdateResults();
+    }
 }
 
 // Enter moves the focus on as Tab does and never reaches the focused control.

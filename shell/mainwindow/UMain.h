@@ -6,6 +6,7 @@
 #include "app/Prompts.h"
 
 #include "GraphContext.h"
+#include "ScreenPictures.h"
 
 #include <QMainWindow>
 #include <QPrinter>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 class Canvas;
 class QAction;
@@ -123,6 +125,7 @@ private:
     void ed_PAgeExit();
     void LoadChosenTable();
     void ShowResultLabels();
+    void DrawLevels();
     void DrawProfileChart();
     void DrawGroupTable();
 
@@ -209,6 +212,11 @@ private:
     ScoreSheet sheet_;
     GraphContext ProfileViewContext{};
     GraphContext GroupViewContext{};
+    ProfilePicture profilePicture_;
+    GroupTablePicture groupPicture_;
+    std::optional<std::tuple<std::array<int32_t, AptitudeCount>, std::array<int32_t, AptitudeCount>,
+                             std::array<std::string, LevelCount>>>
+        levelsDrawn_;
     std::string settingsFile_;
     QString startingFile_;
     bool formShown_ = false;

@@ -4,7 +4,7 @@
 
 #include "Computation.h"
 #include "QtBoundary.h"
-#include "QtCanvas.h"
+#include "ScreenPictures.h"
 #include "TableChoice.h"
 #include "TableLoader.h"
 #include "UGraphBase.h"
@@ -14,7 +14,6 @@
 #include "controls/PictureBox.h"
 #include "controls/RadioGroup.h"
 
-#include <QPainter>
 #include <QSignalBlocker>
 
 namespace {
@@ -118,10 +117,7 @@ void TForm1::ConvertAllEntries() {
 void TForm1::UpdateResults() {
     ComputeAptitudes(sheet_);
     ShowResultLabels();
-    QFont stripFont = font();
-    stripFont.setPixelSize(LevelStripFontPixels);
-    DrawLevelStrip(Image2->Picture(), sheet_, stripFont);
-    Image2->update();
+    DrawLevels();
     LabelExSum->setText(NumberText(TotalAdjustedScore(sheet_)));
     ProfileViewContext.Scores = ProfileScores(sheet_);
     DrawProfileChart();
@@ -135,24 +131,32 @@ void TForm1::ShowResultLabels() {
     }
 }
 
-// The profile chart on a white Image1, inside the sunken frame.
-void TForm1::DrawProfileChart() {
-    {
-        QPainter painter(&Image1->Picture());
-        painter.fillRect(Image1->Picture().rect(), Qt::white);
-        QtCanvas canvas(painter);
-        DrawAptitudeProfile(canvas, ProfileViewContext);
+// The level letters of Image2, redrawn only when a level or a letter changed.
+void TForm1::DrawLevels() {
+    const std::tuple drawn{sheet_.AptLevel, sheet_.AdjLevel, sheet_.LevelLetter};
+    if (levelsDrawn_ == drawn) {
+        return;
     }
-    DrawSunkenFrame();
+    QFont stripFont = font();
+    stripFont.setPixelSize(LevelStripFontPixels);
+    DrawLevelStrip(Image2->Picture(), sheet_, stripFont);
+    levelsDrawn_ = drawn;
+    Image2->update();
 }
 
-// The occupational group table on a white Image3.
+// The profile chart on a white Image1, inside the sunken frame. The grid is kept for the size;
+// only the score lines are drawn again, and nothing when no score changed.
+void TForm1::DrawProfileChart() {
+    if (profilePicture_.Draw(Image1->Picture(), ProfileViewContext)) {
+        DrawSunkenFrame();
+    }
+}
+
+// The occupational group table on a white Image3, its table-dependent parts kept.
 void TForm1::DrawGroupTable() {
-    QPainter painter(&Image3->Picture());
-    painter.fillRect(Image3->Picture().rect(), Qt::white);
-    QtCanvas canvas(painter);
-    DrawGroupMatchTable(canvas, GroupViewContext, sheet_);
-    Image3->update();
+    if (groupPicture_.Draw(Image3->Picture(), GroupViewContext, sheet_)) {
+        Image3->update();
+    }
 }
 
 void TForm1::LoadChosenTable() {

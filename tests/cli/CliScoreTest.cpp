@@ -52,17 +52,20 @@ TEST(CliScore, ChoosesEachExamineesTableFromTheProgramFolderAsTheWindowWould) {
     TempFolder folder;
     const std::string cli = CopyCliInto(folder);
     WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n0,1\r\n");
-    WriteBytes(folder.Path("MirdaC.dat"), "T02K\r\n0,2\r\n");
+    WriteBytes(folder.Path("MirdaC.dat"), "T01K\r\n0,3\r\nT02K\r\n0,2\r\n");
     WriteDataFile(folder.Path("d.csv"),
                   {ExamineeLineOf("1", "a", "A", {}), ExamineeLineOf("2", "c", "C", {}),
-                   ExamineeLineOf("3", "a", "x", {})});
+                   ExamineeLineOf("3", "a", "x", {}), ExamineeLineOf("4", "c", "C", {}),
+                   ExamineeLineOf("5", "a", "A", {}), ExamineeLineOf("6", "c", "C", {})});
     const CliRun result = RunCli({"score", folder.Path("d.csv")}, cli);
     EXPECT_EQ(result.ExitCode, 0) << result.Err;
-    // Like the window, a table is loaded over the cells the other left behind: after the C
-    // examinee, section 1 keeps MirdaC's 2 because MirdaA does not list it.
+    // Like the window, a table is loaded over the cells the other left behind: after the first
+    // C examinee, section 2 keeps MirdaC's 2 because MirdaA does not list it, however often
+    // the choice goes back and forth.
     EXPECT_NE(result.Out.find(R"("table": "A", "raw": )"), std::string::npos);
-    const std::vector<std::string> converted{Numbers("1", 1, 18), Numbers("1, 2", 2, 18),
-                                             Numbers("1, 2", 2, 18)};
+    const std::vector<std::string> converted{Numbers("1", 1, 18),    Numbers("3, 2", 2, 18),
+                                             Numbers("1, 2", 2, 18), Numbers("3, 2", 2, 18),
+                                             Numbers("1, 2", 2, 18), Numbers("3, 2", 2, 18)};
     size_t at = 0;
     for (const std::string& expected : converted) {
         at = result.Out.find(R"("converted": )" + expected, at);

@@ -1,6 +1,8 @@
-// The on-screen group table: Left = Top = 6, Bottom = 934, so f = 3.712, a = 45, em = 12,
-// v = 22, w = 11, x0 = 277, xR = 625, xH = 6 + 45 + R(185.6) = 237, y(A) = 51 + 22A,
-// ty(0) = 58, ty(1) = 80, ty(2) = 102; the legend stands at y(40) = 931.
+// The on-screen group table: Left = Top = 6, Bottom = 934, so the unit is 3.712, the heading
+// band 45 high, a cell (em) 12 wide, a row 22 high, an area name line 11; the criteria start at
+// x0 = 277 and end at 625, the result letters start at xH = 6 + 45 + R(185.6) = 237; row A
+// starts at y(A) = 51 + 22A, its texts at ty(0) = 58, ty(1) = 80, ty(2) = 102; the legend
+// stands at y(40) = 931.
 #include "TestSupport.h"
 
 #include "UGraphBase.h"

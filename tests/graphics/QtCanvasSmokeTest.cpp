@@ -89,6 +89,8 @@ TEST(QtCanvasTest, ExclusiveEdgesOfRectanglesAndLines) {
         canvas.Rectangle(2, 2, 6, 6);   // outline 2..5, fill inside
         canvas.Line(10, 1, 15, 1);      // 10..14
         canvas.Rectangle(12, 12, 8, 8); // inverted: the same as (8, 8, 12, 12)
+        canvas.Line(19, 3, 15, 3);      // leftward: 19..16
+        canvas.Line(18, 19, 18, 15);    // upward: 19..16
     }
     const auto black = [&](int x, int y) { return (image.pixel(x, y) & 0xFFFFFFu) == 0; };
     EXPECT_TRUE(black(2, 2));
@@ -102,6 +104,52 @@ TEST(QtCanvasTest, ExclusiveEdgesOfRectanglesAndLines) {
     EXPECT_TRUE(black(8, 8));
     EXPECT_TRUE(black(11, 11));
     EXPECT_FALSE(black(12, 12));
+    EXPECT_TRUE(black(19, 3));
+    EXPECT_TRUE(black(16, 3));
+    EXPECT_FALSE(black(15, 3));
+    EXPECT_TRUE(black(18, 19));
+    EXPECT_TRUE(black(18, 16));
+    EXPECT_FALSE(black(18, 15));
+}
+
+// A solid brush fills the text's whole cell, its advance wide and its height high, before the
+// glyphs; a clear brush leaves the ground showing between them.
+TEST(QtCanvasTest, TextOutFillsTheCellWithASolidBrushOnly) {
+    EnsureHeadlessGuiApplication();
+    for (const BrushStyle style : {BrushStyle::Solid, BrushStyle::Clear}) {
+        QImage image(120, 40, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QRect cell;
+        {
+            QPainter painter(&image);
+            QtCanvas canvas(painter);
+            canvas.SetFontName(Sjis("ＭＳ ゴシック"));
+            canvas.SetFontHeight(-20);
+            canvas.SetBrushColor(Colors::Silver);
+            canvas.SetBrushStyle(style);
+            canvas.TextOut(10, 5, Sjis("Ａ・Ｂ"));
+            cell = QRect(10, 5, canvas.TextWidth(Sjis("Ａ・Ｂ")), canvas.TextHeight("0"));
+        }
+        ASSERT_EQ(cell.width(), 60);
+        int red = 0;
+        int silver = 0;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            for (int x = cell.left(); x <= cell.right(); ++x) {
+                red += (image.pixel(x, y) & 0xFFFFFFu) == 0xFF0000u ? 1 : 0;
+                silver += (image.pixel(x, y) & 0xFFFFFFu) == 0xC0C0C0u ? 1 : 0;
+            }
+        }
+        const int area = cell.width() * cell.height();
+        if (style == BrushStyle::Solid) {
+            EXPECT_EQ(red, 0);
+            EXPECT_GT(silver, area / 2);
+        } else {
+            EXPECT_EQ(silver, 0);
+            EXPECT_GT(red, area / 2);
+        }
+        EXPECT_EQ(image.pixel(cell.right() + 1, cell.top()) & 0xFFFFFFu, 0xFF0000u);
+        EXPECT_EQ(image.pixel(cell.left(), cell.bottom() + 1) & 0xFFFFFFu, 0xFF0000u);
+    }
 }
 
 TEST(QtCanvasTest, DegenerateAndOversizedRectanglesDrawWithoutFailing) {

@@ -1,0 +1,128 @@
+// The core's steps on made-up examinees: table loading, the line split, scoring, the export's
+// lines, and the commit's file write against writing the same bytes once.
+#include "AptitudeExport.h"
+#include "CoreTexts.h"
+#include "ExamineeFile.h"
+#include "ExamineeLine.h"
+#include "TableLoader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const std::string TableFolder = MIRDA_DATA_DIR;
+
+std::vector<std::string> MadeUpExamineeLines(size_t count) {
+    std::mt19937 random(14);
+    std::uniform_int_distribution<int> raw(0, 60);
+    std::vector<std::string> lines;
+    lines.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        ExamineeFields fields;
+        fields[0] = std::to_string(100000 + i);
+        fields[1] = CoreTexts::Sjis("第一中学");
+        fields[5] = CoreTexts::Sjis(i % 2 == 0 ? "山田太郎" : "佐藤花子");
+        fields[7] = i % 2 == 0 ? "14" : "16";
+        fields[8] = i % 2 == 0 ? "C" : "A";
+        for (size_t k = 0; k < RawEntryCount; ++k) {
+            fields[FirstRawField + k] = std::to_string(raw(random));
+        }
+        lines.push_back(BuildExamineeLine(fields));
+    }
+    return lines;
+}
+
+const std::vector<std::string>& Lines() {
+    static const std::vector<std::string> lines = MadeUpExamineeLines(100000);
+    return lines;
+}
+
+const ConversionTable& TableA() {
+    static const auto table = [] {
+        auto loaded = std::make_unique<ConversionTable>();
+        LoadConversionTable(*loaded, TableFolder + "MirdaA.dat");
+        return loaded;
+    }();
+    return *table;
+}
+
+std::string TemporaryPath(const char* name) {
+    return "/tmp/mirda-bench-" + std::to_string(getpid()) + "-" + name;
+}
+
+void BM_TableLoad(benchmark::State& state) {
+    auto table = std::make_unique<ConversionTable>();
+    for (auto _ : state) {
+        LoadConversionTable(*table, TableFolder + "MirdaA.dat");
+        benchmark::DoNotOptimize(table->Cells.data());
+    }
+}
+BENCHMARK(BM_TableLoad);
+
+void BM_ExamineeLineSplit(benchmark::State& state) {
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SplitExamineeLine(Lines()[i++ % Lines().size()]));
+    }
+}
+BENCHMARK(BM_ExamineeLineSplit);
+
+void BM_ScoreExaminee(benchmark::State& state) {
+    ScoreSheet sheet;
+    sheet.Table = TableA();
+    size_t i = 0;
+    for (auto _ : state) {
+        ScoreExamineeRecord(sheet, ReadExamineeLine(Lines()[i++ % Lines().size()]));
+        benchmark::DoNotOptimize(sheet.AptScore.data());
+    }
+}
+BENCHMARK(BM_ScoreExaminee);
+
+void BM_ExportLines100k(benchmark::State& state) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(BuildExportLines(Lines(), TableA()));
+    }
+}
+BENCHMARK(BM_ExportLines100k)->Unit(benchmark::kMillisecond);
+
+// 入力終了 rewrites the whole working file; its floor is writing the file's bytes once.
+void BM_CommitWrite100k(benchmark::State& state) {
+    ExamineeFileContent content;
+    content.TestDate = {2003, 2, 14};
+    content.ExamineeLines = Lines();
+    const std::string path = TemporaryPath("commit.csv");
+    for (auto _ : state) {
+        WriteExamineeFile(path, content);
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_CommitWrite100k)->Unit(benchmark::kMillisecond);
+
+void BM_WriteBytesOnce100k(benchmark::State& state) {
+    std::string bytes;
+    for (const std::string& line : Lines()) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    const std::string path = TemporaryPath("bytes.csv");
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+        std::fflush(file);
+        fsync(fileno(file));
+        std::fclose(file);
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_WriteBytesOnce100k)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

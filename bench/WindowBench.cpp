@@ -1,0 +1,117 @@
+// One field exit of the main window (store, convert, recompute, redraw the three pictures,
+// repaint) beside its floor: filling the three pictures white and drawing their ~430 texts
+// with QPainter. And one report page into a PDF.
+#include "QuietPrompts.h"
+
+#include "CoreTexts.h"
+#include "ExamineeLine.h"
+#include "FontFaces.h"
+#include "ProgramFolder.h"
+#include "ReportPdf.h"
+#include "TableLoader.h"
+#include "controls/EditEx.h"
+#include "mainwindow/UMain.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int PictureTexts = 430;
+
+// The main window on screen, its start dialog cancelled, its settings in a folder of its own.
+class ShownWindow {
+public:
+    ShownWindow() : form_(std::make_unique<QuietPrompts>()) {
+        form_.SetSettingsFile(
+            QDir(folder_.path()).filePath(QStringLiteral("mirda.ini")).toStdString());
+        form_.show();
+        QApplication::processEvents();
+    }
+    TEditEx* Field(const char* name) {
+        return form_.findChild<TEditEx*>(QString::fromLatin1(name));
+    }
+
+private:
+    QTemporaryDir folder_;
+    TForm1 form_;
+};
+
+void BM_FieldExit(benchmark::State& state) {
+    ShownWindow window;
+    TEditEx* field = window.Field("EditEx1");
+    const QString scores[] = {QStringLiteral("35"), QStringLiteral("120")};
+    int i = 0;
+    for (auto _ : state) {
+        field->setText(scores[i++ % 2]);
+        emit field->Exit();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_FieldExit)->Unit(benchmark::kMillisecond);
+
+void BM_PicturesFloor(benchmark::State& state) {
+    QImage pictures[] = {QImage(353, 141, QImage::Format_RGB32),
+                         QImage(289, 24, QImage::Format_RGB32),
+                         QImage(640, 950, QImage::Format_RGB32)};
+    QFont font(QStringLiteral("ＭＳ ゴシック"));
+    font.setPixelSize(12);
+    const QString text = QStringLiteral("見本の職業");
+    for (auto _ : state) {
+        int drawn = 0;
+        for (QImage& picture : pictures) {
+            picture.fill(Qt::white);
+            QPainter painter(&picture);
+            painter.setFont(font);
+            const int texts = picture.height() > 500 ? PictureTexts - 70 : 35;
+            for (int k = 0; k < texts; ++k, ++drawn) {
+                painter.drawText(4 + (k % 5) * 60, 12 + (k / 5) * 12 % picture.height(), text);
+            }
+        }
+        benchmark::DoNotOptimize(drawn);
+    }
+}
+BENCHMARK(BM_PicturesFloor)->Unit(benchmark::kMillisecond);
+
+// One examinee's report page (A4 landscape, 600 dpi) into a PDF document.
+void BM_ReportPage(benchmark::State& state) {
+    ScoreSheet sheet;
+    LoadConversionTable(sheet.Table, ProgramFolder() + "MirdaA.dat");
+    sheet.LevelLetter = DefaultLevelLetters();
+    ExamineeRecord record;
+    record.Number = "000123";
+    record.Name = CoreTexts::Sjis("山田太郎");
+    for (size_t k = 0; k < RawEntryCount; ++k) {
+        record.RawEntry[k] = std::to_string(5 + 3 * k);
+    }
+    ScoreExamineeRecord(sheet, record);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ReportPdf pdf(buffer, QStringLiteral("bench"));
+    for (auto _ : state) {
+        pdf.AddPage(sheet, record.Number, record.Name);
+    }
+    pdf.Finish();
+    state.counters["pages_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ReportPage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    InstallFaceSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

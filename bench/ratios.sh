@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the programs and the benchmarks in Release (build-bench/) and prints, measured in one
+# run on this machine, each step's figure beside its anchor: now, anchor, ratio and goal.
+#   bench/ratios.sh            five runs of each step (the slow CLI steps three), medians
+#   bench/ratios.sh --quick    one run of each, for a look
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_dir=build-bench
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DMIRDA_BUILD_TESTS=OFF \
+    -DMIRDA_BUILD_BENCHMARKS=ON "${launcher[@]}" >/dev/null
+cmake --build "$build_dir" -j "$(nproc)" >/dev/null
+
+export QT_QPA_PLATFORM=offscreen
+exec python3 bench/ratios.py "$build_dir" "$@"
