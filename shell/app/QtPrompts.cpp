@@ -21,6 +21,15 @@ QString RunFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::Ac
     return dialog.selectedFiles().constFirst();
 }
 
+// Texts come from data files, tables, settings and the user: shown as they stand, never as
+// markup (a link or a picture in a 実施日 must stay text).
+int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                  const QString& text, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
 } // namespace
 
 void PrepareFileDialog(QFileDialog& dialog, const FileChoice& choice,
@@ -45,30 +54,24 @@ void PrepareFileDialog(QFileDialog& dialog, const FileChoice& choice,
 }
 
 void QtPrompts::ShowError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, AppTexts::ApplicationTitle(), text, QMessageBox::Ok,
-                    parent);
-    box.exec();
+    RunMessageBox(parent, QMessageBox::Critical, AppTexts::ApplicationTitle(), text,
+                  QMessageBox::Ok);
 }
 
 void QtPrompts::ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
-    box.exec();
+    RunMessageBox(parent, QMessageBox::Critical, caption, text, QMessageBox::Ok);
 }
 
 bool QtPrompts::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    return box.exec() == QMessageBox::Yes;
+    return RunMessageBox(parent, QMessageBox::Question, caption, text,
+                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 // Escape and the window's close button answer キャンセル.
 Prompts::Answer QtPrompts::AskYesNoCancel(QWidget* parent, const QString& caption,
                                           const QString& text) {
-    QMessageBox box(QMessageBox::Question, caption, text,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (RunMessageBox(parent, QMessageBox::Question, caption, text,
+                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:

@@ -1,5 +1,7 @@
 #include "EditEx.h"
 
+#include "SingleLineFilter.h"
+
 #include <QFocusEvent>
 #include <QMouseEvent>
 
@@ -28,6 +30,7 @@ bool LeavesForAnotherControl(Qt::FocusReason reason) {
 
 TEditEx::TEditEx(QWidget* parent) : QLineEdit(parent) {
     setAlignment(QtAlignment(alignment_));
+    KeepSingleLine(this);
 }
 
 void TEditEx::SetAlignment(TAlignment alignment) {

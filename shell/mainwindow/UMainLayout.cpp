@@ -7,6 +7,7 @@
 #include "controls/PictureBox.h"
 #include "controls/RadioGroup.h"
 #include "controls/ShapeLine.h"
+#include "controls/SingleLineFilter.h"
 
 #include <QAction>
 #include <QFrame>
@@ -222,6 +223,9 @@ void TForm1::CreateTopPanel() {
     ed_PAge = NumberField(Panel3, "ed_PAge", {272, 32, 23, 16});
     ed_PNum = Place(new QLineEdit(Panel3), "ed_PNum", {224, 48, 71, 20});
     SetInputMethod(ed_PNum, false);
+    for (QLineEdit* field : {ed_School, ed_cause, ed_PName, ed_PNum}) {
+        KeepSingleLine(field);
+    }
 
     RadioGroup3 =
         Place(new TRadioGroup(QStringLiteral("換算表"),

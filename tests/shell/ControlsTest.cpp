@@ -1,8 +1,13 @@
+#include "app/QtPrompts.h"
 #include "controls/EditEx.h"
 #include "controls/LabelEx.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -153,6 +158,27 @@ TEST(TEditEx, ChangingAlignmentKeepsTheText) {
     EXPECT_TRUE(field.alignment() & Qt::AlignLeft);
     EXPECT_EQ(field.text(), QStringLiteral("42"));
     EXPECT_EQ(field.Alignment(), taLeftJustify);
+}
+
+} // namespace
+
+namespace {
+
+// File choosers open beside the given folder and wide enough for their columns (name, size,
+// kind, date), within the screen.
+TEST(FileChooser, OpensInItsFolderWideEnoughForItsColumns) {
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("春の検査"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    FileChoice choice;
+    choice.Folder = folder;
+    choice.Filter = QStringLiteral("CSV (*.csv)");
+    QFileDialog dialog;
+    PrepareFileDialog(dialog, choice, QFileDialog::AcceptSave);
+    EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(folder).canonicalPath());
+    const QSize screen = dialog.screen()->availableGeometry().size();
+    EXPECT_EQ(dialog.width(), std::min(800, screen.width()));
+    EXPECT_GE(dialog.height(), std::min(480, screen.height()));
 }
 
 } // namespace
