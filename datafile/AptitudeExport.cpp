@@ -62,3 +62,9 @@ std::vector<std::string> BuildExportLines(const std::vector<std::string>& examin
 void WriteExportFile(const std::string& path, const std::vector<std::string>& lines) {
     WriteLinesAtomically(path, lines);
 }
+
+std::string ExportColumn(const std::string& text) {
+    std::string column;
+    AppendColumn(column, text);
+    return column;
+}

@@ -6,6 +6,7 @@
 #include "app/Prompts.h"
 
 #include "GraphContext.h"
+#include "ReportPages.h"
 #include "ScreenPictures.h"
 
 #include <QMainWindow>
@@ -20,6 +21,7 @@
 #include <tuple>
 
 class Canvas;
+struct ClassSummary;
 class QAction;
 class QFrame;
 class QLabel;
@@ -183,6 +185,11 @@ private:
     void File_PreviewExecute();
     void File_PrintAllExecute();
     QString PrintFileName(const QStringList& examinee) const;
+    void PrintOnePage(const QString& title, const QString& fileName,
+                      const ReportPages::PageComposer& compose);
+    // UMainSummary.cpp: the class summary of the working file in a window of its own.
+    void File_SummaryExecute();
+    void SaveSummaryCsv(const ClassSummary& summary);
 
     // UMainChanges.cpp: changes not yet committed, their mark and the question before a loss.
     std::array<QLineEdit*, 8> IdentityFields() const;
@@ -271,6 +278,7 @@ private:
     QAction* About1 = nullptr;
 
     QAction* File_PrintAll = nullptr;
+    QAction* File_Summary = nullptr;
     TFPreview* FPreview = nullptr;
     TAboutBox* AboutBox = nullptr;
     std::unique_ptr<QPrinter> printer_;

@@ -398,6 +398,7 @@ void TForm1::CreateMenu() {
     File_PrinterSetup = action(fileMenu, "File_PrinterSetup", QStringLiteral("ﾌﾟﾘﾝﾀの設定..."));
     File_Print = action(fileMenu, "File_Print", QStringLiteral("印刷(&P)..."));
     File_PrintAll = action(fileMenu, "File_PrintAll", QStringLiteral("全員の印刷(&L)..."));
+    File_Summary = action(fileMenu, "File_Summary", QStringLiteral("集計(&S)..."));
     fileMenu->addSeparator();
     File_eXit = action(fileMenu, "File_eXit", QStringLiteral("終了(&X)"));
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
