@@ -67,4 +67,16 @@ QString ImportQuestion(const QStringList& summary, const QString& path) {
            QStringLiteral(" に書き込んで開きますか？");
 }
 
+QString UncommittedCaption() {
+    return QStringLiteral("入力の確認");
+}
+
+QString UncommittedQuestion() {
+    return QStringLiteral("入力終了していない変更があります。保存しますか？");
+}
+
+QString UncommittedMark() {
+    return QStringLiteral("＊ 入力終了していない変更があります");
+}
+
 } // namespace FileTexts

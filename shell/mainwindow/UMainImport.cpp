@@ -46,7 +46,8 @@ QStringList SummaryOf(const ImportResult& result) {
 } // namespace
 
 // The input is read before the target is asked for, so that a file that cannot be imported is
-// reported at once. Nothing is written until the user has seen the summary and agreed.
+// reported at once. Nothing is written until the user has seen the summary and agreed; changes
+// on screen that are not committed are settled last, as before opening a file.
 void TForm1::File_ImportExecute() {
     FileChoice source;
     source.Caption = FileTexts::ImportSourceCaption();
@@ -66,7 +67,7 @@ void TForm1::File_ImportExecute() {
     if (output.isEmpty() ||
         !prompts_->AskYesNo(this, FileTexts::ImportCaption(),
                             FileTexts::ImportQuestion(SummaryOf(result), output)) ||
-        !MayOverwrite(output)) {
+        !MayOverwrite(output) || !SettleUncommittedChanges()) {
         return;
     }
     WriteExamineeFile(QStringToPath(output), result.Content);
