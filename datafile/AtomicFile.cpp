@@ -137,7 +137,13 @@ void WriteAtomically(const std::string& path,
         ThrowCannotCreate(path);
     }
     auto writer = std::make_unique<BufferedWriter>(fd);
-    produce(*writer);
+    try {
+        produce(*writer);
+    } catch (...) {
+        close(fd);
+        unlink(temporaryPath.c_str());
+        throw;
+    }
     const bool written = writer->Flush() && KeepPermissions(fd, target) && fsync(fd) == 0;
     if (close(fd) != 0 || !written) {
         unlink(temporaryPath.c_str());
@@ -154,6 +160,13 @@ void WriteAtomically(const std::string& path,
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     WriteAtomically(path, [&bytes](BufferedWriter& writer) { writer.Write(bytes); });
+}
+
+void WriteAtomicallyInPieces(const std::string& path,
+                             const std::function<void(const ByteSink& write)>& produce) {
+    WriteAtomically(path, [&produce](BufferedWriter& writer) {
+        produce([&writer](std::string_view bytes) { writer.Write(bytes); });
+    });
 }
 
 void WriteLinesAtomically(const std::string& path,

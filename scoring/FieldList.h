@@ -9,3 +9,10 @@
 // blank separates fields like a comma, a trailing comma adds one empty field, and double-byte
 // characters are stepped over whole. A NUL byte ends the text. Returns the fields in order.
 std::vector<std::string> DecodeFieldList(std::string_view line);
+
+// Splits as DecodeFieldList does, but puts the first `maxFields` fields into `fields` as views:
+// into `line` itself, or into `scratch` (cleared first) for a quoted field whose doubled quotes
+// were undone. The views stay valid while both texts are unchanged. Returns the number of
+// fields the line holds, which may exceed `maxFields`.
+size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string_view* fields,
+                        size_t maxFields);

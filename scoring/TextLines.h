@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,10 @@
 // Cuts a whole text into lines: CR LF, a lone CR and a lone LF each end a line, a last line
 // without a line end is still a line, and a NUL byte ends the text. Lines keep their bytes.
 std::vector<std::string> SplitTextLines(std::string_view text);
+
+// Hands the lines of `text`, cut as SplitTextLines cuts them, to `eachLine` in order as views
+// into `text`, until it returns false.
+void ForEachTextLine(std::string_view text, const std::function<bool(std::string_view)>& eachLine);
 
 // Reads the whole file at `path` (a file-system path). Returns nothing when it cannot be opened
 // or read.
