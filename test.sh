@@ -20,7 +20,7 @@ case "${1:-}" in
     # Targets that only clang can build (the fuzz targets need its libFuzzer) are switched on
     # here by their option, so that they are built and run in this folder and CI needs no
     # further build.
-    cmake_args+=(-DCMAKE_CXX_COMPILER=clang++)
+    cmake_args+=(-DCMAKE_CXX_COMPILER=clang++ -DMIRDA_FUZZ=ON)
     ;;
 "") ;;
 *)

@@ -6,11 +6,12 @@ const CliCommand& CliCheckTableCommand();
 const CliCommand& CliScoreCommand();
 const CliCommand& CliExportCommand();
 const CliCommand& CliReportCommand();
+const CliCommand& CliSummaryCommand();
 
 const std::vector<CliCommand>& AllCliCommands() {
     static const std::vector<CliCommand> commands{
         CliTableCommand(),  CliCheckTableCommand(), CliScoreCommand(),
-        CliExportCommand(), CliReportCommand(),
+        CliExportCommand(), CliReportCommand(),     CliSummaryCommand(),
     };
     return commands;
 }

@@ -5,9 +5,9 @@
 #include "CliArguments.h"
 #include "CliCommand.h"
 #include "CliDataFile.h"
+#include "CliHeadless.h"
 #include "DataFileTexts.h"
 #include "ExamineeScorer.h"
-#include "HeadlessApplication.h"
 #include "IntegerText.h"
 #include "MirdaError.h"
 #include "ReportPdf.h"
@@ -49,14 +49,6 @@ std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& 
         options.Record = *record;
     }
     return options;
-}
-
-// Qt's notes about the platform (such as a missing runtime folder on a headless machine) would
-// mix with the command's own output; only its errors reach standard error.
-void ReportQtErrorsOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    }
 }
 
 // The PDF of the chosen examinees. Every examinee up to the last one printed is scored, in file
@@ -106,8 +98,7 @@ int RunReport(const std::vector<std::string>& arguments) {
                                       .c_str());
         return CliExit::Problems;
     }
-    qInstallMessageHandler(ReportQtErrorsOnly);
-    EnsureHeadlessGuiApplication();
+    StartHeadlessDrawing();
     const QByteArray pdf = RenderReports(*content, *options);
     WriteFileAtomically(options->Files.Paths[1], pdf.toStdString());
     return CliExit::Ok;

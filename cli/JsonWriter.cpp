@@ -170,6 +170,12 @@ JsonWriter& JsonWriter::Integer(int64_t value) {
     return *this;
 }
 
+JsonWriter& JsonWriter::Number(std::string_view json) {
+    BeforeValue();
+    text_ += json;
+    return *this;
+}
+
 JsonWriter& JsonWriter::Bool(bool value) {
     BeforeValue();
     text_ += value ? "true" : "false";

@@ -26,6 +26,8 @@ public:
     JsonWriter& Key(std::string_view utf8);
     JsonWriter& String(std::string_view utf8);
     JsonWriter& Integer(int64_t value);
+    // A number already written as a JSON number text (such as "12.5").
+    JsonWriter& Number(std::string_view json);
     JsonWriter& Bool(bool value);
     JsonWriter& Null();
     template <typename Container> JsonWriter& Integers(const Container& numbers) {

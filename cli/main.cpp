@@ -4,6 +4,7 @@
 #include "CliCommand.h"
 #include "CliCommands.h"
 #include "Cp932.h"
+#include "FileWriteError.h"
 #include "MirdaError.h"
 
 #include <cstdio>
@@ -59,10 +60,12 @@ int PrintCommandHelp(const CliCommand& command) {
 }
 
 // The core error's CP932 message in UTF-8, or its bytes as they stand when even the conversion
-// fails: the report of a failure must not fail itself.
+// fails: the report of a failure must not fail itself. A file that could not be written is
+// named with the cause ("ファイル OUT.csv を作成できません: デバイスに空き領域がありません").
 std::string Utf8Message(const MirdaError& error) {
     try {
-        return Cp932::ToUtf8(error.what());
+        const auto* writeError = dynamic_cast<const FileWriteError*>(&error);
+        return Cp932::ToUtf8(writeError != nullptr ? writeError->DetailedMessage() : error.what());
     } catch (const std::exception&) {
         return error.what();
     }

@@ -92,3 +92,9 @@ void WriteExportFile(const std::string& path, const ExamineeFileText& file,
         });
     });
 }
+
+std::string ExportColumn(const std::string& text) {
+    std::string column;
+    AppendColumn(column, text);
+    return column;
+}

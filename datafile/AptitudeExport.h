@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+// A text as one CSV column: unchanged, or enclosed in double quotes with inner quotes doubled
+// when it holds a comma, a double quote, a CR or a LF, so the columns stay in place. Pure.
+std::string ExportColumn(const std::string& text);
+
 // The lines of the aptitude-score export: the header "番号,氏名,Ｇ,…,Ｍ", then for each examinee
 // line in order its number (field 0), its name (field 5) and its nine aptitude scores G to M,
 // converted through `table` whatever the line's own 換算表 says. The number and the name are

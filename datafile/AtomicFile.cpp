@@ -3,55 +3,97 @@
 #include "CoreTexts.h"
 #include "Cp932.h"
 #include "DataFileTexts.h"
-#include "MirdaError.h"
+#include "FileWriteError.h"
 #include "ProgramFolder.h"
+#include "SaveTemporary.h"
 
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <memory>
-#include <random>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-[[noreturn]] void ThrowCannotCreate(const std::string& path) {
-    throw MirdaError(CoreTexts::FormatS(DataFileTexts::CannotCreateFile(), Cp932::FromUtf8(path)));
+constexpr int MaxLinkHops = 40;
+
+[[noreturn]] void ThrowCannotCreate(const std::string& path, const std::string& cause) {
+    throw FileWriteError(
+        CoreTexts::FormatS(DataFileTexts::CannotCreateFile(), Cp932::FromUtf8(path)), path, cause);
 }
 
-[[noreturn]] void ThrowWriteError() {
-    throw MirdaError(DataFileTexts::StreamWriteError());
+[[noreturn]] void ThrowWriteError(const std::string& path, int error) {
+    throw FileWriteError(DataFileTexts::StreamWriteError(), path,
+                         DataFileTexts::SystemErrorText(error));
 }
 
-// The file the bytes end up in: the target itself, or what a symbolic link points at.
-std::string ResolvedTarget(const std::string& path) {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-        return path;
+// The file the bytes end up in: the path itself, or the file its chain of symbolic links names
+// (which need not exist yet). Nothing, with errno set, for a loop or an unreadable link.
+std::optional<std::string> FollowLinks(std::string path) {
+    for (int hop = 0; hop < MaxLinkHops; ++hop) {
+        struct stat info {};
+        if (lstat(path.c_str(), &info) != 0) {
+            return errno == ENOENT ? std::optional<std::string>(path) : std::nullopt;
+        }
+        if (!S_ISLNK(info.st_mode)) {
+            return path;
+        }
+        char link[PATH_MAX];
+        const ssize_t length = readlink(path.c_str(), link, sizeof link);
+        if (length < 0 || static_cast<size_t>(length) >= sizeof link) {
+            return std::nullopt;
+        }
+        const std::string next(link, static_cast<size_t>(length));
+        path = !next.empty() && next.front() == '/' ? next : FolderPart(path) + next;
     }
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) != nullptr ? std::string(resolved) : path;
+    errno = ELOOP;
+    return std::nullopt;
 }
 
-// Creates a new, empty file with a fresh name beside the target; returns its descriptor and
-// name, or -1 when the folder does not let us create one.
-int CreateTemporaryBeside(const std::string& target, std::string& temporaryPath) {
-    std::random_device seed;
-    std::mt19937 random(seed());
-    const std::string stem = FolderPart(target) + ".mirda-save-";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = stem + std::to_string(getpid()) + "-" + std::to_string(random() % 1000000);
-        const int fd = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            return fd;
+// Refuses a target that is not a regular file (renaming over it would replace a folder or a
+// device) or that the user may not write. A file without any write permission was marked
+// read-only on purpose: even a user who could replace it (root) leaves it alone.
+void CheckExistingTarget(const std::string& path, const std::string& target,
+                         const struct stat& info) {
+    if (!S_ISREG(info.st_mode)) {
+        ThrowCannotCreate(path, S_ISDIR(info.st_mode) ? DataFileTexts::SystemErrorText(EISDIR)
+                                                      : DataFileTexts::NotARegularFile());
+    }
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 || (info.st_mode & 0222) == 0) {
+        ThrowCannotCreate(path, DataFileTexts::SystemErrorText(EACCES));
+    }
+}
+
+// The rights of a new file: 0666 less the process's umask (read without changing it).
+mode_t NewFileMode() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "Umask:" && status >> word) {
+            return static_cast<mode_t>(0666 & ~std::stoul(word, nullptr, 8));
         }
     }
-    return -1;
+    const mode_t mask = umask(022);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// Gives the written file what the old one had: owner and group as far as we may set them
+// (else the group alone, else neither), then the mode, which chown may have cut.
+bool TakeOverRights(int fd, const std::optional<struct stat>& old) {
+    if (!old) {
+        return fchmod(fd, NewFileMode()) == 0;
+    }
+    if (fchown(fd, old->st_uid, old->st_gid) != 0) {
+        (void)!fchown(fd, static_cast<uid_t>(-1), old->st_gid);
+    }
+    return fchmod(fd, old->st_mode & 07777) == 0;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -100,18 +142,7 @@ private:
     bool ok_ = true;
 };
 
-// Gives the new file the permissions of the file it replaces (a new file keeps those of its
-// creation, 0666 less the umask).
-bool KeepPermissions(int fd, const std::string& target) {
-    struct stat info {};
-    if (stat(target.c_str(), &info) != 0) {
-        return true;
-    }
-    return fchmod(fd, info.st_mode & 07777) == 0;
-}
-
-void SyncFolder(const std::string& target) {
-    const std::string folder = FolderPart(target);
+void SyncFolder(const std::string& folder) {
     const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd); // the rename is done; a folder that cannot be synced changes nothing for us
@@ -125,35 +156,33 @@ namespace {
 
 void WriteAtomically(const std::string& path,
                      const std::function<void(BufferedWriter& writer)>& produce) {
-    const std::string target = ResolvedTarget(path);
+    const std::optional<std::string> target = FollowLinks(path);
+    if (path.empty() || !target) {
+        ThrowCannotCreate(path, DataFileTexts::SystemErrorText(path.empty() ? ENOENT : errno));
+    }
+    std::optional<struct stat> old;
     struct stat info {};
-    // Renaming over a folder, a device or a pipe would replace it rather than write into it.
-    if (target.empty() || (stat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode))) {
-        ThrowCannotCreate(path);
+    if (stat(target->c_str(), &info) == 0) {
+        CheckExistingTarget(path, *target, info);
+        old = info;
     }
-    std::string temporaryPath;
-    const int fd = CreateTemporaryBeside(target, temporaryPath);
-    if (fd < 0) {
-        ThrowCannotCreate(path);
+    const std::string folder = FolderPart(*target);
+    SaveTemporary temporary;
+    if (!temporary.Create(folder)) {
+        ThrowCannotCreate(path, DataFileTexts::SystemErrorText(errno));
     }
+    const int fd = temporary.Descriptor();
+    errno = 0;
     auto writer = std::make_unique<BufferedWriter>(fd);
-    try {
-        produce(*writer);
-    } catch (...) {
-        close(fd);
-        unlink(temporaryPath.c_str());
-        throw;
+    produce(*writer);
+    if (!writer->Flush() || !TakeOverRights(fd, old) || fsync(fd) != 0) {
+        ThrowWriteError(path, errno == 0 ? EIO : errno);
     }
-    const bool written = writer->Flush() && KeepPermissions(fd, target) && fsync(fd) == 0;
-    if (close(fd) != 0 || !written) {
-        unlink(temporaryPath.c_str());
-        ThrowWriteError();
+    if (!temporary.Publish(*target)) {
+        ThrowCannotCreate(path, DataFileTexts::SystemErrorText(errno));
     }
-    if (rename(temporaryPath.c_str(), target.c_str()) != 0) {
-        unlink(temporaryPath.c_str());
-        ThrowCannotCreate(path);
-    }
-    SyncFolder(target);
+    SyncFolder(folder);
+    SweepStaleTemporaries(folder);
 }
 
 } // namespace

@@ -7,11 +7,16 @@
 #include <vector>
 
 // Replaces the file at `path` (a file-system path) by `bytes` without ever leaving it half
-// written: the bytes go to a new file beside it, are flushed to disk, and that file is then
-// renamed over the target. An existing target keeps its permissions; a symbolic link is
-// followed. Throws MirdaError "ファイル %s を作成できません" when the file cannot be created
-// there (also when the target is a folder or a device), or "ストリームへの書き込みエラー" when
-// writing fails part way; in both cases the previous file is unchanged and nothing is left behind.
+// written: the bytes go to an owner-only temporary file beside it, are flushed to disk, take the
+// old file's mode, owner and group (as far as the saving user may set them), and the file is
+// then renamed over the target. A symbolic link is followed, also a dangling one (which creates
+// the file it names). A file with several hard links is replaced under this name only: the
+// other names keep the previous content. Stale temporary files of dead processes in the folder
+// are removed.
+// Throws FileWriteError "ファイル %s を作成できません" when the file cannot be created there (a
+// folder, a device, a link loop, a file the user may not write or marked read-only), or
+// "ストリームへの書き込みエラー" when writing fails part way; in both cases the previous file is
+// unchanged and nothing is left behind.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // Writes `lines` to `path` as WriteFileAtomically does, each line followed by CR LF, through a

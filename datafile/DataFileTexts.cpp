@@ -1,6 +1,11 @@
 #include "DataFileTexts.h"
 
 #include "CoreTexts.h"
+#include "Cp932.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
 
 namespace DataFileTexts {
 
@@ -29,6 +34,34 @@ const std::string& StreamWriteError() {
 const std::string& CannotWriteTo() {
     static const std::string text = Sjis("%s に書き込めません");
     return text;
+}
+
+const std::string& NotARegularFile() {
+    static const std::string text = Sjis("通常のファイルではありません");
+    return text;
+}
+
+std::string SystemErrorText(int error) {
+    static const std::pair<int, const char*> texts[] = {
+        {ENOSPC, "デバイスに空き領域がありません"},
+        {EDQUOT, "ディスク使用量制限を超過しました"},
+        {EFBIG, "ファイルが大きすぎます"},
+        {EACCES, "許可がありません"},
+        {EPERM, "許可されていない操作です"},
+        {EROFS, "読み込み専用ファイルシステムです"},
+        {ENOENT, "そのようなファイルやディレクトリはありません"},
+        {ENOTDIR, "ディレクトリではありません"},
+        {EISDIR, "ディレクトリです"},
+        {ELOOP, "シンボリックリンクの階層が多すぎます"},
+        {ENAMETOOLONG, "ファイル名が長すぎます"},
+        {EIO, "入力/出力エラーです"},
+    };
+    for (const auto& [number, text] : texts) {
+        if (number == error) {
+            return Sjis(text);
+        }
+    }
+    return Cp932::FromUtf8(std::strerror(error));
 }
 
 const std::string& ColumnTitleLine() {

@@ -28,6 +28,10 @@ public:
     // call); throws the table loader's MirdaError when the table it needs cannot be loaded.
     const ScoreSheet& Score(const ExamineeRecord& examinee);
 
+    // The table held now: before the first examinee, the one loaded at the start (empty when
+    // no table was given and MirdaA.dat is missing).
+    const ConversionTable& Table() const { return sheet_->Table; }
+
 private:
     std::unique_ptr<ScoreSheet> sheet_;
     std::unique_ptr<WindowTableChoice> choice_;

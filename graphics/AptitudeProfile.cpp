@@ -161,3 +161,8 @@ void DrawAptitudeProfile(Canvas& canvas, GraphContext context, GraphParts parts)
     }
     canvas.SetPenWidth(1);
 }
+
+CanvasPoint ProfilePoint(GraphContext context, int aptitude, int32_t score) {
+    const ChartGrid g{MakeSheetGrid(context, 18, 22, 3)};
+    return {g.ColumnX(aptitude), g.PlotY(score)};
+}

@@ -270,3 +270,22 @@ void DrawGroupMatchTable(Canvas& canvas, GraphContext context, const ScoreSheet&
         canvas.TextOut(g.Left + g.HeadingHeight, g.RowTop(JobCount), Texts().Legend);
     }
 }
+
+GroupTableLayout LayOutGroupTable(GraphContext context) {
+    const TableGrid g = MakeGrid(context, GraphParts::All);
+    GroupTableLayout layout;
+    layout.RowsLeft = g.Left + g.HeadingHeight;
+    layout.RowsTop = g.RowTop(0);
+    layout.RowHeight = g.RowHeight;
+    layout.NameRight = g.Left + g.HeadingHeight + g.Units(49);
+    layout.Right = g.TableRight;
+    layout.Em = g.CellWidth;
+    layout.NumberLeft = g.Left + g.HeadingHeight + g.Units(2);
+    layout.NameLeft = g.Left + g.HeadingHeight + g.Units(9);
+    layout.TextOffset = g.TextTop(0) - g.RowTop(0);
+    return layout;
+}
+
+void DrawOccupationalAreaColumn(Canvas& canvas, GraphContext context) {
+    DrawAreaColumn(canvas, MakeGrid(context, GraphParts::All));
+}

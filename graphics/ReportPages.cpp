@@ -10,6 +10,12 @@ ReportPages::ReportPages(QPagedPaintDevice& device, float pixelsPerMm)
 
 bool ReportPages::AddPage(const ScoreSheet& sheet, const std::string& examineeNumber,
                           const std::string& examineeName) {
+    return AddComposedPage([&](Canvas& canvas, int32_t width, int32_t height, float pixelsPerMm) {
+        ComposeReportPage(canvas, width, height, pixelsPerMm, sheet, examineeNumber, examineeName);
+    });
+}
+
+bool ReportPages::AddComposedPage(const PageComposer& compose) {
     if (pages_ == 0) {
         if (!painter_.begin(&device_)) {
             return false;
@@ -19,8 +25,7 @@ bool ReportPages::AddPage(const ScoreSheet& sheet, const std::string& examineeNu
     }
     ++pages_;
     QtCanvas canvas(painter_);
-    ComposeReportPage(canvas, device_.width(), device_.height(), pixelsPerMm_, sheet,
-                      examineeNumber, examineeName);
+    compose(canvas, device_.width(), device_.height(), pixelsPerMm_);
     return true;
 }
 

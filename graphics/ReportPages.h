@@ -4,7 +4,11 @@
 
 #include <QPainter>
 
+#include <cstdint>
+#include <functional>
 #include <string>
+
+class Canvas;
 
 class QPagedPaintDevice;
 
@@ -21,6 +25,11 @@ public:
     // or a new page.
     bool AddPage(const ScoreSheet& sheet, const std::string& examineeNumber,
                  const std::string& examineeName);
+
+    // Draws a page of its own with `compose`, which receives the canvas, the page's width and
+    // height in device pixels and the pixels per millimetre; returns false as AddPage does.
+    using PageComposer = std::function<void(Canvas&, int32_t, int32_t, float)>;
+    bool AddComposedPage(const PageComposer& compose);
 
     int PageCount() const { return pages_; }
 

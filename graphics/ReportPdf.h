@@ -25,6 +25,11 @@ public:
         return pages_.AddPage(sheet, examineeNumber, examineeName);
     }
 
+    // Draws a page of its own with `compose` (see ReportPages::AddComposedPage).
+    bool AddComposedPage(const ReportPages::PageComposer& compose) {
+        return pages_.AddComposedPage(compose);
+    }
+
     // Ends the document; returns false when it could not be written. No page may follow.
     bool Finish() { return pages_.Finish(); }
 

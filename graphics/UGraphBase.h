@@ -26,6 +26,10 @@ void DrawResultRecordSheet(Canvas& canvas, GraphContext context, const ScoreShee
 // 1 pixel wide.
 void DrawAptitudeProfile(Canvas& canvas, GraphContext context, GraphParts parts = GraphParts::All);
 
+// Where the chart of the context plots `score` (limited to the plotted range) in the column of
+// `aptitude` (0 to 8).
+CanvasPoint ProfilePoint(GraphContext context, int aptitude, int32_t score);
+
 // The title and the examinee number and name boxes (CP932 texts) above the group table of the
 // same context. Leaves the pen black, solid, 1 pixel.
 void DrawGroupSheetHeader(Canvas& canvas, GraphContext context, const std::string& examineeNumber,
@@ -37,3 +41,21 @@ void DrawGroupSheetHeader(Canvas& canvas, GraphContext context, const std::strin
 // match results and the shortfall lines; everything else depends on the table alone.
 void DrawGroupMatchTable(Canvas& canvas, GraphContext context, const ScoreSheet& sheet,
                          GraphParts parts = GraphParts::All);
+
+// The rows and columns of the occupational group table of a context, in device pixels.
+struct GroupTableLayout {
+    int32_t RowsLeft = 0;   // left edge of the group rows (right of the area column)
+    int32_t RowsTop = 0;    // top of the first group row (bottom of the heading band)
+    int32_t RowHeight = 0;  // every group row is this high
+    int32_t NameRight = 0;  // right edge of the group number and name column
+    int32_t Right = 0;      // right edge of the table
+    int32_t Em = 0;         // em of the table's font
+    int32_t NumberLeft = 0; // where "(nn)" starts in a row
+    int32_t NameLeft = 0;   // where the group name starts in a row
+    int32_t TextOffset = 0; // from a row's top to its text's top
+};
+GroupTableLayout LayOutGroupTable(GraphContext context);
+
+// The area column of the group table (numbers, names, the lines between areas) and the
+// headings of the heading band's first columns. Leaves the brush clear.
+void DrawOccupationalAreaColumn(Canvas& canvas, GraphContext context);

@@ -19,10 +19,19 @@ inline bool IsLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-// Length of the CP932 character at `at` (< text.size()): 2 for a lead byte with a byte behind
-// it, else 1. Scanning by these steps keeps a lead byte and its second byte together.
+// True when the byte can stand second in a double-byte character. A comma, a double quote, "="
+// and the bytes 0x01 to 0x20 never can.
+inline bool IsTrailByte(unsigned char byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+// Length of the character at `at` (< text.size()): 2 for a lead byte followed by a byte that can
+// stand second, else 1. A lead byte before a comma or a quote, or at the end, is a character of its
+// own, so a scan never takes a separator into a broken character.
 inline size_t CharLength(std::string_view text, size_t at) {
-    return IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+    const bool pair = IsLeadByte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() &&
+                      IsTrailByte(static_cast<unsigned char>(text[at + 1]));
+    return pair ? 2 : 1;
 }
 
 } // namespace Cp932

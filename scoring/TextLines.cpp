@@ -1,8 +1,9 @@
 #include "TextLines.h"
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -34,18 +35,41 @@ void ForEachTextLine(std::string_view text, const std::function<bool(std::string
     }
 }
 
+namespace {
+
+// Reads from `fd` until its end, or until more than MaxReadableFileSize bytes came.
+std::optional<std::string> ReadToEnd(int fd) {
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got == 0) {
+            return content;
+        }
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0 || content.size() + static_cast<size_t>(got) > MaxReadableFileSize) {
+            return std::nullopt;
+        }
+        content.append(buffer, static_cast<size_t>(got));
+    }
+}
+
+} // namespace
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return std::nullopt;
+    }
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) {
-        return std::nullopt;
+    std::optional<std::string> content;
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<unsigned long long>(info.st_size) <= MaxReadableFileSize) {
+        content = ReadToEnd(fd);
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        return std::nullopt;
-    }
+    close(fd);
     return content;
 }

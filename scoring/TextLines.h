@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,6 +15,11 @@ std::vector<std::string> SplitTextLines(std::string_view text);
 // into `text`, until it returns false.
 void ForEachTextLine(std::string_view text, const std::function<bool(std::string_view)>& eachLine);
 
-// Reads the whole file at `path` (a file-system path). Returns nothing when it cannot be opened
-// or read.
+// The largest file read whole: far beyond any real data file, table, settings or help file.
+inline constexpr size_t MaxReadableFileSize = size_t{256} << 20; // 256 MiB
+
+// Reads the whole regular file at `path` (a file-system path, symbolic links followed). Returns
+// nothing when it cannot be opened or read, when it is not a regular file (a folder, a FIFO, a
+// device: refused at once, without waiting for a writer) or when it holds more than
+// MaxReadableFileSize bytes.
 std::optional<std::string> ReadWholeFile(const std::string& path);

@@ -14,6 +14,7 @@ namespace {
 
 QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText); // the version block is text from a file
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     return label;

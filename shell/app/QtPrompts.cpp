@@ -25,23 +25,29 @@ QString RunFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::Ac
     return dialog.selectedFiles().constFirst();
 }
 
+// Texts come from data files, tables, settings and the user: shown as they stand, never as
+// markup (a link or a picture in a 実施日 must stay text).
+int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                  const QString& text, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec();
+}
+
 } // namespace
 
 void QtPrompts::ShowError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, AppTexts::ApplicationTitle(), text, QMessageBox::Ok,
-                    parent);
-    box.exec();
+    RunMessageBox(parent, QMessageBox::Critical, AppTexts::ApplicationTitle(), text,
+                  QMessageBox::Ok);
 }
 
 void QtPrompts::ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, parent);
-    box.exec();
+    RunMessageBox(parent, QMessageBox::Critical, caption, text, QMessageBox::Ok);
 }
 
 bool QtPrompts::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
-                    parent);
-    return box.exec() == QMessageBox::Yes;
+    return RunMessageBox(parent, QMessageBox::Question, caption, text,
+                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 QString QtPrompts::ChooseOpenFile(QWidget* parent, const FileChoice& choice) {

@@ -1,5 +1,7 @@
 #include "EditEx.h"
 
+#include "SingleLineFilter.h"
+
 #include <QFocusEvent>
 
 namespace {
@@ -27,6 +29,7 @@ bool LeavesForAnotherControl(Qt::FocusReason reason) {
 
 TEditEx::TEditEx(QWidget* parent) : QLineEdit(parent) {
     setAlignment(QtAlignment(alignment_));
+    KeepSingleLine(this);
 }
 
 void TEditEx::SetAlignment(TAlignment alignment) {

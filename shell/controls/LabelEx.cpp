@@ -58,6 +58,7 @@ QPoint LabelTextOrigin(TAlignment alignment, TTextLayout layout, QSize box, QSiz
 }
 
 TLabelEx::TLabelEx(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText); // what it shows may come from a file
     resize(64, 16);
 }
 

@@ -1,6 +1,8 @@
 #include "HelpWindow.h"
 
-#include <QFile>
+#include "QtBoundary.h"
+#include "TextLines.h"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -72,11 +74,12 @@ void HelpWindow::CreateControls() {
 }
 
 bool HelpWindow::LoadHelpFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file of a sensible size: a FIFO or a device in its place must not hang.
+    const std::optional<std::string> html = ReadWholeFile(QStringToPath(path));
+    if (!html) {
         return false;
     }
-    document_ = HelpDocument::FromHtml(QString::fromUtf8(file.readAll()));
+    document_ = HelpDocument::FromHtml(QString::fromStdString(*html));
     shownAnchor_.clear();
     FillContents();
     FillIndex();

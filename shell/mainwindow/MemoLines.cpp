@@ -1,5 +1,7 @@
 #include "MemoLines.h"
 
+#include "controls/SingleLineFilter.h"
+
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -17,7 +19,10 @@ void AppendWrappedLines(QStringList& lines, const QString& text, const QFont& fo
     int made = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        lines.push_back(text.mid(line.textStart(), line.textLength()));
+        // A NUL would end the data file's line when read and a CR would split it; a tab
+        // is kept (the line is quoted).
+        lines.push_back(
+            WithoutControlCharacters(text.mid(line.textStart(), line.textLength()), true));
         ++made;
     }
     layout.endLayout();

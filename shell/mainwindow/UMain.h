@@ -6,6 +6,7 @@
 #include "app/Prompts.h"
 
 #include "GraphContext.h"
+#include "ReportPages.h"
 #include "ScreenPictures.h"
 
 #include <QMainWindow>
@@ -19,6 +20,7 @@
 #include <tuple>
 
 class Canvas;
+struct ClassSummary;
 class QAction;
 class QFrame;
 class QLineEdit;
@@ -172,6 +174,10 @@ private:
     void File_PrinterSetupExecute();
     void File_PreviewExecute();
     void File_PrintAllExecute();
+    void PrintOnePage(const QString& title, const ReportPages::PageComposer& compose);
+    // UMainSummary.cpp: the class summary of the working file in a window of its own.
+    void File_SummaryExecute();
+    void SaveSummaryCsv(const ClassSummary& summary);
 
     // UMainHelp.cpp: the help window and the about box.
     void ConnectHelpCommands();
@@ -240,6 +246,7 @@ private:
     QAction* About1 = nullptr;
 
     QAction* File_PrintAll = nullptr;
+    QAction* File_Summary = nullptr;
     TFPreview* FPreview = nullptr;
     TAboutBox* AboutBox = nullptr;
     std::unique_ptr<QPrinter> printer_;

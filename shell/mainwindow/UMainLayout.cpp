@@ -7,6 +7,7 @@
 #include "controls/PictureBox.h"
 #include "controls/RadioGroup.h"
 #include "controls/ShapeLine.h"
+#include "controls/SingleLineFilter.h"
 
 #include <QAction>
 #include <QFrame>
@@ -222,6 +223,9 @@ void TForm1::CreateTopPanel() {
     ed_PAge = NumberField(Panel3, "ed_PAge", {272, 32, 23, 16});
     ed_PNum = Place(new QLineEdit(Panel3), "ed_PNum", {224, 48, 71, 20});
     SetInputMethod(ed_PNum, false);
+    for (QLineEdit* field : {ed_School, ed_cause, ed_PName, ed_PNum}) {
+        KeepSingleLine(field);
+    }
 
     RadioGroup3 =
         Place(new TRadioGroup(QStringLiteral("換算表"),
@@ -389,6 +393,7 @@ void TForm1::CreateMenu() {
     File_PrinterSetup = action(fileMenu, "File_PrinterSetup", QStringLiteral("ﾌﾟﾘﾝﾀの設定..."));
     File_Print = action(fileMenu, "File_Print", QStringLiteral("印刷(&P)..."));
     File_PrintAll = action(fileMenu, "File_PrintAll", QStringLiteral("全員の印刷(&L)..."));
+    File_Summary = action(fileMenu, "File_Summary", QStringLiteral("集計(&S)..."));
     fileMenu->addSeparator();
     File_eXit = action(fileMenu, "File_eXit", QStringLiteral("終了(&X)"));
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));

@@ -57,6 +57,8 @@ void TForm1::ConnectPrintCommands() {
             [this] { Guard([this] { File_PreviewExecute(); }); });
     connect(File_PrintAll, &QAction::triggered, this,
             [this] { Guard([this] { File_PrintAllExecute(); }); });
+    connect(File_Summary, &QAction::triggered, this,
+            [this] { Guard([this] { File_SummaryExecute(); }); });
 }
 
 void TForm1::SetPreviewWindow(TFPreview* preview) {
@@ -81,17 +83,24 @@ void TForm1::ComposeReportPage(Canvas& canvas, int32_t width, int32_t height, fl
 }
 
 void TForm1::File_PrintExecute() {
+    PrintOnePage(AppTexts::PrintJobTitle(ed_PName->text()),
+                 [this](Canvas& canvas, int32_t width, int32_t height, float pixelsPerMm) {
+                     ComposeReportPage(canvas, width, height, pixelsPerMm);
+                 });
+}
+
+// One landscape page through the print dialog; cancelled, nothing is printed.
+void TForm1::PrintOnePage(const QString& title, const ReportPages::PageComposer& compose) {
     QPrintDialog dialog(&Printer(), this);
     PreparePrintDialog(dialog);
     if (prompts_->RunDialog(dialog) != QDialog::Accepted) {
         return;
     }
     Printer().setPageOrientation(QPageLayout::Landscape);
-    const JobTitleScope title(Printer(), AppTexts::PrintJobTitle(ed_PName->text()));
+    const JobTitleScope jobTitle(Printer(), title);
     PrintOutputFile output(Printer());
     ReportPages page(Printer(), PrinterPixelsPerMm);
-    if (!page.AddPage(sheet_, QStringToText(ed_PNum->text()), QStringToText(ed_PName->text())) ||
-        !page.Finish()) {
+    if (!page.AddComposedPage(compose) || !page.Finish()) {
         throw AppError(AppTexts::CannotPrint());
     }
     output.Commit();

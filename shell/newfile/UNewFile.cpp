@@ -1,6 +1,7 @@
 #include "UNewFile.h"
 
 #include "app/AppTexts.h"
+#include "controls/SingleLineFilter.h"
 
 #include <QDateEdit>
 #include <QFileDialog>
@@ -52,6 +53,9 @@ TFNewFileDlg::TFNewFileDlg(QWidget* parent) : QDialog(parent) {
         Place(new QPushButton(QStringLiteral("キャンセル"), this), "CancelBtn", 183, 260, 75, 25);
     Button2 = Place(new QPushButton(QStringLiteral("ヘルプ"), this), "Button2", 266, 260, 75, 25);
     OKBtn->setDefault(true);
+    for (QLineEdit* field : {Edit1, Edit2, Ed_FileName}) {
+        KeepSingleLine(field);
+    }
 
     // Toggled rather than clicked, so that a choice made by the program enables the same controls.
     connect(RB_FileOpen, &QRadioButton::toggled, this, &TFNewFileDlg::UpdateEnabled);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,8 +77,77 @@ TEST(CliExport, WritesNothingForARejectedFileOrAMissingTable) {
     WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n");
     const CliRun noFolder = RunCli({"export", folder.Path("d.csv"), folder.Path("no/o.csv")}, cli);
     EXPECT_EQ(noFolder.ExitCode, 2);
-    EXPECT_EQ(noFolder.Err, "ファイル " + folder.Path("no/o.csv") + " を作成できません\n");
+    EXPECT_EQ(noFolder.Err,
+              "ファイル " + folder.Path("no/o.csv") +
+                  " を作成できません: そのようなファイルやディレクトリはありません\n");
     EXPECT_EQ(RunCli({"export", "only-one.csv"}).ExitCode, 64);
+}
+
+// A folder with a Japanese name, with a data file and a table, that the user 65534 may use.
+struct ExportFixture {
+    TempFolder folder;
+    std::string shared = folder.Path("共有");
+    std::string data = shared + "/受検者.csv";
+    std::string table = shared + "/換算表.dat";
+    std::string out = shared + "/出力.csv";
+
+    ExportFixture() {
+        chmod(folder.Folder().c_str(), 0755);
+        mkdir(shared.c_str(), 0777);
+        chmod(shared.c_str(), 0777);
+        WriteBytes(table, TinyTableText());
+        WriteDataFile(data, {ExamineeLineOf("001", "a", "A", {"5"})});
+    }
+    std::vector<std::string> Arguments() const {
+        return {"export", data, out, "--table", table, "--force"};
+    }
+};
+
+TEST(CliExport, LeavesAReadOnlyTargetWholeAndSaysWhy) {
+    ExportFixture fixture;
+    WriteBytes(fixture.out, "keep me");
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(fixture.out.c_str(), 65534, 65534), 0);
+    }
+    chmod(fixture.out.c_str(), 0444);
+    const CliRun run = RunCli(fixture.Arguments(), "", UnprivilegedLauncher());
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Err, "ファイル " + fixture.out + " を作成できません: 許可がありません\n");
+    EXPECT_EQ(ReadBytes(fixture.out), "keep me");
+    struct stat info {};
+    ASSERT_EQ(stat(fixture.out.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+}
+
+TEST(CliExport, KeepsTheModeOwnerAndGroupOfAnotherUsersFile) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root may save a file that belongs to another user (CI runs as root)";
+    }
+    ExportFixture fixture;
+    WriteBytes(fixture.out, "old");
+    ASSERT_EQ(chown(fixture.out.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(fixture.out.c_str(), 0600), 0);
+    const CliRun run = RunCli(fixture.Arguments());
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(ReadBytes(fixture.out).rfind(Header, 0), 0u);
+    struct stat info {};
+    ASSERT_EQ(stat(fixture.out.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+}
+
+TEST(CliExport, AWriteThatFailsNamesTheFileAndTheCause) {
+    // A file size limit fails the write part way, as a full disk does.
+    // The limit holds for the captured messages too, so the export must be the larger.
+    ExportFixture fixture;
+    WriteDataFile(fixture.data, std::vector<std::string>(300, ExamineeLineOf("001", "a", "A", {})));
+    WriteBytes(fixture.out, "old");
+    const CliRun run = RunCli(fixture.Arguments(), "", "trap '' XFSZ; prlimit --fsize=4096 --");
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_EQ(run.Err, "ファイル " + fixture.out + " を作成できません: ファイルが大きすぎます\n");
+    EXPECT_EQ(ReadBytes(fixture.out), "old");
+    EXPECT_EQ(TempFolder::CountEntries(fixture.shared), 3);
 }
 
 } // namespace

@@ -22,9 +22,10 @@ std::string Quoted(const std::string& text) {
 
 } // namespace
 
-CliRun RunCli(const std::vector<std::string>& arguments, const std::string& program) {
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& program,
+              const std::string& launcher) {
     TempFolder capture;
-    std::string command = Quoted(program.empty() ? MIRDA_CLI : program);
+    std::string command = launcher + " " + Quoted(program.empty() ? MIRDA_CLI : program);
     for (const std::string& argument : arguments) {
         command += " " + Quoted(argument);
     }
@@ -35,6 +36,10 @@ CliRun RunCli(const std::vector<std::string>& arguments, const std::string& prog
     run.Out = ReadBytes(capture.Path("out"));
     run.Err = ReadBytes(capture.Path("err"));
     return run;
+}
+
+std::string UnprivilegedLauncher() {
+    return geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
 }
 
 std::string WriteFixture(const std::string& name, const std::string& bytes) {

@@ -16,7 +16,13 @@ struct CliRun {
 
 // Runs mirda-cli (the built one, or `program` when given) with the arguments, each passed as
 // one argument, unchanged; captures its exit status, standard output and standard error.
-CliRun RunCli(const std::vector<std::string>& arguments, const std::string& program = "");
+// `launcher`, when given, is a shell command line put in front (e.g. "timeout 10").
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& program = "",
+              const std::string& launcher = "");
+
+// The launcher that runs mirda-cli as the unprivileged user 65534 when the tests run as root
+// (setpriv), and nothing otherwise.
+std::string UnprivilegedLauncher();
 
 // Writes the bytes to a new file in the test's temporary folder; returns its path.
 std::string WriteFixture(const std::string& name, const std::string& bytes);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <utility>
+
 namespace {
 
 using CoreTexts::Sjis;
@@ -111,6 +114,24 @@ TEST(CliScore, FailsWithTheMessageWhenATableOrTheDataCannotBeRead) {
     EXPECT_EQ(RunCli({"score"}).ExitCode, 64);
     EXPECT_EQ(RunCli({"score", "a", "b"}).ExitCode, 64);
     EXPECT_EQ(RunCli({"score", "a", "--force"}).ExitCode, 64);
+}
+
+TEST(CliScore, RefusesAFifoADeviceOrATableThatIsNotAFileAtOnce) {
+    // Opening a FIFO would wait for a writer and a device would be read without end; the
+    // timeout only turns such a hang into a failure.
+    TempFolder folder;
+    const std::string fifo = folder.Path("パイプ.csv");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    WriteDataFile(folder.Path("d.csv"), {ExamineeLineOf("1", "c", "C", {})});
+    for (const auto& [data, table] : {std::pair{fifo, folder.Path("d.csv")},
+                                      std::pair{std::string("/dev/zero"), folder.Path("d.csv")},
+                                      std::pair{folder.Path("d.csv"), std::string("/dev/zero")},
+                                      std::pair{folder.Path("d.csv"), fifo}}) {
+        const CliRun run = RunCli({"score", data, "--table", table}, "", "timeout 20");
+        EXPECT_EQ(run.ExitCode, 2) << data << " " << table;
+        const std::string refused = data == folder.Path("d.csv") ? table : data;
+        EXPECT_EQ(run.Err, "ファイル " + refused + " は開けません\n");
+    }
 }
 
 } // namespace

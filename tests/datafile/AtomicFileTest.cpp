@@ -2,12 +2,14 @@
 #include "CoreTexts.h"
 #include "MirdaError.h"
 #include "TempFolder.h"
+#include "Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -69,18 +71,117 @@ TEST(WriteFileAtomically, RefusesTargetsItCannotCreateAndChangesNothing) {
     EXPECT_TRUE(S_ISCHR(info.st_mode));
 }
 
-TEST(WriteFileAtomically, AReadOnlyFolderKeepsTheOldFile) {
+// A folder with a Japanese name that the unprivileged user may write into.
+std::string SharedFolder(const TempFolder& folder) {
+    const std::string path = folder.Path("共有データ");
+    chmod(folder.Folder().c_str(), 0755);
+    mkdir(path.c_str(), 0777);
+    chmod(path.c_str(), 0777);
+    return path;
+}
+
+struct stat StatOf(const std::string& path) {
+    struct stat info {};
+    EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
+    return info;
+}
+
+// The subject's verdict: 0 when saving `path` is refused with the creation message.
+int RefusedWithMessage(const std::string& path) {
+    return ErrorOf([&] { WriteFileAtomically(path, "new"); }) == CannotCreate(path) ? 0 : 1;
+}
+
+TEST(WriteFileAtomically, RefusesAFileTheUserMayNotWriteAndLeavesItWhole) {
+    TempFolder folder;
+    const std::string shared = SharedFolder(folder);
+    // The user's own file, marked read-only: refused even to root.
+    const std::string readOnly = shared + "/読み取り専用.csv";
+    WriteBytes(readOnly, "old");
+    GiveToSubject(readOnly.c_str());
+    chmod(readOnly.c_str(), 0444);
+    std::vector<std::string> refused{readOnly};
     if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only folders; the other failure tests cover this";
+        // Another user's file that only its owner may write, in a folder anyone may write.
+        const std::string othersFile = shared + "/他人の.csv";
+        WriteBytes(othersFile, "old");
+        chmod(othersFile.c_str(), 0644);
+        refused.push_back(othersFile);
+    }
+    EXPECT_EQ(RunUnprivileged([&] {
+                  int failures = 0;
+                  for (const std::string& path : refused) {
+                      failures += RefusedWithMessage(path);
+                  }
+                  return failures;
+              }),
+              0);
+    EXPECT_EQ(RefusedWithMessage(readOnly), 0);
+    for (const std::string& path : refused) {
+        EXPECT_EQ(ReadBytes(path), "old") << path;
+    }
+    EXPECT_EQ(StatOf(readOnly).st_mode & 07777, 0444u);
+    EXPECT_EQ(TempFolder::CountEntries(shared), static_cast<int>(refused.size()));
+}
+
+TEST(WriteFileAtomically, AReadOnlyFolderKeepsTheOldFile) {
+    TempFolder folder;
+    const std::string shared = SharedFolder(folder);
+    const std::string path = shared + "/データ.csv";
+    WriteBytes(path, "old");
+    GiveToSubject(path.c_str());
+    chmod(shared.c_str(), 0555);
+    EXPECT_EQ(RunUnprivileged([&] { return RefusedWithMessage(path); }), 0);
+    chmod(shared.c_str(), 0777);
+    EXPECT_EQ(ReadBytes(path), "old");
+}
+
+TEST(WriteFileAtomically, KeepsTheModeOwnerAndGroupOfAnotherUsersFile) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root may save a file that belongs to another user (CI runs as root)";
     }
     TempFolder folder;
-    const std::string path = folder.Path("data.csv");
+    const std::string path = folder.Path("他人の受検者.csv");
     WriteBytes(path, "old");
-    chmod(folder.Folder().c_str(), 0555);
-    const std::string error = ErrorOf([&] { WriteFileAtomically(path, "new"); });
-    chmod(folder.Folder().c_str(), 0755);
-    EXPECT_EQ(error, CannotCreate(path));
-    EXPECT_EQ(ReadBytes(path), "old");
+    ASSERT_EQ(chown(path.c_str(), UnprivilegedId, UnprivilegedId), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+    WriteFileAtomically(path, "new");
+    const struct stat info = StatOf(path);
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(info.st_uid, UnprivilegedId);
+    EXPECT_EQ(info.st_gid, UnprivilegedId);
+}
+
+TEST(WriteFileAtomically, ADanglingLinkCreatesTheFileItNamesAndALoopIsRefused) {
+    TempFolder folder;
+    ASSERT_EQ(symlink("実体/新しい.csv", folder.Path("リンク.csv").c_str()), 0);
+    ASSERT_EQ(mkdir(folder.Path("実体").c_str(), 0755), 0);
+    WriteFileAtomically(folder.Path("リンク.csv"), "new");
+    EXPECT_TRUE(S_ISLNK(StatOf(folder.Path("リンク.csv")).st_mode));
+    EXPECT_EQ(ReadBytes(folder.Path("実体/新しい.csv")), "new");
+
+    ASSERT_EQ(symlink("ループB.csv", folder.Path("ループA.csv").c_str()), 0);
+    ASSERT_EQ(symlink("ループA.csv", folder.Path("ループB.csv").c_str()), 0);
+    const std::string loop = folder.Path("ループA.csv");
+    EXPECT_EQ(ErrorOf([&] { WriteFileAtomically(loop, "x"); }), CannotCreate(loop));
+    EXPECT_TRUE(S_ISLNK(StatOf(loop).st_mode));
+    EXPECT_TRUE(S_ISLNK(StatOf(folder.Path("ループB.csv")).st_mode));
+    EXPECT_EQ(folder.EntryCount(), 4);
+}
+
+TEST(WriteFileAtomically, SavesAFileWithSeveralHardLinksUnderItsOwnNameOnly) {
+    // Writing in place would keep the link but could leave half a file; the save replaces
+    // the file under the name it was given, and the other name keeps the previous content.
+    TempFolder folder;
+    const std::string path = folder.Path("受検者.csv");
+    WriteBytes(path, "old");
+    chmod(path.c_str(), 0640);
+    ASSERT_EQ(link(path.c_str(), folder.Path("別名.csv").c_str()), 0);
+    WriteFileAtomically(path, "new");
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(ReadBytes(folder.Path("別名.csv")), "old");
+    EXPECT_EQ(StatOf(path).st_mode & 07777, 0640u);
+    EXPECT_EQ(StatOf(path).st_nlink, 1u);
 }
 
 TEST(WriteFileAtomically, AWriteThatFailsPartWayKeepsTheOldFileWhole) {

@@ -33,6 +33,21 @@ TEST(ExamineeLine, BuildsThirtyOneFieldsAndSplitsThemBack) {
     EXPECT_EQ(SplitExamineeLine(line), fields);
 }
 
+TEST(ExamineeLine, CommittedFieldsWithBrokenCp932ReadBackUnchanged) {
+    // Fields read from a damaged file keep their bytes on screen; committing them again must
+    // neither merge them with their neighbours nor shift the fields behind them.
+    ExamineeFields fields = SampleFields();
+    fields[7] = "1\x81";      // a lone lead byte at the end, before the separator
+    fields[12] = "\x81";      // a raw entry that is a lone lead byte
+    fields[13] = "\x9F\"x";   // a lead byte before a quote
+    fields[14] = "\xE0,\xFC"; // a lead byte before a comma
+    std::string line = BuildExamineeLine(fields);
+    for (int commit = 0; commit < 3; ++commit) {
+        ASSERT_EQ(SplitExamineeLine(line), fields) << "commit " << commit;
+        line = BuildExamineeLine(SplitExamineeLine(line));
+    }
+}
+
 TEST(ExamineeLine, ReadsMissingFieldsAsEmptyAndIgnoresFieldsBeyondThe31st) {
     const ExamineeFields few = SplitExamineeLine("001,school");
     EXPECT_EQ(few[0], "001");

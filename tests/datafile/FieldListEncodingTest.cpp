@@ -55,11 +55,11 @@ TEST(EncodeFieldList, NestsTheMemoExampleInAnExamineeField) {
 
 TEST(EncodeFieldList, RoundTripsRandomListsOfAwkwardTexts) {
     // Pieces that keep CP932 characters whole, some of them invalid (a lead byte before a
-    // comma, a quote, a blank or 0xFF).
-    const std::vector<std::string> pieces{"",         ",",        "\"",    " ",       "\t",
-                                          "a",        "=",        "\r",    "'",       Sjis("あ"),
-                                          Sjis("ソ"), Sjis("　"), "\"\"",  ",,",      "z9",
-                                          "\x81,",    "\x81\"",   "\x81 ", "\x82\xFF"};
+    // comma, a quote, a blank or 0xFF, or alone, so that a text may end in it).
+    const std::vector<std::string> pieces{
+        "",   ",",     "\"",       " ",        "\t",       "a",    "=",
+        "\r", "'",     Sjis("あ"), Sjis("ソ"), Sjis("　"), "\"\"", ",,",
+        "z9", "\x81,", "\x81\"",   "\x81 ",    "\x82\xFF", "\x81", "\xFC"};
     std::mt19937 random(20030214);
     for (int round = 0; round < 3000; ++round) {
         Texts texts(random() % 6);

@@ -47,8 +47,10 @@ TEST(HeaderValue, ComparesDoubleByteCharactersExactly) {
     const std::vector<std::string> lines{"\x83\x61=wrong", a + "=right", "\x83=x=y"};
     EXPECT_EQ(HeaderValue(lines, a), "right");
     EXPECT_EQ(HeaderValue(lines, "\x83\x61"), "wrong");
-    // A lead byte followed by "=" makes one (invalid) character: that "=" is not the separator.
-    EXPECT_EQ(HeaderValue(lines, "\x83=x"), "y");
+    // "=" never stands second in a double-byte character: after a lone lead byte it still
+    // separates the name, as a comma after one still separates fields.
+    EXPECT_EQ(HeaderValue(lines, "\x83"), "x=y");
+    EXPECT_EQ(HeaderValue(lines, "\x83=x"), "");
 }
 
 } // namespace

@@ -35,9 +35,9 @@ ScopedEnvironment::~ScopedEnvironment() {
     }
 }
 
-int TempFolder::EntryCount() const {
+int TempFolder::CountEntries(const std::string& folder) {
     int count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path_)) {
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
         ++count;
     }
     return count;

@@ -14,8 +14,9 @@ public:
     std::string Path(const std::string& name) const { return path_ + "/" + name; }
     const std::string& Folder() const { return path_; }
 
-    // Number of entries in the folder.
-    int EntryCount() const;
+    // Number of entries in the folder, or in any `folder`.
+    int EntryCount() const { return CountEntries(path_); }
+    static int CountEntries(const std::string& folder);
 
 private:
     std::string path_;

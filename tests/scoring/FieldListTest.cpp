@@ -42,8 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Double-byte characters are stepped over whole, also a broken one at the end.
         SplitCase{Sjis("3,\"製造, 加工\",1"), {"3", Sjis("製造, 加工"), "1"}},
         SplitCase{Sjis("表,能"), {Sjis("表"), Sjis("能")}},
-        SplitCase{Sjis("山田　太郎"), {Sjis("山田　太郎")}}, SplitCase{"\x81,b", {"\x81,b"}},
-        SplitCase{"a,\x81", {"a", "\x81"}}, SplitCase{"\"\x81", {"\x81"}}));
+        SplitCase{Sjis("山田　太郎"), {Sjis("山田　太郎")}}, SplitCase{"a,\x81", {"a", "\x81"}},
+        SplitCase{"\"\x81", {"\x81"}},
+        // A lead byte never takes a separator, a quote or a blank as its second byte.
+        SplitCase{"\x81,b", {"\x81", "b"}}, SplitCase{"\"\x81\",b", {"\x81", "b"}},
+        SplitCase{"\"\x81\"\"\",b", {"\x81\"", "b"}}, SplitCase{"\xE0 b", {"\xE0", "b"}},
+        SplitCase{"\x81\x40,b", {"\x81\x40", "b"}}));
 
 TEST(FieldSplitRule, NestedMemoDecodesInTwoSteps) {
     // A memo of two lines, the second with a blank, held in one field of an examinee line.

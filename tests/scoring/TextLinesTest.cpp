@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +45,25 @@ TEST(WholeFile, ReadsBytesUnchangedAndRefusesWhatCannotBeRead) {
     std::remove(path.c_str());
     EXPECT_EQ(ReadWholeFile(path), std::nullopt);
     EXPECT_EQ(ReadWholeFile(::testing::TempDir()), std::nullopt);
+}
+
+TEST(WholeFile, RefusesAtOnceWhatIsNotARegularFileOfSensibleSize) {
+    // A FIFO without a writer would block the open; a device would be read without end.
+    const std::string fifo = TempPath("パイプ.csv");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ReadWholeFile(fifo), std::nullopt);
+    std::remove(fifo.c_str());
+    EXPECT_EQ(ReadWholeFile("/dev/zero"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile("/dev/null"), std::nullopt);
+
+    // A sparse file one byte over the limit costs no disk space.
+    const std::string huge = TempPath("巨大.csv");
+    std::ofstream(huge, std::ios::binary) << "DataVar=1";
+    ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(MaxReadableFileSize) + 1), 0);
+    EXPECT_EQ(ReadWholeFile(huge), std::nullopt);
+    ASSERT_EQ(truncate(huge.c_str(), 4096), 0);
+    EXPECT_EQ(ReadWholeFile(huge).value_or("").size(), 4096u);
+    std::remove(huge.c_str());
 }
 
 } // namespace

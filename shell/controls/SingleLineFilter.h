@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QValidator>
+
+class QLineEdit;
+
+// Keeps control characters (CR, LF, NUL, tab and the rest of C0 and C1, DEL) out of a
+// single-line field, however they come: typed, pasted, dropped or set by the program. A line
+// break in a name would otherwise split one examinee into two lines of the data file.
+class SingleLineFilter : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    // Removes the control characters from `input`, moving `position` with the text before it.
+    State validate(QString& input, int& position) const override;
+};
+
+// The text without control characters; a tab stays when `keepTabs` (the memo's lines).
+QString WithoutControlCharacters(const QString& text, bool keepTabs = false);
+
+// Gives the field a SingleLineFilter (owned by the field) unless it has one.
+void KeepSingleLine(QLineEdit* field);

@@ -1,0 +1,49 @@
+// 集計...: the class summary of the working file, as committed, in a preview window that can
+// print the page and save the figures as CSV. The examinee on screen and the file stay as they
+// are.
+#include "UMain.h"
+
+#include "AtomicFile.h"
+#include "ClassSummaryFile.h"
+#include "DateText.h"
+#include "QtBoundary.h"
+#include "SummaryPage.h"
+#include "app/AppTexts.h"
+#include "app/FileTexts.h"
+#include "printing/USummary.h"
+
+#include <QFileInfo>
+
+void TForm1::File_SummaryExecute() {
+    const ClassSummary summary =
+        SummarizeExamineeLines(sheet_.ExamineeLines, std::nullopt, tableFolders_);
+    const SummaryHeading heading{FormatFileDate(sheet_.TestDate), sheet_.TargetGroup,
+                                 sheet_.Scorer};
+    const ReportPages::PageComposer compose = [&](Canvas& canvas, int32_t width, int32_t height,
+                                                  float) {
+        ComposeSummaryPage(canvas, width, height, summary, heading);
+    };
+    TFSummary window(this);
+    window.SetPageComposer(compose);
+    window.SetCommands(
+        [&] {
+            Guard([&] { PrintOnePage(AppTexts::PrintJobTitle(QStringLiteral("集計")), compose); });
+        },
+        [&] { Guard([&] { SaveSummaryCsv(summary); }); });
+    prompts_->RunDialog(window);
+}
+
+void TForm1::SaveSummaryCsv(const ClassSummary& summary) {
+    FileChoice choice;
+    choice.Filter = FileTexts::DataFileFilter();
+    choice.DefaultSuffix = QStringLiteral("csv");
+    const QString target = prompts_->ChooseSaveFile(this, choice);
+    if (target.isEmpty()) {
+        return;
+    }
+    if (QFileInfo::exists(target) &&
+        !prompts_->AskYesNo(this, FileTexts::OverwriteCaption(), FileTexts::OverwriteQuestion())) {
+        return;
+    }
+    WriteLinesAtomically(QStringToPath(target), BuildSummaryCsvLines(summary));
+}

@@ -1,0 +1,104 @@
+#include "ClassSummaryFile.h"
+#include "CoreTexts.h"
+#include "ExamineeFixture.h"
+#include "MirdaError.h"
+#include "SummaryClassFixture.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using CoreTexts::Sjis;
+using Counts = std::array<int32_t, 3>;
+using Levels = std::array<int32_t, LevelCount>;
+
+class ClassSummaryFile : public ::testing::Test {
+protected:
+    void SetUp() override { WriteSummaryTables(folder_.Folder() + "/"); }
+    ClassSummary Summarize(const std::vector<std::string>& lines) {
+        return SummarizeExamineeLines(lines, std::nullopt, folder_.Folder() + "/");
+    }
+    TempFolder folder_;
+};
+
+TEST_F(ClassSummaryFile, FiguresOfTheHandWorkedClass) {
+    const ClassSummary summary = Summarize(SummaryClassLines());
+    EXPECT_EQ(summary.Examinees, 7);
+    EXPECT_EQ(summary.Skipped, 1);
+    const AptitudeSummary& q = summary.Aptitudes[AptQ];
+    EXPECT_EQ(q.Count, 7);
+    EXPECT_EQ(q.MeanTenths, 850);         // 595 / 7
+    EXPECT_EQ(q.SdTenths, 395);           // 39.46...
+    EXPECT_EQ(q.AdjustedMeanTenths, 930); // every score + 8
+    EXPECT_EQ(q.AdjustedSdTenths, 395);
+    EXPECT_EQ(q.Min, 0);
+    EXPECT_EQ(q.Max, 130);
+    EXPECT_EQ(q.Levels, (Levels{1, 1, 1, 1, 1, 2}));
+    EXPECT_EQ(q.AdjustedLevels, (Levels{1, 2, 1, 0, 2, 1}));
+    const AptitudeSummary& m = summary.Aptitudes[AptM];
+    EXPECT_EQ(m.MeanTenths, 0);
+    EXPECT_EQ(m.AdjustedMeanTenths, 120);
+    EXPECT_EQ(m.SdTenths, 0);
+    EXPECT_EQ(m.Levels, (Levels{0, 0, 0, 0, 0, 7}));
+
+    EXPECT_EQ(summary.Groups[0].Name, Sjis("事務"));
+    EXPECT_EQ(summary.Groups[0].Counts, (Counts{3, 1, 3}));
+    EXPECT_EQ(summary.Groups[1].Name, Sjis("製造, 加工"));
+    EXPECT_EQ(summary.Groups[1].Counts, (Counts{5, 1, 1}));
+    EXPECT_EQ(summary.Groups[2].Counts, (Counts{7, 0, 0}));
+    EXPECT_EQ(summary.Groups[39].Counts, (Counts{7, 0, 0}));
+}
+
+TEST_F(ClassSummaryFile, OneTableForEveryoneWhenGiven) {
+    const ClassSummary summary = SummarizeExamineeLines(
+        SummaryClassLines(), folder_.Folder() + "/MirdaC.dat", folder_.Folder() + "/");
+    // Raw 1 gives 70 for both examinees with it; raw 2 to 5 and 99 give 0.
+    EXPECT_EQ(summary.Aptitudes[AptQ].MeanTenths, 200);
+    EXPECT_EQ(summary.Aptitudes[AptQ].Max, 70);
+    EXPECT_EQ(summary.Groups[0].Name, Sjis("中事務"));
+}
+
+TEST_F(ClassSummaryFile, GroupNamesComeFromTheFirstExamineeCountedOrFromTheStartingTable) {
+    const ClassSummary firstIsC = Summarize(
+        {"", ExamineeLineOf("", "", "C", {"", "", "", "1"}), ExamineeLineOf("2", "", "A", {})});
+    EXPECT_EQ(firstIsC.Examinees, 2);
+    EXPECT_EQ(firstIsC.Skipped, 1);
+    EXPECT_EQ(firstIsC.Groups[0].Name, Sjis("中事務"));
+
+    // Lines with only a number or only a name still count; a line without either and without
+    // raw scores does not, whatever its other fields say.
+    const ClassSummary none = Summarize({ExamineeLineOf("", "", "C", {})});
+    EXPECT_EQ(none.Examinees, 0);
+    EXPECT_EQ(none.Skipped, 1);
+    EXPECT_EQ(none.Groups[0].Name, Sjis("事務"));
+    EXPECT_EQ(none.Groups[0].Counts, (Counts{0, 0, 0}));
+    EXPECT_EQ(Summarize({ExamineeLineOf("", Sjis("名"), "A", {})}).Examinees, 1);
+    EXPECT_EQ(Summarize({ExamineeLineOf("9", "", "A", {})}).Examinees, 1);
+}
+
+TEST_F(ClassSummaryFile, AMissingTableIsAnError) {
+    TempFolder empty;
+    EXPECT_THROW(SummarizeExamineeLines(SummaryClassLines(), std::nullopt, empty.Folder() + "/"),
+                 MirdaError);
+}
+
+TEST_F(ClassSummaryFile, CsvLinesHoldTheSameFigures) {
+    const std::vector<std::string> lines = BuildSummaryCsvLines(Summarize(SummaryClassLines()));
+    ASSERT_EQ(lines.size(), 1u + AptitudeCount + 1u + JobCount);
+    EXPECT_EQ(lines[0], Sjis("適性能,人数,平均,標準偏差,補正平均,補正標準偏差,最低,最高,Ａ,Ｂ,"
+                             "上Ｃ,下Ｃ,Ｄ,Ｅ,補正Ａ,補正Ｂ,補正上Ｃ,補正下Ｃ,補正Ｄ,補正Ｅ"));
+    EXPECT_EQ(lines[1], Sjis("Ｇ,7,0.0,0.0,8.0,0.0,0,0,0,0,0,0,0,7,0,0,0,0,0,7"));
+    EXPECT_EQ(lines[4], Sjis("Ｑ,7,85.0,39.5,93.0,39.5,0,130,1,1,1,1,1,2,1,2,1,0,2,1"));
+    EXPECT_EQ(lines[10], "");
+    EXPECT_EQ(lines[11], Sjis("1,事務,3,1,3"));
+    EXPECT_EQ(lines[12], Sjis("2,\"製造, 加工\",5,1,1"));
+    EXPECT_EQ(lines[50], "40,,7,0,0");
+}
+
+TEST_F(ClassSummaryFile, CsvOfAnEmptyClassLeavesTheFiguresOfNoOneEmpty) {
+    const std::vector<std::string> lines = BuildSummaryCsvLines(Summarize({}));
+    EXPECT_EQ(lines[1], Sjis("Ｇ,0,,,,,,,0,0,0,0,0,0,0,0,0,0,0,0"));
+}
+
+} // namespace

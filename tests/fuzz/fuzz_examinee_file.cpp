@@ -1,0 +1,47 @@
+// The examinee file: any bytes are read or rejected; every line of a file read is split into
+// its record, scored, exported, and committed again to a line that reads as the same record.
+#include "AptitudeExport.h"
+#include "ExamineeFile.h"
+#include "ExamineeLine.h"
+#include "FuzzInput.h"
+#include "MirdaError.h"
+#include "TableLoader.h"
+
+#include <memory>
+
+namespace {
+
+ScoreSheet& Sheet() {
+    static const std::unique_ptr<ScoreSheet> sheet = [] {
+        auto made = std::make_unique<ScoreSheet>();
+        LoadConversionTable(made->Table, MIRDA_DATA_DIR "MirdaA.dat");
+        return made;
+    }();
+    return *sheet;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const MemoryFile file(InputText(data, size));
+    const ExamineeFileReading reading = ReadExamineeFile(file.Path());
+    Require(reading.Content.has_value() != reading.Rejection.has_value(), "read and rejected");
+    if (!reading.Content) {
+        return 0;
+    }
+    ScoreSheet& sheet = Sheet();
+    for (const std::string& line : reading.Content->ExamineeLines) {
+        const ExamineeRecord record = ReadExamineeLine(line);
+        ScoreExamineeRecord(sheet, record);
+        const ExamineeFields fields = FieldsFromRecord(record);
+        const std::string committed = BuildExamineeLine(record);
+        Require(FieldsFromRecord(ReadExamineeLine(committed)) == fields,
+                "committed record reads otherwise");
+    }
+    const std::vector<std::string> exported =
+        BuildExportLines(reading.Content->ExamineeLines, sheet.Table);
+    Require(exported.size() == reading.Content->ExamineeLines.size() + 1, "export lines missing");
+    const std::vector<std::string> lines = ExamineeFileLines(*reading.Content);
+    Require(lines.size() == reading.Content->ExamineeLines.size() + 5, "file lines missing");
+    return 0;
+}

@@ -1,0 +1,101 @@
+#include "PdfFacts.h"
+#include "WindowFixture.h"
+
+#include "Cp932.h"
+#include "ExamineeLine.h"
+#include "printing/USummary.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPushButton>
+
+namespace {
+
+std::string LineOf(const char* number, int tableItem, const char* test1) {
+    ExamineeRecord record;
+    record.Number = number;
+    record.TableItem = tableItem;
+    record.RawEntry[0] = test1;
+    return BuildExamineeLine(record);
+}
+
+class SummaryWindowTest : public WindowTest {
+protected:
+    void SetExamineeLines(std::vector<std::string> lines) {
+        const_cast<ScoreSheet&>(window_->Sheet()).ExamineeLines = std::move(lines);
+    }
+    QString PathOf(const char* utf8) const { return folder_.filePath(QString::fromUtf8(utf8)); }
+};
+
+TEST_F(SummaryWindowTest, MenuItemFollowsTheWholeClassPrint) {
+    OpenWindow();
+    const QList<QAction*> items = window_->menuBar()->actions().front()->menu()->actions();
+    const auto at = std::find_if(items.begin(), items.end(), [](QAction* item) {
+        return item->objectName() == QStringLiteral("File_PrintAll");
+    });
+    ASSERT_NE(at, items.end());
+    ASSERT_NE(at + 1, items.end());
+    EXPECT_EQ((*(at + 1))->objectName(), QStringLiteral("File_Summary"));
+    EXPECT_EQ((*(at + 1))->text(), QStringLiteral("集計(&S)..."));
+    EXPECT_TRUE((*(at + 1))->isEnabled());
+}
+
+TEST_F(SummaryWindowTest, ShowsTheClassAndPrintsAndSavesItLeavingTheScreenAlone) {
+    OpenWindow();
+    // Test 1 raw 5 converts to 70 with MirdaA.dat and to 60 with MirdaC.dat; the empty line
+    // is left out.
+    const std::vector<std::string> lines{LineOf("1", 1, "5"), LineOf("2", 0, "5"), ""};
+    SetExamineeLines(lines);
+    Find<QLineEdit>("ed_PNum")->setText(QStringLiteral("画面"));
+    const QString csvPath = PathOf("集計.csv");
+    const QString pdfPath = PathOf("集計.pdf");
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        auto* summary = qobject_cast<TFSummary*>(&dialog);
+        EXPECT_NE(summary, nullptr);
+        if (summary == nullptr) {
+            return static_cast<int>(QDialog::Rejected);
+        }
+        EXPECT_EQ(summary->windowTitle(), QStringLiteral("集計"));
+        summary->show();
+        EXPECT_FALSE(summary->Picture().isNull());
+        EXPECT_NE(summary->Picture().pixel(summary->Picture().width() / 4,
+                                           summary->Picture().height() / 4),
+                  0u);
+        prompts_->SaveFileAnswers.push_back(csvPath);
+        summary->findChild<QPushButton*>(QStringLiteral("SaveCsvButton"))->click();
+        prompts_->DialogAnswers.push_back([&](QDialog& print) {
+            auto* printDialog = qobject_cast<QPrintDialog*>(&print);
+            EXPECT_NE(printDialog, nullptr);
+            printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            printDialog->printer()->setOutputFileName(pdfPath);
+            return static_cast<int>(QDialog::Accepted);
+        });
+        summary->findChild<QPushButton*>(QStringLiteral("PrintButton"))->click();
+        summary->hide();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Find<QAction>("File_Summary")->trigger();
+    EXPECT_TRUE(prompts_->DialogAnswers.empty());
+    EXPECT_TRUE(prompts_->Errors.isEmpty())
+        << prompts_->Errors.join(QStringLiteral("\n")).toStdString();
+
+    QFile csv(csvPath);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const std::string bytes = csv.readAll().toStdString();
+    EXPECT_EQ(bytes.rfind(Cp932::FromUtf8("適性能,人数,"), 0), 0u);
+    // K from tests 1 and 2: 70 and 60, mean 65.0, deviation 5.0.
+    EXPECT_NE(bytes.find(Cp932::FromUtf8("\r\nＫ,2,65.0,5.0,75.0,5.0,60,70,")), std::string::npos)
+        << bytes;
+    const PdfFacts pdf = ReadPdfFacts(pdfPath);
+    EXPECT_EQ(pdf.Pages, 1);
+    EXPECT_GT(pdf.FirstPageSize.width(), pdf.FirstPageSize.height());
+
+    EXPECT_EQ(window_->Sheet().ExamineeLines, lines);
+    EXPECT_EQ(Find<QLineEdit>("ed_PNum")->text(), QStringLiteral("画面"));
+}
+
+} // namespace
