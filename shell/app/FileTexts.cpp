@@ -46,4 +46,16 @@ QString InvalidFileCaption() {
     return QStringLiteral("不正なファイル");
 }
 
+QString UncommittedCaption() {
+    return QStringLiteral("入力の確認");
+}
+
+QString UncommittedQuestion() {
+    return QStringLiteral("入力終了していない変更があります。保存しますか？");
+}
+
+QString UncommittedMark() {
+    return QStringLiteral("＊ 入力終了していない変更があります");
+}
+
 } // namespace FileTexts

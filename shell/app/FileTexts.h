@@ -15,5 +15,8 @@ QString DeleteCaption();      // "削除の確認"
 QString OverwriteQuestion();  // "上書きしてよろしいですか？"
 QString OverwriteCaption();   // "上書きの確認"
 QString InvalidFileCaption(); // "不正なファイル"
+QString UncommittedCaption(); // "入力の確認"
+QString UncommittedQuestion(); // "入力終了していない変更があります。保存しますか？"
+QString UncommittedMark(); // the status bar's note that such changes exist
 
 } // namespace FileTexts

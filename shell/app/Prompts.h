@@ -32,6 +32,10 @@ public:
     // A Yes/No question with a caption of its own; true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
 
+    // A question with a caption of its own and the buttons Yes, No and Cancel.
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text) = 0;
+
     // The chosen path, or an empty text when the user cancelled.
     virtual QString ChooseOpenFile(QWidget* parent, const FileChoice& choice) = 0;
     virtual QString ChooseSaveFile(QWidget* parent, const FileChoice& choice) = 0;

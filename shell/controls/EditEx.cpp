@@ -3,6 +3,7 @@
 #include "SingleLineFilter.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -42,6 +43,7 @@ void TEditEx::SetAlignment(TAlignment alignment) {
 
 void TEditEx::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    selectAllOnRelease_ = autoSelect_ && event->reason() == Qt::MouseFocusReason;
     if (autoSelect_) {
         selectAll();
     } else {
@@ -49,7 +51,18 @@ void TEditEx::focusInEvent(QFocusEvent* event) {
     }
 }
 
+void TEditEx::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (selectAllOnRelease_ && event->button() == Qt::LeftButton) {
+        selectAllOnRelease_ = false;
+        if (!hasSelectedText()) {
+            selectAll();
+        }
+    }
+}
+
 void TEditEx::focusOutEvent(QFocusEvent* event) {
+    selectAllOnRelease_ = false;
     QLineEdit::focusOutEvent(event);
     if (LeavesForAnotherControl(event->reason())) {
         emit Exit();

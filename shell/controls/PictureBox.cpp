@@ -7,10 +7,16 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 }
 
 void TImage::SetPictureSize(QSize size) {
-    if (picture_.size() != size) {
-        picture_ = QImage(size, QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    if (PictureSize() != size || picture_.devicePixelRatio() != ratio) {
+        picture_ = QImage(size * ratio, QImage::Format_RGB32);
+        picture_.setDevicePixelRatio(ratio);
         picture_.fill(Qt::white);
     }
+}
+
+QSize TImage::PictureSize() const {
+    return picture_.deviceIndependentSize().toSize();
 }
 
 void TImage::paintEvent(QPaintEvent*) {

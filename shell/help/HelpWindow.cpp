@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -27,6 +28,8 @@ void HelpWindow::CreateControls() {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("ミルダ君ヘルプ"));
     resize(820, 560);
+    auto* closeKey = new QShortcut(QKeySequence::Cancel, this);
+    connect(closeKey, &QShortcut::activated, this, &QWidget::close);
 
     contents_ = new QTreeWidget;
     contents_->setObjectName(QStringLiteral("HelpContents"));

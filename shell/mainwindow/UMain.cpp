@@ -1,5 +1,6 @@
 #include "UMain.h"
 
+#include "ProfileFit.h"
 #include "TableChoice.h"
 #include "app/AppTexts.h"
 #include "app/ErrorReport.h"
@@ -51,6 +52,8 @@ TForm1::TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders, QWidge
     ConnectWorkingFile();
     ConnectPrintCommands();
     ConnectHelpCommands();
+    ConnectKeys();
+    ConnectChangesMark();
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -96,13 +99,18 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::FormResize() {
-    sheet_.SavedWindowBounds = {x(), y(), width(), height()};
+    KeepWindowBounds();
+    // Each time, so that a move to a screen of another pixel ratio is followed.
     Image1->SetPictureSize(Image1->size());
+    Image2->SetPictureSize(Image2->size());
+    Image3->SetPictureSize(Image3->size());
     const float pixelsPerMm = PixelsPerMm(logicalDpiY());
     GroupViewContext =
         MakeGraphContext(6, 6, Image3->width() - 8, Image3->height() - 16, pixelsPerMm, 1.0F);
-    ProfileViewContext = MakeGraphContext(56, 8, Image1->width() - 10, Image1->height() - 16,
-                                          pixelsPerMm, 1.0F, ProfileViewContext.Scores);
+    ProfileViewContext =
+        WholeProfileContext(MakeGraphContext(56, 8, Image1->width() - 10, Image1->height() - 16,
+                                             pixelsPerMm, 1.0F, ProfileViewContext.Scores),
+                            Image1->width());
     // Before the first showing the size is not yet final: the showing resizes again, and the
     // pictures are drawn then, once.
     if (isVisible()) {
@@ -127,8 +135,18 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         Guard([this] { FormResize(); });
         return false;
     }
-    if (watched == this && event->type() == QEvent::Move) {
+    if (watched == this && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                            event->type() == QEvent::WindowActivate)) {
+        if (event->type() == QEvent::WindowActivate) {
+            StopWaitingForFrame();
+        } else {
+            FitFrameWhenKnown();
+        }
         KeepWindowBounds();
+    }
+    if (IsRecordKey(event) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        return true;
     }
     return FormKeyPress(watched, event);
 }
@@ -136,7 +154,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::DrawSunkenFrame() {
     QPainter painter(&Image1->Picture());
     const QPalette& colours = palette();
-    DrawBevelRings(painter, Image1->Picture().size(),
+    DrawBevelRings(painter, Image1->PictureSize(),
                    {colours.color(QPalette::Dark), colours.color(QPalette::Light),
                     colours.color(QPalette::Shadow), colours.color(QPalette::Midlight)});
     Image1->update();

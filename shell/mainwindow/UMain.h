@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QPrinter>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -23,6 +24,7 @@ class Canvas;
 struct ClassSummary;
 class QAction;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -165,6 +167,14 @@ private:
     void WriteSettings();
     void ApplySavedWindowState();
     void KeepWindowBounds();
+    QMargins FrameMargins() const;
+    void LimitFrameSize();
+    void FitFrameWhenKnown();
+    void StopWaitingForFrame();
+    void ApplyWaitingWindowState();
+
+    // The folder of the working file (the data folder while there is none).
+    QString DataFileFolder() const;
 
     // UMainExport.cpp: the aptitude scores of every examinee into a file of their own.
     void File_ExportExecute();
@@ -174,10 +184,27 @@ private:
     void File_PrinterSetupExecute();
     void File_PreviewExecute();
     void File_PrintAllExecute();
-    void PrintOnePage(const QString& title, const ReportPages::PageComposer& compose);
+    QString PrintFileName(const QStringList& examinee) const;
+    void PrintOnePage(const QString& title, const QString& fileName,
+                      const ReportPages::PageComposer& compose);
     // UMainSummary.cpp: the class summary of the working file in a window of its own.
     void File_SummaryExecute();
     void SaveSummaryCsv(const ClassSummary& summary);
+
+    // UMainChanges.cpp: changes not yet committed, their mark and the question before a loss.
+    std::array<QLineEdit*, 8> IdentityFields() const;
+    std::array<TRadioGroup*, 3> RadioGroups() const;
+    QStringList ScreenState() const;
+    void ConnectChangesMark();
+    void KeepShownState();
+    bool HasUncommittedChanges() const;
+    void ShowChangesMark();
+    bool SettleUncommittedChanges();
+    void DiscardUncommittedChanges();
+
+    // UMainKeys.cpp: shortcuts of the record buttons, 入力終了, print and help.
+    void ConnectKeys();
+    bool IsRecordKey(const QEvent* event) const;
 
     // UMainHelp.cpp: the help window and the about box.
     void ConnectHelpCommands();
@@ -200,6 +227,10 @@ private:
     std::string settingsFile_;
     QString startingFile_;
     bool formShown_ = false;
+    std::optional<QRect> pendingFrame_; // the frame read at start-up, until the frame is known
+    bool placeIsFrameCorner_ = false;   // the window system reports the frame's corner as place
+    bool stateWaitsForFrame_ = false;   // the saved state is applied once the frame is known
+    QStringList shownState_;            // the screen as the examinee was shown or committed
     std::unique_ptr<TFNewFileDlg> FNewFileDlg;
 
     QFrame* Panel3 = nullptr;
@@ -207,6 +238,7 @@ private:
     QFrame* Panel2 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
+    QLabel* changesMark_ = nullptr; // in StatusBar1 while there are uncommitted changes
 
     QLineEdit* ed_School = nullptr;
     QLineEdit* ed_cause = nullptr;

@@ -11,6 +11,7 @@
 // The lines are built before the overwrite question; No discards them.
 void TForm1::File_ExportExecute() {
     FileChoice choice;
+    choice.Folder = DataFileFolder();
     choice.Filter = FileTexts::DataFileFilter();
     choice.DefaultSuffix = QStringLiteral("csv");
     const QString target = prompts_->ChooseSaveFile(this, choice);

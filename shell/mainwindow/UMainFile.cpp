@@ -130,7 +130,7 @@ void TForm1::File_NewExecute() {
         return;
     }
     const QString candidate = FNewFileDlg->FileName();
-    if (!MayOverwrite(candidate)) {
+    if (!MayOverwrite(candidate) || !SettleUncommittedChanges()) {
         return;
     }
     sheet_.CurrentFileName = QStringToPath(candidate);
@@ -144,7 +144,7 @@ void TForm1::File_OpenExecute() {
     choice.Folder = PathToQString(sheet_.DataFolder);
     choice.Filter = FileTexts::DataFileFilter();
     const QString path = prompts_->ChooseOpenFile(this, choice);
-    if (!path.isEmpty()) {
+    if (!path.isEmpty() && SettleUncommittedChanges()) {
         OpenWorkingFile(path);
     }
 }
@@ -186,11 +186,19 @@ void TForm1::SaveWorkingFile() {
     ShowCaption();
 }
 
+QString TForm1::DataFileFolder() const {
+    if (sheet_.CurrentFileName.empty()) {
+        return PathToQString(sheet_.DataFolder);
+    }
+    return QFileInfo(PathToQString(sheet_.CurrentFileName)).absolutePath();
+}
+
 void TForm1::ShowCaption() {
     setWindowTitle(FileTexts::CaptionWithFile(PathToQString(sheet_.CurrentFileName)));
 }
 
-// A failed save keeps the window open; the user sees why and can try again.
+// A failed save keeps the window open; the user sees why and can try again. So does キャンセル
+// to the question about changes not committed.
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!FormCloseQuery()) {
         event->ignore();
@@ -203,6 +211,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
 bool TForm1::FormCloseQuery() {
     bool saved = false;
     Guard([this, &saved] {
+        if (!SettleUncommittedChanges()) {
+            return;
+        }
         SaveWorkingFile();
         saved = true;
     });

@@ -270,7 +270,12 @@ void TForm1::CreateNavigationRow() {
     }
     EditEx20 = NumberField(Panel3, "EditEx20", {695, 63, 48, 17});
     EditEx20->setText(QStringLiteral("0"));
-    EditEx20->setFocusPolicy(Qt::ClickFocus);
+    // The position is shown, never typed: the box takes no focus and no text, and looks so.
+    EditEx20->setReadOnly(true);
+    EditEx20->setFocusPolicy(Qt::NoFocus);
+    QPalette shown = EditEx20->palette();
+    shown.setColor(QPalette::Base, shown.color(QPalette::Window));
+    EditEx20->setPalette(shown);
 
     for (QToolButton* button : speedButtons_) {
         button->setFocusPolicy(Qt::NoFocus);

@@ -2,6 +2,7 @@
 // printer setup, and the report pages of every examinee of the working file in one job.
 #include "UMain.h"
 
+#include "ExamineeFile.h"
 #include "QtBoundary.h"
 #include "ReportPage.h"
 #include "ReportPages.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPageSetupDialog>
@@ -30,6 +32,17 @@ void PreparePrintDialog(QPrintDialog& dialog) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+}
+
+// Printing into a file, the dialog proposes this name afresh for every print, so that one print
+// never takes over the name of the one before; the dialog asks before it replaces a file.
+void ProposeOutputFile(QPrintDialog& dialog, const QString& path) {
+    if (dialog.printer()->outputFormat() == QPrinter::PdfFormat) {
+        dialog.printer()->setOutputFileName(path);
+    }
+    if (auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
+        field->setText(path);
+    }
 }
 
 // The job title, set for one job and cleared after it whatever happens.
@@ -82,17 +95,36 @@ void TForm1::ComposeReportPage(Canvas& canvas, int32_t width, int32_t height, fl
                         QStringToText(ed_PName->text()));
 }
 
+// Beside the data file, named after it and, but for the whole class, the examinee.
+QString TForm1::PrintFileName(const QStringList& examinee) const {
+    const std::string& dataFile =
+        sheet_.CurrentFileName.empty() ? DefaultExamineeFileName : sheet_.CurrentFileName;
+    QStringList parts{QFileInfo(PathToQString(dataFile)).completeBaseName()};
+    for (const QString& part : examinee) {
+        if (!part.isEmpty()) {
+            parts.push_back(part);
+        }
+    }
+    QString name = parts.join(QLatin1Char('_')) + QStringLiteral(".pdf");
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QDir(DataFileFolder()).filePath(name);
+}
+
 void TForm1::File_PrintExecute() {
     PrintOnePage(AppTexts::PrintJobTitle(ed_PName->text()),
+                 PrintFileName({ed_PNum->text(), ed_PName->text()}),
                  [this](Canvas& canvas, int32_t width, int32_t height, float pixelsPerMm) {
                      ComposeReportPage(canvas, width, height, pixelsPerMm);
                  });
 }
 
-// One landscape page through the print dialog; cancelled, nothing is printed.
-void TForm1::PrintOnePage(const QString& title, const ReportPages::PageComposer& compose) {
+// One landscape page through the print dialog, which proposes `fileName` for a print into a
+// file; cancelled, nothing is printed.
+void TForm1::PrintOnePage(const QString& title, const QString& fileName,
+                          const ReportPages::PageComposer& compose) {
     QPrintDialog dialog(&Printer(), this);
     PreparePrintDialog(dialog);
+    ProposeOutputFile(dialog, fileName);
     if (prompts_->RunDialog(dialog) != QDialog::Accepted) {
         return;
     }
@@ -123,6 +155,7 @@ void TForm1::File_PrintAllExecute() {
     }
     QPrintDialog dialog(&Printer(), this);
     PreparePrintDialog(dialog);
+    ProposeOutputFile(dialog, PrintFileName({}));
     if (prompts_->RunDialog(dialog) != QDialog::Accepted) {
         return;
     }

@@ -25,6 +25,7 @@ void TForm1::ShowRecord() {
         ShowFields(ReadExamineeLine(*line));
     }
     ConvertStoredEntries();
+    KeepShownState();
 }
 
 // Every field is filled before the table of field 8 is loaded, so that a table that cannot be
@@ -85,6 +86,7 @@ void TForm1::ClearForNewRecord() {
     sheet_.RawEntry.fill(std::string());
     sheet_.ConvScore.fill(0);
     UpdateResults();
+    KeepShownState();
 }
 
 // 入力終了: the examinee on screen replaces its line, or joins the list as a new one, and the
@@ -112,8 +114,11 @@ void TForm1::Button1Click() {
     SaveWorkingFile();
 }
 
-// Moving discards whatever was typed and not committed.
+// Moving asks first when the examinee on screen has changes that are not committed.
 void TForm1::GoToRecord(RecordMove move) {
+    if (!SettleUncommittedChanges()) {
+        return;
+    }
     MoveRecord(sheet_, move);
     ShowRecord();
     UpdateResults();
@@ -136,6 +141,9 @@ void TForm1::SpeedButton4Click() {
 }
 
 void TForm1::SpeedButton5Click() {
+    if (!SettleUncommittedChanges()) {
+        return;
+    }
     MoveRecord(sheet_, RecordMove::New);
     ClearForNewRecord();
 }

@@ -27,7 +27,10 @@ void TForm1::File_SummaryExecute() {
     window.SetPageComposer(compose);
     window.SetCommands(
         [&] {
-            Guard([&] { PrintOnePage(AppTexts::PrintJobTitle(QStringLiteral("集計")), compose); });
+            Guard([&] {
+                PrintOnePage(AppTexts::PrintJobTitle(QStringLiteral("集計")),
+                             PrintFileName({QStringLiteral("集計")}), compose);
+            });
         },
         [&] { Guard([&] { SaveSummaryCsv(summary); }); });
     prompts_->RunDialog(window);

@@ -1,5 +1,6 @@
 #include "UNewFile.h"
 
+#include "DatePicker.h"
 #include "app/AppTexts.h"
 #include "controls/SingleLineFilter.h"
 
@@ -38,7 +39,7 @@ TFNewFileDlg::TFNewFileDlg(QWidget* parent) : QDialog(parent) {
     GroupBox1 =
         Place(new QGroupBox(QStringLiteral("ﾌｧｲﾙの新規作成"), this), "GroupBox1", 16, 62, 328, 186);
     Label1 = Place(new QLabel(QStringLiteral("実施日時："), GroupBox1), "Label1", 12, 28, 72, 20);
-    DateTimePicker1 = Place(new QDateEdit(GroupBox1), "DateTimePicker1", 88, 26, 124, 22);
+    DateTimePicker1 = Place(new DatePicker(GroupBox1), "DateTimePicker1", 88, 26, 124, 22);
     DateTimePicker1->setCalendarPopup(true);
     DateTimePicker1->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     Label3 = Place(new QLabel(QStringLiteral("採点者："), GroupBox1), "Label3", 12, 60, 72, 20);

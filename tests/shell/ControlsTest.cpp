@@ -1,8 +1,13 @@
+#include "app/QtPrompts.h"
 #include "controls/EditEx.h"
 #include "controls/LabelEx.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QImage>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -91,6 +96,59 @@ TEST(TEditEx, EnteringByTabSelectsAllSoTypingReplaces) {
     EXPECT_EQ(exits, 1);
 }
 
+// Two fields in a shown window, the second holding a value and the first holding the focus.
+class TEditExFocus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        first = new TEditEx(&window);
+        second = new TEditEx(&window);
+        second->setGeometry(0, 30, 120, 20);
+        second->setText(QStringLiteral("4080"));
+        window.resize(200, 100);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        first->setFocus();
+        second->deselect();
+    }
+
+    QWidget window;
+    TEditEx* first = nullptr;
+    TEditEx* second = nullptr;
+};
+
+TEST_F(TEditExFocus, EnteringByMouseSelectsAllSoTypingReplaces) {
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, 10));
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->selectedText(), QStringLiteral("4080"));
+    QTest::keyClicks(second, QStringLiteral("80"));
+    EXPECT_EQ(second->text(), QStringLiteral("80"));
+
+    // Once inside, a click places the cursor as in any edit.
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_FALSE(second->hasSelectedText());
+}
+
+TEST_F(TEditExFocus, DraggingIntoTheFieldSelectsWhatWasDragged) {
+    int middle = 1; // where a click puts the cursor after "40"
+    while (middle < second->width() && second->cursorPositionAt({middle, 10}) < 2) {
+        ++middle;
+    }
+    const int start = 1;
+    QTest::mousePress(second, Qt::LeftButton, {}, QPoint(start, 10));
+    QTest::mouseMove(second, QPoint(middle, 10));
+    QTest::mouseRelease(second, Qt::LeftButton, {}, QPoint(middle, 10));
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_EQ(second->selectedText(), QStringLiteral("40"));
+}
+
+TEST_F(TEditExFocus, WithoutAutoSelectAClickOnlyPlacesTheCursor) {
+    second->SetAutoSelect(false);
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, 10));
+    ASSERT_TRUE(second->hasFocus());
+    EXPECT_FALSE(second->hasSelectedText());
+}
+
 TEST(TEditEx, ChangingAlignmentKeepsTheText) {
     TEditEx field;
     field.setText(QStringLiteral("42"));
@@ -100,6 +158,27 @@ TEST(TEditEx, ChangingAlignmentKeepsTheText) {
     EXPECT_TRUE(field.alignment() & Qt::AlignLeft);
     EXPECT_EQ(field.text(), QStringLiteral("42"));
     EXPECT_EQ(field.Alignment(), taLeftJustify);
+}
+
+} // namespace
+
+namespace {
+
+// File choosers open beside the given folder and wide enough for their columns (name, size,
+// kind, date), within the screen.
+TEST(FileChooser, OpensInItsFolderWideEnoughForItsColumns) {
+    QTemporaryDir root;
+    const QString folder = root.filePath(QStringLiteral("春の検査"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    FileChoice choice;
+    choice.Folder = folder;
+    choice.Filter = QStringLiteral("CSV (*.csv)");
+    QFileDialog dialog;
+    PrepareFileDialog(dialog, choice, QFileDialog::AcceptSave);
+    EXPECT_EQ(QDir(dialog.directory()).canonicalPath(), QDir(folder).canonicalPath());
+    const QSize screen = dialog.screen()->availableGeometry().size();
+    EXPECT_EQ(dialog.width(), std::min(800, screen.width()));
+    EXPECT_GE(dialog.height(), std::min(480, screen.height()));
 }
 
 } // namespace

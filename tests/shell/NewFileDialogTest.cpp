@@ -2,9 +2,11 @@
 #include "newfile/UNewFile.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,27 @@ TEST(NewFileDialog, ClosingAddsCsvHoweverItCloses) {
     dialog.accept();
     EXPECT_EQ(dialog.FileName(), QString());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// One Tab leaves the date for the scorer's field, one Backtab comes back; the arrows still move
+// between year, month and day.
+TEST(NewFileDialog, TheDateIsLeftWithOneTab) {
+    TFNewFileDlg dialog;
+    Child<QRadioButton>(dialog, "RB_FileNew")->click();
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* date = Child<QDateEdit>(dialog, "DateTimePicker1");
+    date->setFocus(Qt::TabFocusReason);
+    date->setCurrentSection(QDateTimeEdit::YearSection);
+    QTest::keyClick(date, Qt::Key_Right);
+    EXPECT_TRUE(date->hasFocus());
+
+    QTest::keyClick(date, Qt::Key_Tab);
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "Edit2")->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(date->hasFocus());
+    dialog.reject();
 }
 
 TEST(NewFileDialog, HelpOpensContextTenAndClosesAsCancel) {

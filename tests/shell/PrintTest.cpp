@@ -182,6 +182,44 @@ TEST_F(PreviewTest, ResizingComposesThePageAtTheNewWidth) {
     });
 }
 
+// Printing into a file proposes a name beside the data file, from the file and the examinee on
+// screen (for the whole class from the file alone), afresh for every print.
+TEST_F(PrintTest, PrintToFileProposesANameBesideTheDataFileEachTime) {
+    const QString folder = folder_.filePath(QStringLiteral("春の検査"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString data = folder + QStringLiteral("/三年一組.csv");
+    WriteDataFile(data.toStdString(), {Examinee("一郎", "1"), Examinee("二郎", "")});
+    OpenWindow([&](QDialog& dialog) {
+        prompts_->OpenFileAnswers.push_back(data);
+        return OpenExistingAnswer()(dialog);
+    });
+    QStringList proposed;
+    const auto propose = [&proposed](QDialog& dialog) {
+        auto* printDialog = qobject_cast<QPrintDialog*>(&dialog);
+        auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        EXPECT_NE(field, nullptr);
+        proposed.push_back(field ? field->text() : QString());
+        if (printDialog->printer()->outputFormat() == QPrinter::PdfFormat) {
+            EXPECT_EQ(printDialog->printer()->outputFileName(), proposed.back());
+        }
+        return static_cast<int>(QDialog::Rejected);
+    };
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        propose(dialog);
+        return PrintInto(folder + QStringLiteral("/二郎.pdf"))(dialog);
+    });
+    Trigger("File_Print"); // 二郎 has no number: the name alone
+    ClickButton(window_.get(), "SpeedButton1");
+    for (const char* command : {"File_Print", "File_PrintAll"}) {
+        prompts_->DialogAnswers.push_back(propose);
+        Trigger(command);
+    }
+    EXPECT_EQ(proposed, QStringList({folder + QStringLiteral("/三年一組_二郎.pdf"),
+                                     folder + QStringLiteral("/三年一組_1_一郎.pdf"),
+                                     folder + QStringLiteral("/三年一組.pdf")}));
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/二郎.pdf")));
+}
+
 TEST_F(PrintTest, WholeClassPrintsOnePagePerExamineeAndLeavesTheWindowAlone) {
     OpenOn({Examinee("一郎", "1", 1, "5"), Examinee("二郎", "2", 0, "5"),
             Examinee("三郎", "3", 1, "")});

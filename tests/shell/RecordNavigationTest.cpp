@@ -1,5 +1,6 @@
 // The examinee on screen: navigation at the ends of the list, a new examinee, commit, delete,
-// discarded typing, a missing table, the memo's lines, and a round trip through the window.
+// typing discarded after the question, a missing table, the memo's lines, and a round trip through
+// the window.
 #include "WindowFixture.h"
 #include "WorkingFileSupport.h"
 
@@ -134,11 +135,12 @@ TEST_F(RecordTest, CommitAppendsANewExamineeAndWritesTheFile) {
     EXPECT_EQ(window_->Sheet().ExamineeLines[0], LinesOf({Examinee("一子", "1")})[0]);
 }
 
-TEST_F(RecordTest, MovingAwayDiscardsWhatWasTyped) {
+TEST_F(RecordTest, MovingAwayAnsweredNoDiscardsWhatWasTyped) {
     StartOn(Three);
     TypeAndEnter("ed_PName", QStringLiteral("誰か"));
     TypeAndEnter("EditEx1", QStringLiteral("180"));
     ASSERT_EQ(Find<TLabelEx>("LabelEx01K")->text(), QStringLiteral("99"));
+    prompts_->ThreeWayAnswers.push_back(Prompts::Answer::No);
     Click("SpeedButton1");
     Click("SpeedButton4");
     EXPECT_EQ(Text("ed_PName"), QStringLiteral("三郎"));

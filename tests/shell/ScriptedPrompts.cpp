@@ -30,12 +30,20 @@ bool ScriptedPrompts::AskYesNo(QWidget*, const QString& caption, const QString& 
     return Next(YesNoAnswers, "Yes/No question", false);
 }
 
+Prompts::Answer ScriptedPrompts::AskYesNoCancel(QWidget*, const QString& caption,
+                                                const QString& text) {
+    ThreeWayQuestions.push_back(caption + QLatin1Char('|') + text);
+    return Next(ThreeWayAnswers, "Yes/No/Cancel question", Answer::Cancel);
+}
+
 QString ScriptedPrompts::ChooseOpenFile(QWidget*, const FileChoice& choice) {
     OpenFolders.push_back(choice.Folder);
+    FileChoices.push_back(choice);
     return Next(OpenFileAnswers, "open-file choice", QString());
 }
 
-QString ScriptedPrompts::ChooseSaveFile(QWidget*, const FileChoice&) {
+QString ScriptedPrompts::ChooseSaveFile(QWidget*, const FileChoice& choice) {
+    FileChoices.push_back(choice);
     return Next(SaveFileAnswers, "save-file choice", QString());
 }
 

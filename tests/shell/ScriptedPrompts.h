@@ -14,6 +14,7 @@ public:
     void ShowError(QWidget* parent, const QString& text) override;
     void ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
+    Answer AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text) override;
     QString ChooseOpenFile(QWidget* parent, const FileChoice& choice) override;
     QString ChooseSaveFile(QWidget* parent, const FileChoice& choice) override;
     int RunDialog(QDialog& dialog) override;
@@ -23,6 +24,9 @@ public:
     QStringList Questions;       // "caption|text" of each Yes/No question
     QStringList OpenFolders;     // the first folder of each open-file choice
     std::deque<bool> YesNoAnswers;
+    QStringList ThreeWayQuestions; // "caption|text" of each Yes/No/Cancel question
+    std::deque<Answer> ThreeWayAnswers;
+    QList<FileChoice> FileChoices;       // what each file chooser was asked, in order
     std::deque<QString> OpenFileAnswers; // an empty text answers "cancelled"
     std::deque<QString> SaveFileAnswers;
     std::deque<std::function<int(QDialog&)>> DialogAnswers; // fill the dialog, return the result

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -28,22 +29,32 @@ TEST_F(SettingsTest, WithoutAFileTheWindowIsCentredThenMaximised) {
     EXPECT_EQ(window_->pos(), QPoint((screen.width() - 800) / 2, (screen.height() - 600) / 2));
 }
 
+// Left, Top, Width and Height are the frame's edges when written and when applied: the window
+// comes back to the pixel where it was closed (the offscreen windows have a 2-pixel frame).
 TEST_F(SettingsTest, ClosingKeepsPlaceSizeStateAndFolderForTheNextStart) {
-    const std::string path = WorkPath("w.csv");
+    const std::string path = WorkPath("三年一組.csv");
     OpenWindow(NewFileAnswer(QString::fromStdString(path)));
     EXPECT_FALSE(window_->isMaximized());
-    EXPECT_EQ(window_->pos(), QPoint(40, 30));
+    EXPECT_EQ(window_->frameGeometry().topLeft(), QPoint(40, 30));
     window_->move(60, 50);
     window_->resize(900, 700);
+    const QRect closed = window_->frameGeometry();
+    ASSERT_EQ(closed.topLeft(), QPoint(60, 50));
+    const QMargins frame = window_->windowHandle()->frameMargins();
+    ASSERT_FALSE(frame.isNull()) << "a platform that draws frames";
     ASSERT_TRUE(window_->close());
-    EXPECT_EQ(Settings(), "[Window]\r\nLeft=60\r\nTop=50\r\nWidth=900\r\nHeight=700\r\nStatus=0\r\n"
-                          "[Data]\r\nPath=" +
-                              WorkPath("") + "\r\n");
+    EXPECT_EQ(Settings(),
+              "[Window]\r\nLeft=60\r\nTop=50\r\nWidth=" + std::to_string(closed.width()) +
+                  "\r\nHeight=" + std::to_string(closed.height()) +
+                  "\r\nStatus=0\r\n[Data]\r\nPath=" + WorkPath("") + "\r\n");
 
-    OpenWindow();
-    EXPECT_EQ(window_->pos(), QPoint(60, 50));
-    EXPECT_EQ(window_->size(), QSize(900, 700));
-    EXPECT_EQ(window_->Sheet().DataFolder, WorkPath(""));
+    for (int start = 0; start < 2; ++start) { // and again: nothing creeps
+        OpenWindow();
+        EXPECT_EQ(window_->frameGeometry(), closed);
+        EXPECT_EQ(window_->size(), QSize(900, 700));
+        EXPECT_EQ(window_->Sheet().DataFolder, start == 0 ? WorkPath("") : TablePath(""));
+        ASSERT_TRUE(window_->close());
+    }
 }
 
 // Maximised at closing: the maximised bounds and Status 2 are kept, and the next start
@@ -52,7 +63,7 @@ TEST_F(SettingsTest, MaximisedWindowComesBackMaximised) {
     OpenWindow();
     window_->showMaximized();
     QTRY_VERIFY(window_->isMaximized());
-    const QRect maximised(window_->pos(), window_->size());
+    const QRect maximised = window_->frameGeometry();
     ASSERT_TRUE(window_->close());
     const std::string written = Settings();
     EXPECT_NE(written.find("Status=2\r\n"), std::string::npos);

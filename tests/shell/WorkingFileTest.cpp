@@ -314,4 +314,20 @@ TEST_F(WorkingFileTest, ExportWritesEveryExamineeAndAsksBeforeReplacing) {
     EXPECT_TRUE(prompts_->Errors[0].endsWith(QStringLiteral(" を作成できません.")));
 }
 
+// The export's chooser starts beside the working file, wherever the current folder is.
+TEST_F(WorkingFileTest, ExportStartsInTheFolderOfTheWorkingFile) {
+    const QString folder = folder_.filePath(QStringLiteral("春の検査"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::string path = (folder + QStringLiteral("/三年一組.csv")).toStdString();
+    WriteDataFile(path, {Examinee("一郎", "1")});
+    OpenWindow([&](QDialog& dialog) {
+        QueueOpen(path);
+        return OpenExistingAnswer()(dialog);
+    });
+    prompts_->SaveFileAnswers.push_back(QString());
+    Trigger("File_Export");
+    ASSERT_FALSE(prompts_->FileChoices.isEmpty());
+    EXPECT_EQ(prompts_->FileChoices.back().Folder, folder);
+}
+
 } // namespace

@@ -1,0 +1,125 @@
+// Changes on screen that 入力終了 has not committed: what the screen held when the examinee was
+// shown, the mark that tells of changes since, and the question asked before they would be lost.
+#include "UMain.h"
+
+#include "app/FileTexts.h"
+#include "controls/EditEx.h"
+#include "controls/RadioGroup.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+// The examinee's fields in the order of ScreenState: identity texts, then the three choices,
+// then the memo and the raw scores.
+std::array<QLineEdit*, 8> TForm1::IdentityFields() const {
+    return {ed_PNum, ed_School, ed_cause, ed_Grade, ed_Class, ed_PName, ed_Kana, ed_PAge};
+}
+
+std::array<TRadioGroup*, 3> TForm1::RadioGroups() const {
+    return {RadioGroup3, RadioGroup1, RadioGroup2};
+}
+
+// Every field of the examinee as the screen holds it: the raw scores as typed (also in the
+// field that still has the focus) and the memo as its text.
+QStringList TForm1::ScreenState() const {
+    QStringList state;
+    for (const QLineEdit* field : IdentityFields()) {
+        state.push_back(field->text());
+    }
+    for (const TRadioGroup* group : RadioGroups()) {
+        state.push_back(QString::number(group->ItemIndex()));
+    }
+    state.push_back(Memo1->toPlainText());
+    for (const TEditEx* field : rawScoreFields_) {
+        state.push_back(field->text());
+    }
+    return state;
+}
+
+void TForm1::ConnectChangesMark() {
+    changesMark_ = new QLabel(FileTexts::UncommittedMark());
+    changesMark_->setObjectName(QStringLiteral("ChangesMark"));
+    StatusBar1->addWidget(changesMark_);
+    changesMark_->hide();
+    const auto update = [this] { ShowChangesMark(); };
+    for (QLineEdit* field : IdentityFields()) {
+        connect(field, &QLineEdit::textChanged, this, update);
+    }
+    for (TEditEx* field : rawScoreFields_) {
+        connect(field, &QLineEdit::textChanged, this, update);
+    }
+    for (TRadioGroup* group : RadioGroups()) {
+        connect(group, &TRadioGroup::Click, this, update);
+    }
+    connect(Memo1, &QPlainTextEdit::textChanged, this, update);
+    KeepShownState();
+}
+
+// The screen now shows the examinee as shown or committed.
+void TForm1::KeepShownState() {
+    shownState_ = ScreenState();
+    ShowChangesMark();
+}
+
+bool TForm1::HasUncommittedChanges() const {
+    return ScreenState() != shownState_;
+}
+
+void TForm1::ShowChangesMark() {
+    if (changesMark_ != nullptr) {
+        changesMark_->setVisible(HasUncommittedChanges());
+    }
+}
+
+// Before the examinee on screen gives way: with changes, ask whether to commit them. はい
+// commits as 入力終了 does, the field being typed in leaving first as for a click on the
+// button; いいえ puts the examinee back as it was shown; キャンセル answers false and changes
+// nothing.
+bool TForm1::SettleUncommittedChanges() {
+    if (!HasUncommittedChanges()) {
+        return true;
+    }
+    switch (prompts_->AskYesNoCancel(this, FileTexts::UncommittedCaption(),
+                                     FileTexts::UncommittedQuestion())) {
+    case Prompts::Answer::Yes:
+        Button1->setFocus(Qt::OtherFocusReason);
+        Button1Click();
+        return true;
+    case Prompts::Answer::No:
+        DiscardUncommittedChanges();
+        return true;
+    case Prompts::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+// The fields as they were shown, the table of their 換算表, and every result from them.
+void TForm1::DiscardUncommittedChanges() {
+    const QStringList shown = shownState_;
+    int k = 0;
+    for (QLineEdit* field : IdentityFields()) {
+        field->setText(shown[k++]);
+    }
+    const int tableItem = RadioGroup3->ItemIndex();
+    for (TRadioGroup* group : RadioGroups()) {
+        const QSignalBlocker quiet(group);
+        group->SetItemIndex(shown[k++].toInt());
+    }
+    Memo1->setPlainText(shown[k++]);
+    for (TEditEx* field : rawScoreFields_) {
+        field->setText(shown[k++]);
+    }
+    if (RadioGroup3->ItemIndex() != tableItem) {
+        Guard([this] { LoadChosenTable(); });
+    }
+    for (int test = 0; test < TestCount; ++test) {
+        StoreRawEntries(test);
+    }
+    ConvertStoredEntries();
+    UpdateResults();
+    KeepShownState();
+}
