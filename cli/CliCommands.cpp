@@ -7,11 +7,12 @@ const CliCommand& CliScoreCommand();
 const CliCommand& CliExportCommand();
 const CliCommand& CliReportCommand();
 const CliCommand& CliSummaryCommand();
+const CliCommand& CliImportCommand();
 
 const std::vector<CliCommand>& AllCliCommands() {
     static const std::vector<CliCommand> commands{
-        CliTableCommand(),  CliCheckTableCommand(), CliScoreCommand(),
-        CliExportCommand(), CliReportCommand(),     CliSummaryCommand(),
+        CliTableCommand(),  CliCheckTableCommand(), CliScoreCommand(),  CliExportCommand(),
+        CliReportCommand(), CliSummaryCommand(),    CliImportCommand(),
     };
     return commands;
 }

@@ -4,6 +4,7 @@
 #include "Cp932.h"
 
 #include <cstdio>
+#include <sys/stat.h>
 
 std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::string>& arguments,
                                                     bool allowForce) {
@@ -18,6 +19,11 @@ std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::strin
     options.TablePath = parsed->Last("table");
     options.Force = parsed->Switches.count("force") != 0;
     return options;
+}
+
+bool PathExists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
 }
 
 void PrintCp932Error(const std::string& cp932Message) {

@@ -8,14 +8,8 @@
 
 #include <cstdio>
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
-
-bool PathExists(const std::string& path) {
-    struct stat info {};
-    return stat(path.c_str(), &info) == 0;
-}
 
 int RunExport(const std::vector<std::string>& arguments);
 

@@ -1,6 +1,18 @@
 #include "TableChoice.h"
 
+#include "IntegerText.h"
 #include "TableLoader.h"
+
+namespace {
+
+constexpr int OldestJuniorHighAge = 14;
+
+} // namespace
+
+int TableItemForAge(std::string_view ageText) {
+    const int32_t age = ReadIntegerOr(ageText, 0);
+    return age >= 1 && age <= OldestJuniorHighAge ? JuniorHighTableItem : HighSchoolTableItem;
+}
 
 DataSearch TableFolders() {
     return DataFolders();

@@ -4,12 +4,18 @@
 #include "DataFolders.h"
 
 #include <string>
+#include <string_view>
 
 // The one rule of which conversion table file serves a sheet, and where the files are looked
 // for. The window, the whole-class print and mirda-cli all follow it.
 
 constexpr int JuniorHighTableItem = 0; // 換算表 "中学生用": MirdaC.dat
 constexpr int HighSchoolTableItem = 1; // 換算表 "高校以上用": MirdaA.dat
+
+// The table an age chooses: JuniorHighTableItem for an age of 1 to 14 read by the defaulting
+// integer rule, HighSchoolTableItem for anything else (0, negative, above 14, empty, not a
+// number). Pure.
+int TableItemForAge(std::string_view ageText);
 
 // Where the table files are looked for: DataFolders() (beside the program, the user's data
 // folder, the installed data folder), each file from the first folder that holds it.

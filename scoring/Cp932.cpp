@@ -46,6 +46,19 @@ public:
         return output;
     }
 
+    // Converts the whole input, or gives nothing at the first byte it cannot convert.
+    std::optional<std::string> ConvertExact(std::string_view input) {
+        bool exact = true;
+        std::string output = Convert(input, "", [&exact](const char*, size_t left) {
+            exact = false;
+            return left;
+        });
+        if (!exact) {
+            return std::nullopt;
+        }
+        return output;
+    }
+
 private:
     iconv_t handle_;
 };
@@ -93,6 +106,16 @@ std::string FromUtf8(std::string_view utf8) {
     }
     thread_local Converter converter("CP932", "UTF-8");
     return converter.Convert(utf8, "?", Utf8SequenceLength);
+}
+
+std::optional<std::string> FromUtf8Exact(std::string_view utf8) {
+    thread_local Converter converter("CP932", "UTF-8");
+    return converter.ConvertExact(utf8);
+}
+
+bool IsValid(std::string_view cp932) {
+    thread_local Converter converter("UTF-8", "CP932");
+    return converter.ConvertExact(cp932).has_value();
 }
 
 } // namespace Cp932

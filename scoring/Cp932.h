@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ std::string ToUtf8(std::string_view cp932);
 
 // Converts UTF-8 to CP932 bytes. A character that CP932 cannot hold becomes "?".
 std::string FromUtf8(std::string_view utf8);
+
+// Converts UTF-8 to CP932 bytes exactly: nothing when the text holds a character that CP932
+// cannot hold or bytes that are not UTF-8.
+std::optional<std::string> FromUtf8Exact(std::string_view utf8);
+
+// True when every byte sequence of the text is a CP932 character.
+bool IsValid(std::string_view cp932);
 
 // True when the byte opens a double-byte character in CP932.
 inline bool IsLeadByte(unsigned char byte) {

@@ -46,6 +46,27 @@ QString InvalidFileCaption() {
     return QStringLiteral("不正なファイル");
 }
 
+QString ImportFilter() {
+    return QStringLiteral("ｶﾝﾏ区切り(*.csv);;全てのﾌｧｲﾙ(*.*)");
+}
+
+QString ImportSourceCaption() {
+    return QStringLiteral("取り込むﾌｧｲﾙ");
+}
+
+QString ImportTargetCaption() {
+    return QStringLiteral("取り込み先のﾃﾞｰﾀﾌｧｲﾙ");
+}
+
+QString ImportCaption() {
+    return QStringLiteral("取り込みの確認");
+}
+
+QString ImportQuestion(const QStringList& summary, const QString& path) {
+    return summary.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + path +
+           QStringLiteral(" に書き込んで開きますか？");
+}
+
 QString UncommittedCaption() {
     return QStringLiteral("入力の確認");
 }

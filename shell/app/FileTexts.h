@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Texts of the working file, the new/open dialog and the export, as the window shows them.
 namespace FileTexts {
@@ -17,6 +18,12 @@ QString OverwriteCaption();   // "上書きの確認"
 QString InvalidFileCaption(); // "不正なファイル"
 QString UncommittedCaption(); // "入力の確認"
 QString UncommittedQuestion(); // "入力終了していない変更があります。保存しますか？"
-QString UncommittedMark(); // the status bar's note that such changes exist
+QString UncommittedMark();     // the status bar's note that such changes exist
+QString ImportFilter();        // "ｶﾝﾏ区切り(*.csv)" and "全てのﾌｧｲﾙ(*.*)"
+QString ImportSourceCaption(); // "取り込むﾌｧｲﾙ"
+QString ImportTargetCaption(); // "取り込み先のﾃﾞｰﾀﾌｧｲﾙ"
+QString ImportCaption();       // "取り込みの確認"
+// The summary lines, then the question whether to write `path` and open it.
+QString ImportQuestion(const QStringList& summary, const QString& path);
 
 } // namespace FileTexts

@@ -176,6 +176,10 @@ private:
     // The folder of the working file (the data folder while there is none).
     QString DataFileFolder() const;
 
+    // UMainImport.cpp: a spreadsheet's CSV (a saved-back data file or a roster) becomes a data
+    // file that opens as the working file.
+    void File_ImportExecute();
+
     // UMainExport.cpp: the aptitude scores of every examinee into a file of their own.
     void File_ExportExecute();
     // UMainPrint.cpp: print, preview, printer setup, and the report pages of every examinee.
@@ -270,6 +274,7 @@ private:
     QAction* File_New = nullptr;
     QAction* File_Export = nullptr;
     QAction* File_Open = nullptr;
+    QAction* File_Import = nullptr;
     QAction* File_Preview = nullptr;
     QAction* File_PrinterSetup = nullptr;
     QAction* File_Print = nullptr;

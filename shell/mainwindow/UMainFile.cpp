@@ -45,6 +45,7 @@ void TForm1::ConnectWorkingFile() {
     using Handler = void (TForm1::*)();
     const std::pair<QAction*, Handler> commands[] = {{File_New, &TForm1::File_NewExecute},
                                                      {File_Open, &TForm1::File_OpenExecute},
+                                                     {File_Import, &TForm1::File_ImportExecute},
                                                      {File_Export, &TForm1::File_ExportExecute}};
     for (const auto& [action, handler] : commands) {
         connect(action, &QAction::triggered, this,

@@ -393,6 +393,7 @@ void TForm1::CreateMenu() {
     File_New = action(fileMenu, "File_New", QStringLiteral("ﾌｧｲﾙの新規作成(&N)..."));
     File_Export = action(fileMenu, "File_Export", QStringLiteral("ｴｷｽﾎﾟｰﾄ..."));
     File_Open = action(fileMenu, "File_Open", QStringLiteral("開く(&O)..."));
+    File_Import = action(fileMenu, "File_Import", QStringLiteral("取り込み(&I)..."));
     fileMenu->addSeparator();
     File_Preview = action(fileMenu, "File_Preview", QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)..."));
     File_PrinterSetup = action(fileMenu, "File_PrinterSetup", QStringLiteral("ﾌﾟﾘﾝﾀの設定..."));

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int OldestJuniorHighAge = 14;
 constexpr int LevelStripFontPixels = 11; // 8 points at 96 pixels per inch
 
 QString NumberText(int64_t value) {
@@ -174,9 +173,7 @@ void TForm1::RadioGroup3Click() {
 // choice acts as a click, whose error ends this handler too; then the chosen table is loaded
 // once more.
 void TForm1::ed_PAgeExit() {
-    const int32_t age = ReadRawScore(QStringToText(ed_PAge->text()));
-    const int wanted =
-        age >= 1 && age <= OldestJuniorHighAge ? JuniorHighTableItem : HighSchoolTableItem;
+    const int wanted = TableItemForAge(QStringToText(ed_PAge->text()));
     if (RadioGroup3->ItemIndex() != wanted) {
         {
             const QSignalBlocker quiet(RadioGroup3);

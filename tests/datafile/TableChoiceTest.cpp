@@ -29,6 +29,16 @@ TEST(TableChoice, JuniorHighTakesMirdaCAndEveryOtherItemMirdaA) {
     EXPECT_EQ(TablePathOf(HighSchoolTableItem), ProgramFolder() + "MirdaA.dat");
 }
 
+TEST(TableChoice, AnAgeOfOneToFourteenChoosesJuniorHigh) {
+    const std::pair<const char*, int> cases[] = {
+        {"1", JuniorHighTableItem},  {"14", JuniorHighTableItem},  {" 9", JuniorHighTableItem},
+        {"15", HighSchoolTableItem}, {"0", HighSchoolTableItem},   {"-3", HighSchoolTableItem},
+        {"", HighSchoolTableItem},   {"14歳", HighSchoolTableItem}};
+    for (const auto& [age, item] : cases) {
+        EXPECT_EQ(TableItemForAge(age), item) << age;
+    }
+}
+
 TEST(TableChoice, TheStartingTableIsMirdaAWhenItExists) {
     TempFolder folder;
     const std::string tables = folder.Folder() + "/";

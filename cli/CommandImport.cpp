@@ -1,0 +1,128 @@
+// mirda-cli import IN.csv OUT.csv [--date YYYY/MM/DD] [--group TEXT] [--scorer TEXT] [--force]:
+// a data file saved back by a spreadsheet, or a class roster, written as a proper data file.
+#include "CliArguments.h"
+#include "CliCommand.h"
+#include "CliDataFile.h"
+#include "Cp932.h"
+#include "DateText.h"
+#include "ExamineeFile.h"
+#include "ImportTexts.h"
+#include "SpreadsheetImport.h"
+#include "TextLines.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+struct ImportArguments {
+    std::vector<std::string> Paths;
+    ImportOptions Options;
+    bool Force = false;
+};
+
+int RunImport(const std::vector<std::string>& arguments);
+
+const CliCommand ImportCommand{
+    "import", "import IN.csv OUT.csv [--date YYYY/MM/DD] [--group TEXT] [--scorer TEXT] [--force]",
+    RunImport,
+    "表計算ソフトで保存し直したデータファイル、またはクラスの名簿（1 行目が列見出しの CSV）から、"
+    "正しい形のデータファイルを書きます。\n"
+    "文字コード（UTF-8 か CP932）と種類は自動で判断し、何を取り込んだかを標準エラーに出します。\n"
+    "--date YYYY/MM/DD  実施日（名簿では省くと今日）\n"
+    "--group TEXT       対象者\n"
+    "--scorer TEXT      採点者\n"
+    "--force            OUT.csv があれば上書きします"};
+
+CalendarDate Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+// A header text given on the command line, as CP932; nothing when CP932 cannot hold it or when
+// it holds a line break or another control character, which a header line cannot keep.
+std::optional<std::string> HeaderText(const std::string& utf8, const char* option) {
+    if (std::any_of(utf8.begin(), utf8.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+        std::fprintf(stderr, "--%s の値に改行や制御文字は使えません\n", option);
+        return std::nullopt;
+    }
+    std::optional<std::string> text = Cp932::FromUtf8Exact(utf8);
+    if (!text) {
+        std::fprintf(stderr, "--%s の値に CP932 にない文字があります: %s\n", option, utf8.c_str());
+    }
+    return text;
+}
+
+// Reads the options; nothing for wrong use (after saying why when it is not plain usage).
+std::optional<ImportArguments> ParseImportArguments(const std::vector<std::string>& arguments) {
+    const std::optional<CliArguments> cli =
+        ParseCliArguments(arguments, {"date", "group", "scorer"}, {"force"});
+    if (!cli || cli->Positional.size() != 2) {
+        return std::nullopt;
+    }
+    ImportArguments parsed;
+    parsed.Paths = cli->Positional;
+    parsed.Force = cli->Switches.count("force") != 0;
+    parsed.Options.Today = Today();
+    if (const std::optional<std::string> date = cli->Last("date")) {
+        parsed.Options.Date = ParseFileDate(*date);
+        if (!parsed.Options.Date) {
+            std::fprintf(stderr, "--date は YYYY/MM/DD の日付です: %s\n", date->c_str());
+            return std::nullopt;
+        }
+    }
+    for (const auto& [name, target] :
+         {std::pair{"group", &parsed.Options.Group}, std::pair{"scorer", &parsed.Options.Scorer}}) {
+        if (const std::optional<std::string> value = cli->Last(name)) {
+            *target = HeaderText(*value, name);
+            if (!*target) {
+                return std::nullopt;
+            }
+        }
+    }
+    return parsed;
+}
+
+void PrintSummary(const ImportResult& result) {
+    for (const std::string& line : ImportSummaryLines(result)) {
+        PrintCp932Error(line);
+    }
+}
+
+int RunImport(const std::vector<std::string>& arguments) {
+    const std::optional<ImportArguments> parsed = ParseImportArguments(arguments);
+    if (!parsed) {
+        return PrintUsage(ImportCommand);
+    }
+    const std::string& input = parsed->Paths[0];
+    const std::string& target = parsed->Paths[1];
+    const std::optional<std::string> bytes = ReadWholeFile(input);
+    if (!bytes) {
+        std::fprintf(stderr, "ファイル %s は開けません\n", input.c_str());
+        return CliExit::Failed;
+    }
+    const ImportResult result = ImportSpreadsheet(*bytes, parsed->Options);
+    PrintSummary(result);
+    if (result.Content.ExamineeLines.empty()) {
+        std::fprintf(stderr, "%s: ", input.c_str());
+        PrintCp932Error(ImportTexts::NothingImported());
+        return CliExit::Failed;
+    }
+    if (PathExists(target) && !parsed->Force) {
+        std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
+                     target.c_str());
+        return CliExit::Problems;
+    }
+    WriteExamineeFile(target, result.Content);
+    return CliExit::Ok;
+}
+
+} // namespace
+
+const CliCommand& CliImportCommand() {
+    return ImportCommand;
+}

@@ -1,0 +1,75 @@
+// 取り込み(&I)...: a CSV that a spreadsheet wrote, either a data file saved back or a class
+// roster, is written as a proper data file and opened as the working file.
+#include "UMain.h"
+
+#include "CoreTexts.h"
+#include "ImportTexts.h"
+#include "MirdaError.h"
+#include "QtBoundary.h"
+#include "SpreadsheetImport.h"
+#include "TextLines.h"
+#include "app/FileTexts.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+namespace {
+
+// Imports the file; throws MirdaError when it cannot be read or nothing of it can be imported.
+ImportResult ImportFile(const QString& path) {
+    const std::optional<std::string> bytes = ReadWholeFile(QStringToPath(path));
+    if (!bytes) {
+        throw MirdaError(CoreTexts::FormatS(CoreTexts::CannotOpenFile(), QStringToText(path)));
+    }
+    ImportOptions options;
+    const QDate today = QDate::currentDate();
+    options.Today = {today.year(), today.month(), today.day()};
+    ImportResult result = ImportSpreadsheet(*bytes, options);
+    if (result.Content.ExamineeLines.empty()) {
+        std::string message = ImportTexts::NothingImported();
+        for (const std::string& line : ImportSummaryLines(result)) {
+            message += "\n" + line;
+        }
+        throw MirdaError(message);
+    }
+    return result;
+}
+
+QStringList SummaryOf(const ImportResult& result) {
+    QStringList summary;
+    for (const std::string& line : ImportSummaryLines(result)) {
+        summary << TextToQString(line);
+    }
+    return summary;
+}
+
+} // namespace
+
+// The input is read before the target is asked for, so that a file that cannot be imported is
+// reported at once. Nothing is written until the user has seen the summary and agreed; changes
+// on screen that are not committed are settled last, as before opening a file.
+void TForm1::File_ImportExecute() {
+    FileChoice source;
+    source.Caption = FileTexts::ImportSourceCaption();
+    source.Folder = PathToQString(sheet_.DataFolder);
+    source.Filter = FileTexts::ImportFilter();
+    const QString input = prompts_->ChooseOpenFile(this, source);
+    if (input.isEmpty()) {
+        return;
+    }
+    const ImportResult result = ImportFile(input);
+    FileChoice target;
+    target.Caption = FileTexts::ImportTargetCaption();
+    target.Folder = QFileInfo(input).absolutePath();
+    target.Filter = FileTexts::DataFileFilter();
+    target.DefaultSuffix = QStringLiteral("csv");
+    const QString output = prompts_->ChooseSaveFile(this, target);
+    if (output.isEmpty() ||
+        !prompts_->AskYesNo(this, FileTexts::ImportCaption(),
+                            FileTexts::ImportQuestion(SummaryOf(result), output)) ||
+        !MayOverwrite(output) || !SettleUncommittedChanges()) {
+        return;
+    }
+    WriteExamineeFile(QStringToPath(output), result.Content);
+    OpenWorkingFile(output);
+}

@@ -1,0 +1,85 @@
+// The pieces under the spreadsheet import: splitting a spreadsheet's CSV into rows and telling
+// its encoding.
+#include "CoreTexts.h"
+#include "CsvRows.h"
+#include "SourceEncoding.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using CoreTexts::Sjis;
+
+struct RowsCase {
+    const char* Name;
+    std::string Text;
+    std::vector<CsvRow> Rows;
+};
+
+class SplitCsvRowsTest : public ::testing::TestWithParam<RowsCase> {};
+
+TEST_P(SplitCsvRowsTest, GivesTheRowsAndFieldsASpreadsheetMeant) {
+    EXPECT_EQ(SplitCsvRows(GetParam().Text), GetParam().Rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SplitCsvRowsTest,
+    ::testing::Values(
+        RowsCase{"Plain", "a,b,c", {{"a", "b", "c"}}},
+        RowsCase{"EmptyFields", ",a,,", {{"", "a", "", ""}}},
+        RowsCase{"BlanksKept", " a , b", {{" a ", " b"}}},
+        RowsCase{"QuotedComma", "\"a,b\",c", {{"a,b", "c"}}},
+        RowsCase{"DoubledQuote", "\"say \"\"hi\"\"\",x", {{"say \"hi\"", "x"}}},
+        RowsCase{"EmptyQuoted", "\"\",\"\"", {{"", ""}}},
+        RowsCase{"LineEndInQuotes", "\"one\r\ntwo\",x\r\ny", {{"one\r\ntwo", "x"}, {"y"}}},
+        RowsCase{"CrLfCrAndLf", "a\r\nb\rc\nd", {{"a"}, {"b"}, {"c"}, {"d"}}},
+        RowsCase{"LastLineEndAddsNoRow", "a\r\n", {{"a"}}},
+        RowsCase{"EmptyLineIsARow", "a\n\nb\n", {{"a"}, {""}, {"b"}}},
+        RowsCase{"QuoteInsideAnUnquotedField", "a\"b,c", {{"a\"b", "c"}}},
+        RowsCase{"TextAfterTheClosingQuote", "\"ab\"cd,e", {{"abcd", "e"}}},
+        RowsCase{"Cp932SecondByteIsNoSeparator", Sjis("表,ソ"), {{Sjis("表"), Sjis("ソ")}}},
+        RowsCase{"NoText", "", {}}),
+    [](const ::testing::TestParamInfo<RowsCase>& param) { return std::string(param.param.Name); });
+
+TEST(DetectSourceEncoding, TellsUtf8WithAndWithoutBomFromCp932) {
+    const std::string utf8 = "番号,氏名";
+    const auto plain = DetectSourceEncoding(utf8);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->Encoding, SourceEncoding::Utf8);
+    EXPECT_EQ(plain->Body, utf8);
+
+    const std::string withBom = "\xEF\xBB\xBF" + utf8;
+    const auto bom = DetectSourceEncoding(withBom);
+    ASSERT_TRUE(bom);
+    EXPECT_EQ(bom->Encoding, SourceEncoding::Utf8WithBom);
+    EXPECT_EQ(bom->Body, utf8);
+
+    const std::string cp932 = Sjis("番号,氏名,髙橋,①");
+    const auto sjis = DetectSourceEncoding(cp932);
+    ASSERT_TRUE(sjis);
+    EXPECT_EQ(sjis->Encoding, SourceEncoding::Cp932);
+    EXPECT_EQ(sjis->Body, cp932);
+
+    const auto ascii = DetectSourceEncoding("a,b\r\n");
+    ASSERT_TRUE(ascii);
+    EXPECT_EQ(ascii->Encoding, SourceEncoding::Utf8);
+}
+
+TEST(DetectSourceEncoding, KnowsNoOtherEncoding) {
+    const std::string utf16 = std::string("\xFF\xFE", 2) + std::string("a\0,\0b\0", 6);
+    const std::string cut = Sjis("番号").substr(0, 3); // a lead byte without its second byte
+    for (const std::string& bytes :
+         {utf16, cut, std::string("\xA0\xFD\xFE\xFF"), std::string("\xEF\xBB\xBF\x82\xA0")}) {
+        EXPECT_FALSE(DetectSourceEncoding(bytes)) << bytes;
+    }
+}
+
+TEST(IsValidUtf8, RefusesOverlongFormsSurrogatesAndCutSequences) {
+    EXPECT_TRUE(IsValidUtf8("a\xC3\xA9\xE3\x81\x82\xF0\xA0\xAE\xB7"));
+    for (const char* bad : {"\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                            "\xE3\x81", "\x80", "\xF5\x80\x80\x80"}) {
+        EXPECT_FALSE(IsValidUtf8(bad)) << bad;
+    }
+}
+
+} // namespace
