@@ -38,3 +38,12 @@ std::optional<ExamineeFileContent> ReadDataFileOrReport(const std::string& path)
     }
     return std::move(reading.Content);
 }
+
+std::optional<ExamineeFileText> ReadDataFileTextOrReport(const std::string& path) {
+    ExamineeFileText file = ExamineeFileText::Read(path);
+    if (file.Rejection()) {
+        PrintCp932Error(file.Rejection()->Message);
+        return std::nullopt;
+    }
+    return file;
+}

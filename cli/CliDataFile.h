@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ExamineeFile.h"
+#include "ExamineeFileText.h"
 
 #include <optional>
 #include <string>
@@ -27,3 +28,7 @@ void PrintCp932Error(const std::string& cp932Message);
 
 // Reads the examinee file; on a rejection prints its message and returns nothing.
 std::optional<ExamineeFileContent> ReadDataFileOrReport(const std::string& path);
+
+// Reads the examinee file's text, to go through it line by line; on a rejection prints its
+// message and returns nothing.
+std::optional<ExamineeFileText> ReadDataFileTextOrReport(const std::string& path);

@@ -26,19 +26,18 @@ int RunExport(const std::vector<std::string>& arguments) {
         return PrintUsage(ExportCommand);
     }
     const std::string& target = options->Paths[1];
-    const auto content = ReadDataFileOrReport(options->Paths[0]);
-    if (!content) {
+    const auto file = ReadDataFileTextOrReport(options->Paths[0]);
+    if (!file) {
         return CliExit::Failed;
     }
     auto table = std::make_unique<ConversionTable>();
     LoadConversionTable(*table, options->TablePath.value_or(TablePathOf(HighSchoolTableItem)));
-    const std::vector<std::string> lines = BuildExportLines(content->ExamineeLines, *table);
     if (PathExists(target) && !options->Force) {
         std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
                      target.c_str());
         return CliExit::Problems;
     }
-    WriteExportFile(target, lines);
+    WriteExportFile(target, *file, *table);
     return CliExit::Ok;
 }
 

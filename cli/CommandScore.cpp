@@ -48,18 +48,20 @@ void WriteExaminee(JsonWriter& json, size_t record, const ExamineeRecord& examin
 // examinees' texts nor the whole output are ever held at once. The opening goes out with the
 // first examinee, so a table that the first one needs and cannot be loaded leaves stdout empty.
 // Throws the table loader's errors.
-void WriteScoreJson(const ExamineeFileContent& content, const std::optional<std::string>& table) {
+void WriteScoreJson(const ExamineeFileText& file, const std::optional<std::string>& table) {
     ExamineeScorer scorer(table);
     JsonWriter json;
-    json.BeginObject().Key("test_date").String(FormatFileDate(content.TestDate));
-    json.Key("target_group").String(Cp932::ToUtf8(content.TargetGroup));
-    json.Key("scorer").String(Cp932::ToUtf8(content.Scorer));
+    const ExamineeFileHeader& header = file.Header();
+    json.BeginObject().Key("test_date").String(FormatFileDate(header.TestDate));
+    json.Key("target_group").String(Cp932::ToUtf8(header.TargetGroup));
+    json.Key("scorer").String(Cp932::ToUtf8(header.Scorer));
     json.Key("examinees").BeginLinedArray();
-    for (size_t k = 0; k < content.ExamineeLines.size(); ++k) {
-        const ExamineeRecord examinee = ReadExamineeLine(content.ExamineeLines[k]);
-        WriteExaminee(json, k + 1, examinee, scorer.Score(examinee));
+    size_t record = 0;
+    file.ForEachExamineeLine([&](std::string_view line) {
+        const ExamineeRecord examinee = ReadExamineeLine(line);
+        WriteExaminee(json, ++record, examinee, scorer.Score(examinee));
         json.FlushTo(stdout);
-    }
+    });
     json.EndArray().EndObject();
     json.FlushTo(stdout);
     std::fputs("\n", stdout);
@@ -77,11 +79,11 @@ int RunScore(const std::vector<std::string>& arguments) {
     if (!options || options->Paths.size() != 1) {
         return PrintUsage(ScoreCommand);
     }
-    const auto content = ReadDataFileOrReport(options->Paths[0]);
-    if (!content) {
+    const auto file = ReadDataFileTextOrReport(options->Paths[0]);
+    if (!file) {
         return CliExit::Failed;
     }
-    WriteScoreJson(*content, options->TablePath);
+    WriteScoreJson(*file, options->TablePath);
     return CliExit::Ok;
 }
 

@@ -5,13 +5,14 @@
 #include "DataFileTexts.h"
 #include "ExamineeLine.h"
 
+#include <charconv>
 #include <memory>
 
 namespace {
 
 // Appends a text as one CSV column: unchanged, or quoted when it would break the columns apart.
-void AppendColumn(std::string& line, const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+void AppendColumn(std::string& line, std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
         line += text;
         return;
     }
@@ -25,42 +26,71 @@ void AppendColumn(std::string& line, const std::string& text) {
     line.push_back('"');
 }
 
-// Only the raw entries of the line's fields are scored; its other fields are not read.
-std::string ExportLine(ScoreSheet& sheet, const std::string& examineeLine) {
-    ExamineeFields fields = SplitExamineeLine(examineeLine);
-    for (size_t k = 0; k < RawEntryCount; ++k) {
-        sheet.RawEntry[k] = std::move(fields[FirstRawField + k]);
+// Scores one examinee line into its export line. Holds the sheet and the texts it reuses from
+// one line to the next, so that a line costs no allocation.
+class ExportLineMaker {
+public:
+    explicit ExportLineMaker(const ConversionTable& table)
+        : sheet_(std::make_unique<ScoreSheet>()) {
+        sheet_->Table = table;
     }
-    ConvertAllTests(sheet);
-    ComputeAptitudes(sheet);
-    std::string line;
-    line.reserve(fields[0].size() + fields[5].size() + 48);
-    AppendColumn(line, fields[0]);
-    line.push_back(',');
-    AppendColumn(line, fields[5]);
-    for (const int32_t score : sheet.AptScore) {
-        line.push_back(',');
-        line += std::to_string(score);
+
+    // The export line of `examineeLine`, valid until the next call. Only the raw entries of the
+    // line's fields are scored; its other fields are not read.
+    const std::string& Make(std::string_view examineeLine) {
+        const ExamineeFieldViews fields = SplitExamineeLineViews(examineeLine, scratch_);
+        for (size_t k = 0; k < RawEntryCount; ++k) {
+            sheet_->RawEntry[k].assign(fields[FirstRawField + k]);
+        }
+        ConvertAllTests(*sheet_);
+        ComputeAptitudes(*sheet_);
+        line_.clear();
+        AppendColumn(line_, fields[0]);
+        line_.push_back(',');
+        AppendColumn(line_, fields[5]);
+        for (const int32_t score : sheet_->AptScore) {
+            char digits[16];
+            const auto end = std::to_chars(digits, digits + sizeof digits, score).ptr;
+            line_.push_back(',');
+            line_.append(digits, end);
+        }
+        return line_;
     }
-    return line;
-}
+
+private:
+    std::unique_ptr<ScoreSheet> sheet_;
+    std::string scratch_;
+    std::string line_;
+};
 
 } // namespace
 
 std::vector<std::string> BuildExportLines(const std::vector<std::string>& examineeLines,
                                           const ConversionTable& table) {
-    auto sheet = std::make_unique<ScoreSheet>();
-    sheet->Table = table;
+    ExportLineMaker maker(table);
     std::vector<std::string> lines{DataFileTexts::ExportHeaderLine()};
     lines.reserve(examineeLines.size() + 1);
     for (const std::string& examineeLine : examineeLines) {
-        lines.push_back(ExportLine(*sheet, examineeLine));
+        lines.push_back(maker.Make(examineeLine));
     }
     return lines;
 }
 
 void WriteExportFile(const std::string& path, const std::vector<std::string>& lines) {
     WriteLinesAtomically(path, lines);
+}
+
+void WriteExportFile(const std::string& path, const ExamineeFileText& file,
+                     const ConversionTable& table) {
+    ExportLineMaker maker(table);
+    WriteAtomicallyInPieces(path, [&](const ByteSink& write) {
+        write(DataFileTexts::ExportHeaderLine());
+        write("\r\n");
+        file.ForEachExamineeLine([&](std::string_view examineeLine) {
+            write(maker.Make(examineeLine));
+            write("\r\n");
+        });
+    });
 }
 
 std::string ExportColumn(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConversionTable.h"
+#include "ExamineeFileText.h"
 
 #include <string>
 #include <vector>
@@ -21,3 +22,8 @@ std::vector<std::string> BuildExportLines(const std::vector<std::string>& examin
 // "ファイル %s を作成できません" or "ストリームへの書き込みエラー"; the previous file is then
 // unchanged.
 void WriteExportFile(const std::string& path, const std::vector<std::string>& lines);
+
+// Writes the export of the examinee lines of `file`, the same bytes as the two functions above
+// give, to `path` atomically, examinee by examinee: neither the lines nor the export are held.
+void WriteExportFile(const std::string& path, const ExamineeFileText& file,
+                     const ConversionTable& table);

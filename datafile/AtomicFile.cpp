@@ -191,6 +191,13 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
     WriteAtomically(path, [&bytes](BufferedWriter& writer) { writer.Write(bytes); });
 }
 
+void WriteAtomicallyInPieces(const std::string& path,
+                             const std::function<void(const ByteSink& write)>& produce) {
+    WriteAtomically(path, [&produce](BufferedWriter& writer) {
+        produce([&writer](std::string_view bytes) { writer.Write(bytes); });
+    });
+}
+
 void WriteLinesAtomically(const std::string& path,
                           std::initializer_list<const std::vector<std::string>*> parts) {
     WriteAtomically(path, [parts](BufferedWriter& writer) {

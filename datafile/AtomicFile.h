@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Replaces the file at `path` (a file-system path) by `bytes` without ever leaving it half
@@ -24,3 +26,12 @@ void WriteLinesAtomically(const std::string& path, const std::vector<std::string
 // The same for the lines of each of `parts` in turn.
 void WriteLinesAtomically(const std::string& path,
                           std::initializer_list<const std::vector<std::string>*> parts);
+
+// Takes the bytes of a file in pieces.
+using ByteSink = std::function<void(std::string_view bytes)>;
+
+// Writes to `path`, as WriteFileAtomically does, the bytes that `produce` hands in pieces to the
+// sink it is given, through a buffer: they are never gathered into one text. An exception from
+// `produce` leaves the previous file unchanged too.
+void WriteAtomicallyInPieces(const std::string& path,
+                             const std::function<void(const ByteSink& write)>& produce);

@@ -1,68 +1,43 @@
 #include "ExamineeFile.h"
 
 #include "AtomicFile.h"
-#include "CoreTexts.h"
-#include "Cp932.h"
 #include "DataFileTexts.h"
 #include "DateText.h"
-#include "HeaderLookup.h"
-#include "IntegerText.h"
-#include "TextLines.h"
+#include "ExamineeFileText.h"
 
 namespace {
 
-constexpr size_t HeaderLineCount = 5;
-constexpr const char* VersionName = "DataVar";
-
-ExamineeFileReading Rejected(std::string message, RejectionDisplay display) {
+ExamineeFileReading ReadingOf(const ExamineeFileText& file) {
     ExamineeFileReading reading;
-    reading.Rejection = FileRejection{std::move(message), display};
+    if (file.Rejection()) {
+        reading.Rejection = file.Rejection();
+        return reading;
+    }
+    ExamineeFileContent content;
+    content.TestDate = file.Header().TestDate;
+    content.TargetGroup = file.Header().TargetGroup;
+    content.Scorer = file.Header().Scorer;
+    file.ForEachExamineeLine(
+        [&content](std::string_view line) { content.ExamineeLines.emplace_back(line); });
+    reading.Content = std::move(content);
     return reading;
 }
 
 } // namespace
 
 ExamineeFileReading ReadExamineeFile(const std::string& path) {
-    const std::optional<std::string> text = ReadWholeFile(path);
-    if (!text) {
-        return Rejected(CoreTexts::FormatS(CoreTexts::CannotOpenFile(), Cp932::FromUtf8(path)),
-                        RejectionDisplay::ErrorReport);
-    }
-    return ParseExamineeFile(*text, path);
+    return ReadingOf(ExamineeFileText::Read(path));
 }
 
 ExamineeFileReading ParseExamineeFile(std::string_view text, const std::string& path) {
-    std::vector<std::string> lines = SplitTextLines(text);
-    if (ReadIntegerOr(HeaderValue(lines, VersionName), 0) <= 0) {
-        return Rejected(Cp932::FromUtf8(path) + DataFileTexts::NotMirdaData(),
-                        RejectionDisplay::InvalidFileBox);
-    }
-    const std::string dateText = HeaderValue(lines, DataFileTexts::TestDateName());
-    const std::optional<CalendarDate> date = ParseFileDate(dateText);
-    if (!date) {
-        return Rejected(CoreTexts::FormatS(DataFileTexts::NotADate(), dateText),
-                        RejectionDisplay::ErrorReport);
-    }
-    if (lines.size() < HeaderLineCount) {
-        return Rejected(CoreTexts::FormatD(CoreTexts::ListIndexOutOfRange(), HeaderLineCount - 1),
-                        RejectionDisplay::ErrorReport);
-    }
-    ExamineeFileContent content;
-    content.TestDate = *date;
-    content.TargetGroup = HeaderValue(lines, DataFileTexts::TargetGroupName());
-    content.Scorer = HeaderValue(lines, DataFileTexts::ScorerName());
-    content.ExamineeLines.assign(std::make_move_iterator(lines.begin() + HeaderLineCount),
-                                 std::make_move_iterator(lines.end()));
-    ExamineeFileReading reading;
-    reading.Content = std::move(content);
-    return reading;
+    return ReadingOf(ExamineeFileText(text, path));
 }
 
 namespace {
 
 // The four header lines and the fixed column titles.
 std::vector<std::string> HeaderLines(const ExamineeFileContent& content) {
-    return {std::string(VersionName) + "=1",
+    return {std::string(ExamineeFileVersionName) + "=1",
             DataFileTexts::TestDateName() + "=" + FormatFileDate(content.TestDate),
             DataFileTexts::TargetGroupName() + "=" + content.TargetGroup,
             DataFileTexts::ScorerName() + "=" + content.Scorer, DataFileTexts::ColumnTitleLine()};

@@ -29,6 +29,9 @@ struct ExamineeFileReading {
     std::optional<FileRejection> Rejection;
 };
 
+// The header that marks an examinee file, with a positive integer as its value.
+inline const char* const ExamineeFileVersionName = "DataVar";
+
 // The name written when no file name was chosen, in the current directory.
 inline const char* const DefaultExamineeFileName = "Mirdatmp.csv";
 

@@ -12,7 +12,7 @@ template <typename Record> auto TextFields(Record& record) {
                       &record.Class,  &record.Name,   &record.Kana,   &record.Age};
 }
 
-int ItemOf(const std::string& field, const char* firstItemCode) {
+int ItemOf(std::string_view field, const char* firstItemCode) {
     return field == firstItemCode ? 0 : 1;
 }
 
@@ -20,22 +20,8 @@ std::string CodeOf(int item, const char* firstItemCode, const char* secondItemCo
     return item == 0 ? firstItemCode : secondItemCode;
 }
 
-} // namespace
-
-std::string BuildExamineeLine(const ExamineeFields& fields) {
-    return EncodeFieldList(std::vector<std::string>(fields.begin(), fields.end()));
-}
-
-ExamineeFields SplitExamineeLine(std::string_view line) {
-    std::vector<std::string> decoded = DecodeFieldList(line);
-    ExamineeFields fields;
-    for (size_t k = 0; k < fields.size() && k < decoded.size(); ++k) {
-        fields[k] = std::move(decoded[k]);
-    }
-    return fields;
-}
-
-ExamineeRecord RecordFromFields(const ExamineeFields& fields) {
+// The record of the fields, held as strings or as views.
+template <typename Fields> ExamineeRecord RecordOf(const Fields& fields) {
     ExamineeRecord record;
     const auto texts = TextFields(record);
     for (size_t k = 0; k < texts.size(); ++k) {
@@ -49,6 +35,32 @@ ExamineeRecord RecordFromFields(const ExamineeFields& fields) {
         record.RawEntry[k] = fields[FirstRawField + k];
     }
     return record;
+}
+
+} // namespace
+
+std::string BuildExamineeLine(const ExamineeFields& fields) {
+    return EncodeFieldList(std::vector<std::string>(fields.begin(), fields.end()));
+}
+
+ExamineeFieldViews SplitExamineeLineViews(std::string_view line, std::string& scratch) {
+    ExamineeFieldViews views{};
+    DecodeFieldViews(line, scratch, views.data(), views.size());
+    return views;
+}
+
+ExamineeFields SplitExamineeLine(std::string_view line) {
+    std::string scratch;
+    const ExamineeFieldViews views = SplitExamineeLineViews(line, scratch);
+    ExamineeFields fields;
+    for (size_t k = 0; k < fields.size(); ++k) {
+        fields[k] = views[k];
+    }
+    return fields;
+}
+
+ExamineeRecord RecordFromFields(const ExamineeFields& fields) {
+    return RecordOf(fields);
 }
 
 ExamineeFields FieldsFromRecord(const ExamineeRecord& record) {
@@ -68,7 +80,8 @@ ExamineeFields FieldsFromRecord(const ExamineeRecord& record) {
 }
 
 ExamineeRecord ReadExamineeLine(std::string_view line) {
-    return RecordFromFields(SplitExamineeLine(line));
+    std::string scratch;
+    return RecordOf(SplitExamineeLineViews(line, scratch));
 }
 
 std::string BuildExamineeLine(const ExamineeRecord& record) {

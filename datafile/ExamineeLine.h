@@ -14,6 +14,7 @@ constexpr int MemoField = 11;
 constexpr int FirstRawField = 12; // fields 12 to 30 hold RawEntry 0 to 18
 
 using ExamineeFields = std::array<std::string, ExamineeFieldCount>;
+using ExamineeFieldViews = std::array<std::string_view, ExamineeFieldCount>;
 
 // The examinee of one line as the screen holds it. Texts are CP932; the radio-group choices are
 // item indexes.
@@ -39,6 +40,10 @@ std::string BuildExamineeLine(const ExamineeFields& fields);
 // Splits an examinee line with DecodeFieldList: a missing field reads as empty, fields beyond
 // the 31st are ignored. Pure.
 ExamineeFields SplitExamineeLine(std::string_view line);
+
+// Splits as SplitExamineeLine does into views: into `line`, or into `scratch` for a quoted field
+// whose doubled quotes were undone (DecodeFieldViews). Nothing is copied otherwise.
+ExamineeFieldViews SplitExamineeLineViews(std::string_view line, std::string& scratch);
 
 // The record of the fields: field 8 reads as item 0 only when exactly "C", field 9 only when
 // exactly "M", field 10 only when exactly "R"; field 11 is split again into the memo's lines.

@@ -9,3 +9,7 @@
 // Double-byte CP932 characters are compared and stepped over whole. Returns the empty text when
 // no line matches. Pure.
 std::string HeaderValue(const std::vector<std::string>& lines, std::string_view name);
+
+// The same over the lines of a whole text (cut as SplitTextLines cuts them), reading only as far
+// as the first matching line.
+std::string HeaderValueInText(std::string_view text, std::string_view name);

@@ -2,6 +2,9 @@
 
 #include "Cp932.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 bool IsBlank(char c) {
@@ -11,24 +14,33 @@ bool IsBlank(char c) {
 
 class FieldScanner {
 public:
-    explicit FieldScanner(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
+    FieldScanner(std::string_view text, std::string& scratch)
+        : text_(text.substr(0, text.find('\0'))), scratch_(scratch) {
+        scratch_.clear();
+        scratch_.reserve(text_.size()); // views into it stay valid: it never grows past this
+    }
 
-    std::vector<std::string> Split() {
-        std::vector<std::string> fields;
-        fields.reserve(32); // an examinee line has 31
+    size_t Split(std::string_view* fields, size_t maxFields) {
+        size_t count = 0;
+        const auto add = [&](std::string_view field) {
+            if (count < maxFields) {
+                fields[count] = field;
+            }
+            ++count;
+        };
         SkipBlanks();
         while (!AtEnd()) {
-            fields.push_back(Current() == '"' ? QuotedField() : PlainField());
+            add(Current() == '"' ? QuotedField() : PlainField());
             SkipBlanks();
             if (!AtEnd() && Current() == ',') {
                 if (at_ + 1 == text_.size()) {
-                    fields.emplace_back();
+                    add({});
                 }
                 ++at_;
                 SkipBlanks();
             }
         }
-        return fields;
+        return count;
     }
 
 private:
@@ -43,40 +55,63 @@ private:
 
     size_t CharLength() const { return Cp932::CharLength(text_, at_); }
 
-    std::string QuotedField() {
-        std::string field;
+    // A view into the line, or into the scratch text once a doubled quote had to be undone.
+    std::string_view QuotedField() {
         ++at_; // opening quote
+        const size_t start = at_;
+        std::optional<size_t> copiedFrom; // where the field starts in the scratch text
+        size_t end = text_.size();
         while (!AtEnd()) {
             if (Current() == '"') {
                 if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
-                    field.push_back('"');
+                    if (!copiedFrom) {
+                        copiedFrom = scratch_.size();
+                        scratch_.append(text_.substr(start, at_ - start));
+                    }
+                    scratch_.push_back('"');
                     at_ += 2;
                     continue;
                 }
+                end = at_;
                 ++at_; // closing quote
                 break;
             }
             const size_t length = CharLength();
-            field.append(text_.substr(at_, length));
+            if (copiedFrom) {
+                scratch_.append(text_.substr(at_, length));
+            }
             at_ += length;
         }
-        return field;
+        if (copiedFrom) {
+            return std::string_view(scratch_).substr(*copiedFrom);
+        }
+        return text_.substr(start, std::min(end, at_) - start);
     }
 
-    std::string PlainField() {
+    std::string_view PlainField() {
         const size_t start = at_;
         while (!AtEnd() && Current() != ',' && !IsBlank(Current())) {
             at_ += CharLength();
         }
-        return std::string(text_.substr(start, at_ - start));
+        return text_.substr(start, at_ - start);
     }
 
     std::string_view text_;
+    std::string& scratch_;
     size_t at_ = 0;
 };
 
 } // namespace
 
+size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string_view* fields,
+                        size_t maxFields) {
+    return FieldScanner(line, scratch).Split(fields, maxFields);
+}
+
 std::vector<std::string> DecodeFieldList(std::string_view line) {
-    return FieldScanner(line).Split();
+    std::string scratch;
+    std::vector<std::string_view> views(line.size() + 1); // a field ends at a byte of its own
+    views.resize(
+        std::min(views.size(), DecodeFieldViews(line, scratch, views.data(), views.size())));
+    return std::vector<std::string>(views.begin(), views.end());
 }

@@ -10,3 +10,10 @@
 // characters are stepped over whole (a lead byte before a byte that cannot stand second, such as
 // a comma or a quote, is a character of its own). A NUL byte ends the text. Returns the fields in order.
 std::vector<std::string> DecodeFieldList(std::string_view line);
+
+// Splits as DecodeFieldList does, but puts the first `maxFields` fields into `fields` as views:
+// into `line` itself, or into `scratch` (cleared first) for a quoted field whose doubled quotes
+// were undone. The views stay valid while both texts are unchanged. Returns the number of
+// fields the line holds, which may exceed `maxFields`.
+size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string_view* fields,
+                        size_t maxFields);

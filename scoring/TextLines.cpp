@@ -6,8 +6,16 @@
 #include <unistd.h>
 
 std::vector<std::string> SplitTextLines(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
     std::vector<std::string> lines;
+    ForEachTextLine(text, [&lines](std::string_view line) {
+        lines.emplace_back(line);
+        return true;
+    });
+    return lines;
+}
+
+void ForEachTextLine(std::string_view text, const std::function<bool(std::string_view)>& eachLine) {
+    text = text.substr(0, text.find('\0'));
     size_t start = 0;
     size_t at = 0;
     while (at < text.size()) {
@@ -16,14 +24,15 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
             ++at;
             continue;
         }
-        lines.emplace_back(text.substr(start, at - start));
+        if (!eachLine(text.substr(start, at - start))) {
+            return;
+        }
         at += (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ? 2 : 1;
         start = at;
     }
     if (start < text.size()) {
-        lines.emplace_back(text.substr(start));
+        eachLine(text.substr(start));
     }
-    return lines;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 // Cuts a whole text into lines: CR LF, a lone CR and a lone LF each end a line, a last line
 // without a line end is still a line, and a NUL byte ends the text. Lines keep their bytes.
 std::vector<std::string> SplitTextLines(std::string_view text);
+
+// Hands the lines of `text`, cut as SplitTextLines cuts them, to `eachLine` in order as views
+// into `text`, until it returns false.
+void ForEachTextLine(std::string_view text, const std::function<bool(std::string_view)>& eachLine);
 
 // The largest file read whole: far beyond any real data file, table, settings or help file.
 inline constexpr size_t MaxReadableFileSize = size_t{256} << 20; // 256 MiB

@@ -94,4 +94,25 @@ TEST(WriteExportFile, WritesCrLfLinesAndReportsATargetItCannotCreate) {
     }
 }
 
+TEST(WriteExportFile, FromTheFileTextWritesTheBytesOfTheLinesBuiltFromItsExaminees) {
+    TempFolder folder;
+    const auto table = NumberedTable();
+    const std::vector<std::string> examinees{
+        ExamineeLineOf("001", Sjis("山田 太郎"), "A", {"3", "", "12"}),
+        ExamineeLineOf("1,2", "say \"hi\"", "C", {}), ExamineeLineOf("", "", "A", {"-4"})};
+    std::string text =
+        "DataVar=1\r\n" + Sjis("実施日=2003/02/14\r\n対象者=\r\n採点者=\r\n") + "titles\r\n";
+    for (const std::string& line : examinees) {
+        text += line + "\r\n";
+    }
+    const ExamineeFileText file(text, "in.csv");
+    ASSERT_FALSE(file.Rejection());
+    const std::string streamed = folder.Path("流した.csv");
+    const std::string built = folder.Path("組んだ.csv");
+    WriteExportFile(streamed, file, *table);
+    WriteExportFile(built, BuildExportLines(examinees, *table));
+    EXPECT_EQ(ReadBytes(streamed), ReadBytes(built));
+    EXPECT_NE(ReadBytes(streamed).find("\"1,2\",\"say \"\"hi\"\"\""), std::string::npos);
+}
+
 } // namespace

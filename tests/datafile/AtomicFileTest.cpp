@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -196,6 +197,26 @@ TEST(WriteFileAtomically, AWriteThatFailsPartWayKeepsTheOldFileWhole) {
     EXPECT_EQ(error, Sjis("ストリームへの書き込みエラー"));
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(folder.EntryCount(), 1);
+}
+
+TEST(WriteAtomicallyInPieces, WritesThePiecesInOrderAndKeepsTheOldFileWhenProducingFails) {
+    TempFolder folder;
+    const std::string path = folder.Path("出力.csv");
+    const std::string big(100000, 'x'); // larger than the buffer
+    WriteAtomicallyInPieces(path, [&big](const ByteSink& write) {
+        write("a");
+        write(big);
+        write("b\r\n");
+    });
+    EXPECT_EQ(ReadBytes(path), "a" + big + "b\r\n");
+    EXPECT_THROW(WriteAtomicallyInPieces(path,
+                                         [](const ByteSink& write) {
+                                             write("half");
+                                             throw std::runtime_error("stopped");
+                                         }),
+                 std::runtime_error);
+    EXPECT_EQ(ReadBytes(path), "a" + big + "b\r\n");
+    EXPECT_EQ(folder.EntryCount(), 1); // nothing left beside
 }
 
 } // namespace

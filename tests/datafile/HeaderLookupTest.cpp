@@ -25,6 +25,20 @@ TEST(HeaderValue, FindsTheFirstLineWhoseNameMatchesIgnoringLatinCase) {
     EXPECT_EQ(HeaderValue({}, "DataVar"), "");
 }
 
+TEST(HeaderValueInText, FindsWhatHeaderValueFindsInTheLinesOfTheText) {
+    const std::string text = Sjis("x\r\ndatavar=1\rDataVar=2\n実施日=2003/02/14\r\n\r\n") +
+                             Sjis("採点者=後の行\n採点者=山田\nlast=1");
+    const std::vector<std::string> lines{
+        "x", "datavar=1",           "DataVar=2",         Sjis("実施日=2003/02/14"),
+        "",  Sjis("採点者=後の行"), Sjis("採点者=山田"), "last=1"};
+    for (const std::string& name : {std::string("DataVar"), Sjis("実施日"), Sjis("採点者"),
+                                    std::string("last"), std::string("missing")}) {
+        EXPECT_EQ(HeaderValueInText(text, name), HeaderValue(lines, name)) << name;
+    }
+    EXPECT_EQ(HeaderValueInText(text, "last"), "1");
+    EXPECT_EQ(HeaderValueInText("", "DataVar"), "");
+}
+
 TEST(HeaderValue, ComparesDoubleByteCharactersExactly) {
     // "ア" is 0x83 0x41 and "ビ" is 0x83 0x72: their second bytes look like "A" and "r", so
     // folding letter case byte by byte would confuse "アA" with the bytes of "ア" + "a".

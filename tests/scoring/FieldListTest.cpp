@@ -58,4 +58,18 @@ TEST(FieldSplitRule, NestedMemoDecodesInTwoSteps) {
     EXPECT_EQ(DecodeFieldList(fields[1]), (Fields{Sjis("遅刻"), Sjis("再検査 要")}));
 }
 
+TEST(DecodeFieldViews, GivesTheFieldsOfDecodeFieldListAsViewsUpToTheLimit) {
+    const std::string line = "a, \"b,c\" ,\"say \"\"hi\"\"\",\"open";
+    std::string scratch = "left over";
+    std::string_view views[3];
+    EXPECT_EQ(DecodeFieldViews(line, scratch, views, 3), 4u); // every field counted
+    EXPECT_EQ(Fields(views, views + 3), (Fields{"a", "b,c", "say \"hi\""}));
+    // Plain and quoted fields stay in the line; only the undone quotes live in the scratch.
+    EXPECT_EQ(views[1].data(), line.data() + 4);
+    EXPECT_EQ(views[2].data(), scratch.data());
+    std::string_view all[8];
+    const size_t count = DecodeFieldViews(line, scratch, all, 8);
+    EXPECT_EQ(Fields(all, all + count), DecodeFieldList(line));
+}
+
 } // namespace
