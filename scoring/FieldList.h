@@ -8,7 +8,8 @@
 // (codes 1 to 32) around fields are skipped, a field may be quoted with doubled inner quotes, a
 // blank separates fields like a comma, a trailing comma adds one empty field, and double-byte
 // characters are stepped over whole (a lead byte before a byte that cannot stand second, such as
-// a comma or a quote, is a character of its own). A NUL byte ends the text. Returns the fields in order.
+// a comma or a quote, is a character of its own). A NUL byte ends the text. Returns the fields in
+// order.
 std::vector<std::string> DecodeFieldList(std::string_view line);
 
 // Splits as DecodeFieldList does, but puts the first `maxFields` fields into `fields` as views:
