@@ -12,6 +12,17 @@ namespace Cp932 {
 // Converts CP932 bytes to UTF-8. A byte sequence that is not CP932 becomes U+FFFD per bad byte.
 std::string ToUtf8(std::string_view cp932);
 
+// Converts as ToUtf8 does without a new string: a text of ASCII alone is handed back as it is,
+// any other is converted into `buffer` (its old content dropped). The result views one of them.
+std::string_view ToUtf8(std::string_view cp932, std::string& buffer);
+
+// Appends the UTF-8 of the CP932 bytes to `out`, converted as ToUtf8 converts them.
+void AppendUtf8(std::string& out, std::string_view cp932);
+
+// The conversion that ToUtf8 does by table, done by iconv call by call: the measure the table is
+// tested against.
+std::string ToUtf8ByIconv(std::string_view cp932);
+
 // Converts UTF-8 to CP932 bytes. A character that CP932 cannot hold becomes "?".
 std::string FromUtf8(std::string_view utf8);
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 TEST(Cp932, JapaneseTextsRoundTrip) {
@@ -36,6 +38,43 @@ TEST(Cp932, UnconvertibleCharactersBecomeQuestionMarks) {
 TEST(Cp932, BrokenBytesBecomeReplacementCharacters) {
     EXPECT_EQ(Cp932::ToUtf8("a\x81"), "a\xEF\xBF\xBD");
     EXPECT_EQ(Cp932::ToUtf8(std::string("a\0b", 3)), std::string("a\0b", 3));
+}
+
+// The table conversion against iconv call by call: every one- and two-byte text (each byte
+// alone, each lead byte before every byte, bad pairs, a lead byte at the end), and longer
+// random texts in which lead bytes, bad bytes and separators meet.
+TEST(Cp932, TableConversionGivesWhatIconvGives) {
+    for (int first = 0; first < 256; ++first) {
+        const std::string one(1, static_cast<char>(first));
+        ASSERT_EQ(Cp932::ToUtf8(one), Cp932::ToUtf8ByIconv(one)) << first;
+        for (int second = 0; second < 256; ++second) {
+            const std::string two = one + static_cast<char>(second);
+            ASSERT_EQ(Cp932::ToUtf8(two), Cp932::ToUtf8ByIconv(two)) << first << " " << second;
+        }
+    }
+    const std::string bytes = "\x81\x82\x9F\xE0\xEF\xFC\xFD\xFF\x80\xA0\xDF\x40\x7F\x5C,\"a\0";
+    std::mt19937 random(14);
+    std::uniform_int_distribution<size_t> pick(0, bytes.size() - 1);
+    std::uniform_int_distribution<int> anyByte(0, 255);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(round % 9, ' ');
+        for (char& c : text) {
+            c = round % 2 == 0 ? bytes[pick(random)] : static_cast<char>(anyByte(random));
+        }
+        ASSERT_EQ(Cp932::ToUtf8(text), Cp932::ToUtf8ByIconv(text));
+    }
+}
+
+TEST(Cp932, ConvertsIntoABufferOnlyWhatIsNotAscii) {
+    std::string buffer = "old";
+    const std::string ascii = "abc 123";
+    const std::string_view same = Cp932::ToUtf8(ascii, buffer);
+    EXPECT_EQ(same.data(), ascii.data());
+    EXPECT_EQ(Cp932::ToUtf8(Cp932::FromUtf8("換算表"), buffer), "換算表");
+    EXPECT_EQ(buffer, "換算表");
+    std::string out = "x";
+    Cp932::AppendUtf8(out, Cp932::FromUtf8("ミルダ"));
+    EXPECT_EQ(out, "xミルダ");
 }
 
 TEST(Cp932, LeadBytes) {
