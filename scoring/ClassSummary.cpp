@@ -41,9 +41,9 @@ void ClassSummaryBuilder::Add(const ScoreSheet& sheet) {
         ++levels_[a][static_cast<size_t>(std::clamp(sheet.AptLevel[a], 0, LevelCount - 1))];
         ++adjustedLevels_[a][static_cast<size_t>(std::clamp(sheet.AdjLevel[a], 0, LevelCount - 1))];
     }
-    const auto results = MatchOccupationalGroups(sheet.Table.Jobs, sheet.AptLevel, sheet.AdjLevel);
+    const auto judgements = judges_.For(sheet.Table.Jobs).Judge(sheet.AptLevel, sheet.AdjLevel);
     for (size_t g = 0; g < JobCount; ++g) {
-        ++matches_[g][static_cast<size_t>(results[g].Match)];
+        ++matches_[g][static_cast<size_t>(judgements[g])];
     }
     ++count_;
 }

@@ -72,6 +72,7 @@ private:
     std::array<std::array<int32_t, LevelCount>, AptitudeCount> adjustedLevels_{};
     std::array<std::array<int32_t, 3>, JobCount> matches_{};
     std::array<std::string, JobCount> names_;
+    GroupJudges judges_;
 };
 
 // The mean sum / count in tenths, rounded half away from zero; count must be positive.

@@ -24,28 +24,93 @@ int32_t EffectiveCriterion(int aptitude, int32_t criterion) {
     return std::clamp<int32_t>(criterion, 0, CriterionColumnWidths[static_cast<size_t>(aptitude)]);
 }
 
+namespace {
+
+// True when level index `level` misses effective criterion `c` (0 asks for nothing).
+bool MissesCriterion(int32_t level, int32_t c) {
+    return c != 0 && level > 5 - c;
+}
+
+GroupMatch JudgementOf(bool shortOnAptitude, bool shortOnAdjusted) {
+    if (shortOnAdjusted) {
+        return GroupMatch::L;
+    }
+    return shortOnAptitude ? GroupMatch::m : GroupMatch::H;
+}
+
+} // namespace
+
 std::array<GroupResult, JobCount> MatchOccupationalGroups(const std::array<TJob, JobCount>& jobs,
                                                           const LevelArray& aptLevel,
                                                           const LevelArray& adjLevel) {
     std::array<GroupResult, JobCount> results{};
     for (size_t g = 0; g < JobCount; ++g) {
         GroupResult& result = results[g];
+        bool shortOnAptitude = false;
+        bool shortOnAdjusted = false;
         for (size_t j = 0; j < AptitudeCount; ++j) {
             const int32_t c = EffectiveCriterion(static_cast<int>(j), jobs[g].Criteria[j]);
-            if (c == 0) {
-                continue;
-            }
-            result.ShortOnAptitude[j] = aptLevel[j] > 5 - c;
-            result.ShortOnAdjusted[j] = adjLevel[j] > 5 - c;
-            if (result.ShortOnAptitude[j] && result.Match != GroupMatch::L) {
-                result.Match = GroupMatch::m;
-            }
-            if (result.ShortOnAdjusted[j]) {
-                result.Match = GroupMatch::L;
+            result.ShortOnAptitude[j] = MissesCriterion(aptLevel[j], c);
+            result.ShortOnAdjusted[j] = MissesCriterion(adjLevel[j], c);
+            shortOnAptitude = shortOnAptitude || result.ShortOnAptitude[j];
+            shortOnAdjusted = shortOnAdjusted || result.ShortOnAdjusted[j];
+        }
+        result.Match = JudgementOf(shortOnAptitude, shortOnAdjusted);
+    }
+    return results;
+}
+
+GroupJudge::GroupJudge(const std::array<TJob, JobCount>& jobs) {
+    for (size_t g = 0; g < JobCount; ++g) {
+        criteria_[g] = jobs[g].Criteria;
+        for (size_t j = 0; j < AptitudeCount; ++j) {
+            const int32_t c = EffectiveCriterion(static_cast<int>(j), jobs[g].Criteria[j]);
+            for (int32_t t = 1; t <= c; ++t) {
+                reaching_[j][static_cast<size_t>(t)] |= uint64_t{1} << g;
             }
         }
     }
-    return results;
+}
+
+bool GroupJudge::Serves(const std::array<TJob, JobCount>& jobs) const {
+    for (size_t g = 0; g < JobCount; ++g) {
+        if (jobs[g].Criteria != criteria_[g]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::array<GroupMatch, JobCount> GroupJudge::Judge(const LevelArray& aptLevel,
+                                                   const LevelArray& adjLevel) const {
+    // A level misses effective criterion c when c >= max(1, 6 - level): the groups it misses
+    // are those whose criterion reaches that least value (7 for one that none reaches).
+    const auto missed = [this](const LevelArray& levels) {
+        uint64_t groups = 0;
+        for (size_t j = 0; j < AptitudeCount; ++j) {
+            const int64_t least = std::clamp<int64_t>(6 - int64_t{levels[j]}, 1, 7);
+            groups |= reaching_[j][static_cast<size_t>(least)];
+        }
+        return groups;
+    };
+    const uint64_t shortOnAptitude = missed(aptLevel);
+    const uint64_t shortOnAdjusted = missed(adjLevel);
+    std::array<GroupMatch, JobCount> judgements{};
+    for (size_t g = 0; g < JobCount; ++g) {
+        judgements[g] =
+            JudgementOf(((shortOnAptitude >> g) & 1) != 0, ((shortOnAdjusted >> g) & 1) != 0);
+    }
+    return judgements;
+}
+
+const GroupJudge& GroupJudges::For(const std::array<TJob, JobCount>& jobs) {
+    for (const auto& judge : judges_) {
+        if (judge->Serves(jobs)) {
+            return *judge;
+        }
+    }
+    judges_.push_back(std::make_unique<GroupJudge>(jobs));
+    return *judges_.back();
 }
 
 int AreaOfGroup(int group) {

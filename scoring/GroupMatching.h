@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 // Judgement of one occupational group; the value is also the position of its letter in "ＨｍＬ".
 enum class GroupMatch : int { H = 0, m = 1, L = 2 };
@@ -28,6 +30,36 @@ int32_t EffectiveCriterion(int aptitude, int32_t criterion);
 std::array<GroupResult, JobCount> MatchOccupationalGroups(const std::array<TJob, JobCount>& jobs,
                                                           const LevelArray& aptLevel,
                                                           const LevelArray& adjLevel);
+
+// The judgements of MatchOccupationalGroups for the groups of one table, without the
+// shortfalls, prepared once so that each examinee costs a few mask operations.
+class GroupJudge {
+public:
+    explicit GroupJudge(const std::array<TJob, JobCount>& jobs);
+
+    // True when `jobs` hold the criteria this judge was prepared from.
+    bool Serves(const std::array<TJob, JobCount>& jobs) const;
+
+    // The judgement of each group (result[0] is group 1), as MatchOccupationalGroups judges.
+    std::array<GroupMatch, JobCount> Judge(const LevelArray& aptLevel,
+                                           const LevelArray& adjLevel) const;
+
+private:
+    using Criteria = std::array<int32_t, AptitudeCount>;
+    // Bit g of reaching_[j][t] is set when group g's effective criterion on aptitude j is t
+    // or more (t from 1; entries 6 and 7 stay empty).
+    std::array<std::array<uint64_t, 8>, AptitudeCount> reaching_{};
+    std::array<Criteria, JobCount> criteria_{};
+};
+
+// The judge of each table's groups met so far: a file's examinees use one or two tables.
+class GroupJudges {
+public:
+    const GroupJudge& For(const std::array<TJob, JobCount>& jobs);
+
+private:
+    std::vector<std::unique_ptr<GroupJudge>> judges_;
+};
 
 // One area of consecutive groups on the group sheet.
 struct OccupationalArea {

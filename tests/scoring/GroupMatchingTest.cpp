@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -156,6 +157,54 @@ TEST(GroupMatching, CriteriaAreLimitedToTheirColumnWidth) {
     criteria[AptP] = -3;
     EXPECT_EQ(MatchOccupationalGroups(JobsWithFirst(criteria), Levels(5), Levels(5))[0].Match,
               GroupMatch::H);
+}
+
+// The prepared judge judges as the full matching, on odd criteria and levels too, and serves
+// only the criteria it was prepared from.
+TEST(GroupMatching, ThePreparedJudgeAgreesWithTheFullMatching) {
+    constexpr int32_t Huge = std::numeric_limits<int32_t>::max();
+    constexpr int32_t Tiny = std::numeric_limits<int32_t>::min();
+    std::mt19937 random(40);
+    std::uniform_int_distribution<int32_t> criterion(-2, 8);
+    std::uniform_int_distribution<int32_t> level(-1, 7);
+    for (int round = 0; round < 300; ++round) {
+        std::array<TJob, JobCount> jobs{};
+        for (TJob& job : jobs) {
+            for (int32_t& c : job.Criteria) {
+                c = round % 10 == 0 ? (criterion(random) > 3 ? Huge : Tiny) : criterion(random);
+            }
+        }
+        LevelArray apt;
+        LevelArray adj;
+        for (size_t j = 0; j < AptitudeCount; ++j) {
+            apt[j] = level(random);
+            adj[j] = round % 3 == 0 ? apt[j] : level(random);
+        }
+        const auto results = MatchOccupationalGroups(jobs, apt, adj);
+        const GroupJudge judge(jobs);
+        const auto judgements = judge.Judge(apt, adj);
+        for (size_t g = 0; g < JobCount; ++g) {
+            ASSERT_EQ(judgements[g], results[g].Match) << round << " " << g;
+        }
+        EXPECT_TRUE(judge.Serves(jobs));
+        jobs[round % JobCount].Criteria[round % AptitudeCount] ^= 1;
+        EXPECT_FALSE(judge.Serves(jobs));
+    }
+}
+
+TEST(GroupMatching, JudgesAreKeptOnePerSetOfCriteria) {
+    std::array<TJob, JobCount> first{};
+    std::array<TJob, JobCount> second{};
+    second[7].Criteria[AptQ] = 2;
+    GroupJudges judges;
+    const GroupJudge& one = judges.For(first);
+    const GroupJudge& other = judges.For(second);
+    EXPECT_NE(&one, &other);
+    EXPECT_EQ(&judges.For(first), &one);
+    second[7].Name = "another name, the same criteria";
+    EXPECT_EQ(&judges.For(second), &other);
+    EXPECT_EQ(other.Judge(Levels(5), Levels(0))[7], GroupMatch::m);
+    EXPECT_EQ(one.Judge(Levels(5), Levels(0))[7], GroupMatch::H);
 }
 
 TEST(OccupationalAreas, CoverTheGroupsInOrder) {
