@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +12,10 @@
 // Builds the JSON text of every command-line output. Strings are given as UTF-8 and written
 // with every character JSON requires escaped; a byte sequence that is not UTF-8 becomes U+FFFD.
 // Separators are ", " and ": "; the caller keeps the nesting balanced.
+//
+// The text grows in one buffer that is reused after each FlushTo, and every piece is written
+// into it in place (numbers are formatted by hand), so that a long output costs no allocation
+// per value.
 //
 // Our own rather than a JSON library's: keys come out in the order they are written (the
 // output is read by people and compared byte for byte by the tests, and a library's object
@@ -30,15 +37,26 @@ public:
     JsonWriter& Number(std::string_view json);
     JsonWriter& Bool(bool value);
     JsonWriter& Null();
+    // An array of integers, written as BeginArray, Integer for each and EndArray write it.
     template <typename Container> JsonWriter& Integers(const Container& numbers) {
-        BeginArray();
+        BeforeValue();
+        char* const start = Room(2 + std::size(numbers) * (2 + MostIntegerBytes));
+        char* out = start;
+        *out++ = '[';
         for (const auto& number : numbers) {
-            Integer(number);
+            if (out != start + 1) {
+                out = std::copy_n(", ", 2, out);
+            }
+            out = WriteInteger(out, number);
         }
-        return EndArray();
+        *out++ = ']';
+        size_ += static_cast<size_t>(out - start);
+        return *this;
     }
 
-    const std::string& Text() const { return text_; }
+    std::string Text() const { return std::string(buffer_.data(), size_); }
+    // The number of bytes of text held, written since the last FlushTo.
+    size_t Size() const { return size_; }
     // Writes the text so far to `out` and forgets it, the nesting kept, so that a long output
     // goes out piece by piece.
     void FlushTo(std::FILE* out);
@@ -49,11 +67,39 @@ private:
         bool HasItems = false;
     };
 
-    void BeforeValue();
+    // The most characters of a 64-bit integer: a sign and 19 digits.
+    static constexpr size_t MostIntegerBytes = 20;
+    // Writes the integer at `out` (with room for MostIntegerBytes); returns the end.
+    static char* WriteInteger(char* out, int64_t value);
+
+    // Writes the separator that goes before a value, if any.
+    void BeforeValue() {
+        if (afterKey_) {
+            afterKey_ = false;
+        } else if (!scopes_.empty()) {
+            Separate();
+        }
+    }
+    void Separate();
     void Open(char bracket, bool lined);
     void Close(char bracket);
+    void Quoted(std::string_view utf8);
+    // Room for `bytes` more bytes at the end of the text; the caller adds what it writes there
+    // to size_.
+    char* Room(size_t bytes) {
+        if (buffer_.size() - size_ < bytes) {
+            Grow(bytes);
+        }
+        return buffer_.data() + size_;
+    }
+    void Grow(size_t bytes);
+    void Append(std::string_view bytes) {
+        std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+        size_ += bytes.size();
+    }
 
-    std::string text_;
+    std::string buffer_; // its first size_ bytes are the text
+    size_t size_ = 0;
     std::vector<Scope> scopes_;
     bool afterKey_ = false;
 };

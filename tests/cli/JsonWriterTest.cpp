@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -20,6 +22,68 @@ TEST(JsonWriter, PutsTheItemsOfALinedArrayOnLinesOfTheirOwn) {
         std::vector{1, 2});
     json.EndObject().Integer(3).EndArray().Key("c").BeginLinedArray().EndArray().EndObject();
     EXPECT_EQ(json.Text(), "{\"a\": [\n    {\"b\": [1, 2]},\n    3\n], \"c\": []}");
+}
+
+TEST(JsonWriter, WritesIntegersToTheirLimits) {
+    JsonWriter json;
+    json.Integers(std::vector<int64_t>{0, 7, 9, 10, -1, -10, 99, 100, 1234567890,
+                                       std::numeric_limits<int64_t>::max(),
+                                       std::numeric_limits<int64_t>::min()});
+    EXPECT_EQ(json.Text(), "[0, 7, 9, 10, -1, -10, 99, 100, 1234567890, 9223372036854775807, "
+                           "-9223372036854775808]");
+}
+
+// The array of integers in one go is what its items one by one make, wherever it stands.
+TEST(JsonWriter, WritesAnArrayOfIntegersAsItemByItem) {
+    const std::vector<std::vector<int>> arrays{{}, {5}, {-3, 100, 2}};
+    JsonWriter whole;
+    JsonWriter items;
+    for (JsonWriter* json : {&whole, &items}) {
+        json->BeginLinedArray();
+    }
+    for (const std::vector<int>& numbers : arrays) {
+        whole.Integers(numbers);
+        whole.BeginObject().Key("k").Integers(numbers).EndObject();
+        items.BeginArray();
+        for (int number : numbers) {
+            items.Integer(number);
+        }
+        items.EndArray().BeginObject().Key("k").BeginArray();
+        for (int number : numbers) {
+            items.Integer(number);
+        }
+        items.EndArray().EndObject();
+    }
+    EXPECT_EQ(whole.EndArray().Text(), items.EndArray().Text());
+    EXPECT_NE(whole.Text().find("{\"k\": [-3, 100, 2]}"), std::string::npos) << whole.Text();
+}
+
+// What goes out piece by piece, through a buffer that grows and is reused, is the same text.
+TEST(JsonWriter, FlushesPieceByPieceKeepingTheNesting) {
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    const std::string longText(1000, '\t');
+    JsonWriter json;
+    json.BeginObject().Key("a").BeginLinedArray();
+    std::string expected = "{\"a\": [";
+    for (int k = 0; k < 3; ++k) {
+        json.String(longText).Integer(k);
+        json.FlushTo(out);
+        EXPECT_EQ(json.Size(), 0U);
+        for (int i = 0; i < 1000; ++i) {
+            expected += i == 0 ? (k == 0 ? "\n    \"" : ",\n    \"") : "";
+            expected += "\\t";
+        }
+        expected += "\",\n    " + std::to_string(k);
+    }
+    json.EndArray().EndObject();
+    json.FlushTo(out);
+    expected += "\n]}";
+    std::string written(expected.size() + 1, '\0');
+    std::rewind(out);
+    written.resize(std::fread(written.data(), 1, written.size(), out));
+    std::fclose(out);
+    EXPECT_EQ(written, expected);
 }
 
 TEST(JsonWriter, EscapesStrings) {
