@@ -20,6 +20,8 @@ std::string CodeOf(int item, const char* firstItemCode, const char* secondItemCo
     return item == 0 ? firstItemCode : secondItemCode;
 }
 
+constexpr size_t TableField = 8;
+
 // The record of the fields, held as strings or as views.
 template <typename Fields> ExamineeRecord RecordOf(const Fields& fields) {
     ExamineeRecord record;
@@ -27,7 +29,7 @@ template <typename Fields> ExamineeRecord RecordOf(const Fields& fields) {
     for (size_t k = 0; k < texts.size(); ++k) {
         *texts[k] = fields[k];
     }
-    record.TableItem = ItemOf(fields[8], "C");
+    record.TableItem = ItemOf(fields[TableField], "C");
     record.SexItem = ItemOf(fields[9], "M");
     record.HandItem = ItemOf(fields[10], "R");
     record.MemoLines = DecodeFieldList(fields[MemoField]);
@@ -86,6 +88,18 @@ ExamineeRecord ReadExamineeLine(std::string_view line) {
 
 std::string BuildExamineeLine(const ExamineeRecord& record) {
     return BuildExamineeLine(FieldsFromRecord(record));
+}
+
+int TableItemOfFields(const ExamineeFieldViews& fields) {
+    return ItemOf(fields[TableField], "C");
+}
+
+void ScoreExamineeFields(ScoreSheet& sheet, const ExamineeFieldViews& fields) {
+    for (size_t k = 0; k < sheet.RawEntry.size(); ++k) {
+        sheet.RawEntry[k] = fields[FirstRawField + k];
+    }
+    ConvertAllTests(sheet);
+    ComputeAptitudes(sheet);
 }
 
 void ScoreExamineeRecord(ScoreSheet& sheet, const ExamineeRecord& record) {

@@ -59,6 +59,13 @@ ExamineeRecord ReadExamineeLine(std::string_view line);
 // Builds the examinee line of a record. Pure.
 std::string BuildExamineeLine(const ExamineeRecord& record);
 
+// The 換算表 item of a split line's fields, read as RecordFromFields reads it.
+int TableItemOfFields(const ExamineeFieldViews& fields);
+
+// Puts the raw entries of a split line's fields into `sheet` and scores them as
+// ScoreExamineeRecord does, without building the record.
+void ScoreExamineeFields(ScoreSheet& sheet, const ExamineeFieldViews& fields);
+
 // Puts the record's raw entries into `sheet`, converts them through the sheet's table and
 // computes the aptitude and adjusted scores and levels.
 void ScoreExamineeRecord(ScoreSheet& sheet, const ExamineeRecord& record);

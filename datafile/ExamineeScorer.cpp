@@ -32,21 +32,28 @@ bool SameTable(const ConversionTable& one, const ConversionTable& other) {
 //
 // Loading one file over what the other left gives the same table every time once both have
 // been loaded, so each table that a load produced is kept, with the load that led to it: a
-// switch back and forth between the two files reads each file only the first times.
+// switch back and forth between the two files reads each file only the first times. Each kept
+// table lives in a sheet of its own, which scores the examinees that use it, so a switch copies
+// nothing.
 class WindowTableChoice {
 public:
-    WindowTableChoice(ConversionTable& table, DataSearch folders)
-        : table_(table), folders_(std::move(folders)) {
-        if (LoadStartingTable(table_, folders_)) {
+    explicit WindowTableChoice(DataSearch folders)
+        : folders_(std::move(folders)), working_(std::make_unique<ScoreSheet>()),
+          sheet_(working_.get()) {
+        if (LoadStartingTable(working_->Table, folders_)) {
             loadedItem_ = HighSchoolTableItem;
         }
     }
 
-    void Choose(int item) {
+    // The sheet whose table serves an examinee of 換算表 item `item`.
+    ScoreSheet& Choose(int item) {
         if (item != loadedItem_) {
             Load(item);
         }
+        return *sheet_;
     }
+
+    const ConversionTable& Table() const { return sheet_->Table; }
 
 private:
     static constexpr int Untouched = -1;    // the table as construction left it
@@ -62,15 +69,19 @@ private:
     void Load(int item) {
         for (const KnownLoad& known : loads_) {
             if (known.Item == item && known.Over == current_) {
-                table_ = *kept_[static_cast<size_t>(known.Result)];
+                sheet_ = kept_[static_cast<size_t>(known.Result)].get();
                 Loaded(item, known.Result);
                 return;
             }
         }
         const int over = current_;
+        if (sheet_ != working_.get()) {
+            working_->Table = sheet_->Table; // a kept table is never loaded over
+            sheet_ = working_.get();
+        }
         loadedItem_ = NoTableItem;
         current_ = PartlyLoaded; // until the load succeeds
-        LoadConversionTable(table_, TablePathOf(item, folders_));
+        LoadConversionTable(working_->Table, TablePathOf(item, folders_));
         if (over == PartlyLoaded) {
             Loaded(item, PartlyLoaded);
             return;
@@ -80,14 +91,18 @@ private:
         Loaded(item, result);
     }
 
-    // The index of the kept table equal to the one just loaded, kept now if there is none.
+    // The index of the kept table equal to the one just loaded, which is kept now if there is
+    // none; the sheet in use becomes its.
     int Keep() {
         for (size_t k = 0; k < kept_.size(); ++k) {
-            if (SameTable(*kept_[k], table_)) {
+            if (SameTable(kept_[k]->Table, working_->Table)) {
+                sheet_ = kept_[k].get();
                 return static_cast<int>(k);
             }
         }
-        kept_.push_back(std::make_unique<ConversionTable>(table_));
+        kept_.push_back(std::move(working_));
+        working_ = std::make_unique<ScoreSheet>();
+        sheet_ = kept_.back().get();
         return static_cast<int>(kept_.size() - 1);
     }
 
@@ -96,30 +111,43 @@ private:
         current_ = kept;
     }
 
-    ConversionTable& table_;
     DataSearch folders_;
+    std::unique_ptr<ScoreSheet> working_; // the table before any load is kept, or after a failure
+    ScoreSheet* sheet_;                   // working_ or one of kept_
     int loadedItem_ = NoTableItem;
     int current_ = Untouched;
-    std::vector<std::unique_ptr<ConversionTable>> kept_;
+    std::vector<std::unique_ptr<ScoreSheet>> kept_;
     std::vector<KnownLoad> loads_;
 };
 
 ExamineeScorer::ExamineeScorer(const std::optional<std::string>& tablePath,
-                               const DataSearch& tableFolders)
-    : sheet_(std::make_unique<ScoreSheet>()) {
+                               const DataSearch& tableFolders) {
     if (tablePath) {
+        sheet_ = std::make_unique<ScoreSheet>();
         LoadConversionTable(sheet_->Table, *tablePath);
     } else {
-        choice_ = std::make_unique<WindowTableChoice>(sheet_->Table, tableFolders);
+        choice_ = std::make_unique<WindowTableChoice>(tableFolders);
     }
 }
 
 ExamineeScorer::~ExamineeScorer() = default;
 
+const ConversionTable& ExamineeScorer::Table() const {
+    return choice_ ? choice_->Table() : sheet_->Table;
+}
+
+ScoreSheet& ExamineeScorer::SheetFor(int tableItem) {
+    return choice_ ? choice_->Choose(tableItem) : *sheet_;
+}
+
 const ScoreSheet& ExamineeScorer::Score(const ExamineeRecord& examinee) {
-    if (choice_) {
-        choice_->Choose(examinee.TableItem);
-    }
-    ScoreExamineeRecord(*sheet_, examinee);
-    return *sheet_;
+    ScoreSheet& sheet = SheetFor(examinee.TableItem);
+    ScoreExamineeRecord(sheet, examinee);
+    return sheet;
+}
+
+const ScoreSheet& ExamineeScorer::Score(const ExamineeFieldViews& fields) {
+    ScoreSheet& sheet = SheetFor(TableItemOfFields(fields));
+    ScoreExamineeFields(sheet, fields);
+    return sheet;
 }

@@ -27,12 +27,17 @@ public:
     // Scores the next examinee and returns the sheet holding the results (valid until the next
     // call); throws the table loader's MirdaError when the table it needs cannot be loaded.
     const ScoreSheet& Score(const ExamineeRecord& examinee);
+    // The same for the examinee of a split line, without building its record.
+    const ScoreSheet& Score(const ExamineeFieldViews& fields);
 
     // The table held now: before the first examinee, the one loaded at the start (empty when
     // no table was given and MirdaA.dat is missing).
-    const ConversionTable& Table() const { return sheet_->Table; }
+    const ConversionTable& Table() const;
 
 private:
-    std::unique_ptr<ScoreSheet> sheet_;
+    // The sheet whose table serves an examinee of 換算表 item `tableItem`.
+    ScoreSheet& SheetFor(int tableItem);
+
+    std::unique_ptr<ScoreSheet> sheet_; // with the one table given
     std::unique_ptr<WindowTableChoice> choice_;
 };
