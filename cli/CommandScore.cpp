@@ -10,28 +10,46 @@
 #include "GroupMatching.h"
 #include "JsonWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace {
 
-void WriteGroups(JsonWriter& json, const ScoreSheet& sheet) {
-    const auto results = MatchOccupationalGroups(sheet.Table.Jobs, sheet.AptLevel, sheet.AdjLevel);
-    json.BeginArray();
-    for (const GroupResult& result : results) {
-        json.Integer(static_cast<int>(result.Match));
-    }
-    json.EndArray();
+// The text held before it goes out to stdout in one block.
+constexpr size_t OutputBlock = size_t{64} << 10;
+
+// What writing one examinee needs besides the sheet, kept from one examinee to the next so that
+// none costs an allocation.
+struct ExamineeScratch {
+    std::string Fields; // the fields of a line whose doubled quotes were undone
+    std::string Utf8;   // a text converted from CP932
+    GroupJudges Judges;
+};
+
+// CP932 text as a JSON string.
+void WriteCp932String(JsonWriter& json, std::string_view cp932, ExamineeScratch& scratch) {
+    json.String(Cp932::ToUtf8(cp932, scratch.Utf8));
 }
 
-void WriteExaminee(JsonWriter& json, size_t record, const ExamineeRecord& examinee,
-                   const ScoreSheet& sheet) {
+void WriteGroups(JsonWriter& json, const ScoreSheet& sheet, ExamineeScratch& scratch) {
+    const auto judgements =
+        scratch.Judges.For(sheet.Table.Jobs).Judge(sheet.AptLevel, sheet.AdjLevel);
+    std::array<int, JobCount> codes{};
+    std::transform(judgements.begin(), judgements.end(), codes.begin(),
+                   [](GroupMatch match) { return static_cast<int>(match); });
+    json.Integers(codes);
+}
+
+void WriteExaminee(JsonWriter& json, size_t record, const ExamineeFieldViews& fields,
+                   const ScoreSheet& sheet, ExamineeScratch& scratch) {
     json.BeginObject().Key("record").Integer(static_cast<int64_t>(record));
-    json.Key("number").String(Cp932::ToUtf8(examinee.Number));
-    json.Key("name").String(Cp932::ToUtf8(examinee.Name));
-    json.Key("table").String(examinee.TableItem == 0 ? "C" : "A");
+    WriteCp932String(json.Key("number"), fields[0], scratch);
+    WriteCp932String(json.Key("name"), fields[5], scratch);
+    json.Key("table").String(TableItemOfFields(fields) == 0 ? "C" : "A");
     json.Key("raw").BeginArray();
     for (const std::string& entry : sheet.RawEntry) {
-        json.String(Cp932::ToUtf8(entry));
+        WriteCp932String(json, entry, scratch);
     }
     json.EndArray();
     json.Key("converted").Integers(sheet.ConvScore);
@@ -40,28 +58,42 @@ void WriteExaminee(JsonWriter& json, size_t record, const ExamineeRecord& examin
     json.Key("aptitude_level").Integers(sheet.AptLevel);
     json.Key("adjusted_level").Integers(sheet.AdjLevel);
     json.Key("total").Integer(TotalAdjustedScore(sheet));
-    WriteGroups(json.Key("groups"), sheet);
+    WriteGroups(json.Key("groups"), sheet, scratch);
     json.EndObject();
 }
 
-// Writes the JSON to stdout examinee by examinee as each is scored, so that neither the
-// examinees' texts nor the whole output are ever held at once. The opening goes out with the
-// first examinee, so a table that the first one needs and cannot be loaded leaves stdout empty.
-// Throws the table loader's errors.
+// Writes the JSON to stdout as the examinees are scored, in blocks, so that neither the
+// examinees' texts nor the whole output are ever held at once; each line is split into views
+// and nothing is allocated per examinee. The opening goes out with the first examinee, so a
+// table that the first one needs and cannot be loaded leaves stdout empty. Throws the table
+// loader's errors.
 void WriteScoreJson(const ExamineeFileText& file, const std::optional<std::string>& table) {
     ExamineeScorer scorer(table);
     JsonWriter json;
+    ExamineeScratch scratch;
     const ExamineeFileHeader& header = file.Header();
     json.BeginObject().Key("test_date").String(FormatFileDate(header.TestDate));
-    json.Key("target_group").String(Cp932::ToUtf8(header.TargetGroup));
-    json.Key("scorer").String(Cp932::ToUtf8(header.Scorer));
+    WriteCp932String(json.Key("target_group"), header.TargetGroup, scratch);
+    WriteCp932String(json.Key("scorer"), header.Scorer, scratch);
     json.Key("examinees").BeginLinedArray();
     size_t record = 0;
-    file.ForEachExamineeLine([&](std::string_view line) {
-        const ExamineeRecord examinee = ReadExamineeLine(line);
-        WriteExaminee(json, ++record, examinee, scorer.Score(examinee));
-        json.FlushTo(stdout);
-    });
+    const auto writeEach = [&](std::string_view line) {
+        const ExamineeFieldViews fields = SplitExamineeLineViews(line, scratch.Fields);
+        const ScoreSheet& sheet = scorer.Score(fields);
+        WriteExaminee(json, ++record, fields, sheet, scratch);
+        if (json.Size() >= OutputBlock) {
+            json.FlushTo(stdout);
+        }
+    };
+    try {
+        file.ForEachExamineeLine(writeEach);
+    } catch (...) {
+        // The examinees written before the failure still go out, the opening with the first.
+        if (record > 0) {
+            json.FlushTo(stdout);
+        }
+        throw;
+    }
     json.EndArray().EndObject();
     json.FlushTo(stdout);
     std::fputs("\n", stdout);
