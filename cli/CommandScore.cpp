@@ -24,6 +24,7 @@ constexpr size_t OutputBlock = size_t{64} << 10;
 struct ExamineeScratch {
     std::string Fields; // the fields of a line whose doubled quotes were undone
     std::string Utf8;   // a text converted from CP932
+    std::array<std::string, RawEntryCount> RawUtf8; // the raw entries converted from CP932
     GroupJudges Judges;
 };
 
@@ -47,11 +48,11 @@ void WriteExaminee(JsonWriter& json, size_t record, const ExamineeFieldViews& fi
     WriteCp932String(json.Key("number"), fields[0], scratch);
     WriteCp932String(json.Key("name"), fields[5], scratch);
     json.Key("table").String(TableItemOfFields(fields) == 0 ? "C" : "A");
-    json.Key("raw").BeginArray();
-    for (const std::string& entry : sheet.RawEntry) {
-        WriteCp932String(json, entry, scratch);
+    std::array<std::string_view, RawEntryCount> raw;
+    for (size_t k = 0; k < raw.size(); ++k) {
+        raw[k] = Cp932::ToUtf8(sheet.RawEntry[k], scratch.RawUtf8[k]);
     }
-    json.EndArray();
+    json.Key("raw").Strings(raw);
     json.Key("converted").Integers(sheet.ConvScore);
     json.Key("aptitude").Integers(sheet.AptScore);
     json.Key("adjusted").Integers(sheet.AdjScore);

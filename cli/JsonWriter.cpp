@@ -55,16 +55,32 @@ char* WriteEscapedAscii(char* out, unsigned char c) {
     return out + 5;
 }
 
-// Writes the decimal digits of `value` at `out`; returns the end.
-char* WriteDecimal(char* out, uint64_t value) {
-    if (value < 10) {
-        *out = static_cast<char>('0' + value);
-        return out + 1;
+// The digits of each number below 1000 with their count, so that the usual small numbers are
+// written without a branch on their length: three bytes are stored and the count kept.
+struct SmallDecimal {
+    std::array<char, 3> Digits;
+    uint8_t Length;
+};
+constexpr size_t SmallDecimalCount = 1000;
+
+constexpr std::array<SmallDecimal, SmallDecimalCount> SmallDecimals = [] {
+    std::array<SmallDecimal, SmallDecimalCount> decimals{};
+    for (size_t value = 0; value < decimals.size(); ++value) {
+        SmallDecimal& decimal = decimals[value];
+        decimal.Length = value < 10 ? 1 : value < 100 ? 2 : 3;
+        for (size_t k = decimal.Length, rest = value; k-- > 0; rest /= 10) {
+            decimal.Digits[k] = static_cast<char>('0' + rest % 10);
+        }
     }
-    if (value < 100) {
-        out[0] = static_cast<char>('0' + value / 10);
-        out[1] = static_cast<char>('0' + value % 10);
-        return out + 2;
+    return decimals;
+}();
+
+// Writes the decimal digits of `value` at `out` (with room for 20 bytes); returns the end.
+char* WriteDecimal(char* out, uint64_t value) {
+    if (value < SmallDecimalCount) {
+        const SmallDecimal& decimal = SmallDecimals[value];
+        std::memcpy(out, decimal.Digits.data(), decimal.Digits.size());
+        return out + decimal.Length;
     }
     size_t digits = 1;
     for (uint64_t rest = value / 10; rest != 0; rest /= 10) {
@@ -92,31 +108,44 @@ void JsonWriter::Grow(size_t bytes) {
 }
 
 void JsonWriter::Quoted(std::string_view utf8) {
-    char* const start = Room(utf8.size() * MostBytesPerInputByte + 2);
-    char* out = start;
+    char* const start = Room(QuotedRoom(utf8));
+    size_ += static_cast<size_t>(WriteQuoted(start, utf8) - start);
+}
+
+size_t JsonWriter::QuotedRoom(std::string_view utf8) {
+    return utf8.size() * MostBytesPerInputByte + 2;
+}
+
+char* JsonWriter::WriteQuoted(char* out, std::string_view utf8) {
     *out++ = '"';
-    size_t at = 0;
-    while (at < utf8.size()) {
-        const auto c = static_cast<unsigned char>(utf8[at]);
-        const ByteKind kind = ByteKinds[c];
-        if (kind == ByteKind::Plain) {
-            *out++ = static_cast<char>(c);
-            ++at;
-        } else if (kind == ByteKind::Escaped) {
-            out = WriteEscapedAscii(out, c);
-            ++at;
-        } else if (const size_t length = Utf8SequenceLength(utf8.substr(at)); length != 0) {
-            std::memcpy(out, utf8.data() + at, length);
-            out += length;
-            at += length;
+    Cursor cursor{out, utf8.data()};
+    const char* const end = cursor.In + utf8.size();
+    while (cursor.In != end) {
+        const auto c = static_cast<unsigned char>(*cursor.In);
+        if (ByteKinds[c] == ByteKind::Plain) {
+            *cursor.Out++ = static_cast<char>(c);
+            ++cursor.In;
         } else {
-            std::memcpy(out, ReplacementCharacter.data(), ReplacementCharacter.size());
-            out += ReplacementCharacter.size();
-            ++at;
+            cursor = WriteUnplain(cursor, end);
         }
     }
-    *out++ = '"';
-    size_ += static_cast<size_t>(out - start);
+    *cursor.Out++ = '"';
+    return cursor.Out;
+}
+
+// Out of the loop above, which the plain bytes alone keep busy.
+JsonWriter::Cursor JsonWriter::WriteUnplain(Cursor cursor, const char* end) {
+    const auto c = static_cast<unsigned char>(*cursor.In);
+    if (ByteKinds[c] == ByteKind::Escaped) {
+        return {WriteEscapedAscii(cursor.Out, c), cursor.In + 1};
+    }
+    const auto rest = std::string_view(cursor.In, static_cast<size_t>(end - cursor.In));
+    const size_t length = Utf8SequenceLength(rest);
+    if (length == 0) {
+        return {std::copy(ReplacementCharacter.begin(), ReplacementCharacter.end(), cursor.Out),
+                cursor.In + 1};
+    }
+    return {std::copy_n(cursor.In, length, cursor.Out), cursor.In + length};
 }
 
 void JsonWriter::Separate() {

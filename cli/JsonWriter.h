@@ -54,6 +54,27 @@ public:
         return *this;
     }
 
+    // An array of strings, written as BeginArray, String for each and EndArray write it.
+    template <typename Container> JsonWriter& Strings(const Container& texts) {
+        size_t room = 2;
+        for (const auto& text : texts) {
+            room += 2 + QuotedRoom(text);
+        }
+        BeforeValue();
+        char* const start = Room(room);
+        char* out = start;
+        *out++ = '[';
+        for (const auto& text : texts) {
+            if (out != start + 1) {
+                out = std::copy_n(", ", 2, out);
+            }
+            out = WriteQuoted(out, text);
+        }
+        *out++ = ']';
+        size_ += static_cast<size_t>(out - start);
+        return *this;
+    }
+
     std::string Text() const { return std::string(buffer_.data(), size_); }
     // The number of bytes of text held, written since the last FlushTo.
     size_t Size() const { return size_; }
@@ -84,6 +105,18 @@ private:
     void Open(char bracket, bool lined);
     void Close(char bracket);
     void Quoted(std::string_view utf8);
+    // The most bytes that WriteQuoted writes for the text.
+    static size_t QuotedRoom(std::string_view utf8);
+    // Writes the text as a JSON string at `out`; returns the end.
+    static char* WriteQuoted(char* out, std::string_view utf8);
+    // Where the next output byte goes and where the next input byte is.
+    struct Cursor {
+        char* Out;
+        const char* In;
+    };
+    // Writes the character at cursor.In (before `end`) that is not written as it is; returns the
+    // cursor past it.
+    static Cursor WriteUnplain(Cursor cursor, const char* end);
     // Room for `bytes` more bytes at the end of the text; the caller adds what it writes there
     // to size_.
     char* Room(size_t bytes) {

@@ -33,29 +33,33 @@ TEST(JsonWriter, WritesIntegersToTheirLimits) {
                            "-9223372036854775808]");
 }
 
-// The array of integers in one go is what its items one by one make, wherever it stands.
-TEST(JsonWriter, WritesAnArrayOfIntegersAsItemByItem) {
-    const std::vector<std::vector<int>> arrays{{}, {5}, {-3, 100, 2}};
+// The arrays of integers and of strings in one go are what their items one by one make,
+// wherever they stand.
+TEST(JsonWriter, WritesArraysInOneGoAsItemByItem) {
+    const std::vector<std::vector<int>> numberArrays{{}, {5}, {-3, 100, 2}};
+    const std::vector<std::vector<std::string>> textArrays{{}, {""}, {"a\"b", "換算", "\xFF\n"}};
     JsonWriter whole;
     JsonWriter items;
     for (JsonWriter* json : {&whole, &items}) {
         json->BeginLinedArray();
     }
-    for (const std::vector<int>& numbers : arrays) {
-        whole.Integers(numbers);
-        whole.BeginObject().Key("k").Integers(numbers).EndObject();
+    for (size_t k = 0; k < numberArrays.size(); ++k) {
+        whole.Integers(numberArrays[k]).BeginObject().Key("k").Strings(textArrays[k]).EndObject();
         items.BeginArray();
-        for (int number : numbers) {
+        for (int number : numberArrays[k]) {
             items.Integer(number);
         }
         items.EndArray().BeginObject().Key("k").BeginArray();
-        for (int number : numbers) {
-            items.Integer(number);
+        for (const std::string& text : textArrays[k]) {
+            items.String(text);
         }
         items.EndArray().EndObject();
     }
     EXPECT_EQ(whole.EndArray().Text(), items.EndArray().Text());
-    EXPECT_NE(whole.Text().find("{\"k\": [-3, 100, 2]}"), std::string::npos) << whole.Text();
+    EXPECT_NE(
+        whole.Text().find("[-3, 100, 2], {\"k\": [\"a\\\"b\", \"換算\", \"\xEF\xBF\xBD\\n\"]}"),
+        std::string::npos)
+        << whole.Text();
 }
 
 // What goes out piece by piece, through a buffer that grows and is reused, is the same text.
