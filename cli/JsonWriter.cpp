@@ -75,24 +75,36 @@ constexpr std::array<SmallDecimal, SmallDecimalCount> SmallDecimals = [] {
     return decimals;
 }();
 
-// Writes the decimal digits of `value` at `out` (with room for 20 bytes); returns the end.
-char* WriteDecimal(char* out, uint64_t value) {
-    if (value < SmallDecimalCount) {
-        const SmallDecimal& decimal = SmallDecimals[value];
-        std::memcpy(out, decimal.Digits.data(), decimal.Digits.size());
-        return out + decimal.Length;
+// Writes `value` at `out` (with room for 20 bytes); returns the end. Numbers from 1000 up and
+// negative ones, out of the way of the usual small ones.
+char* WriteOtherInteger(char* out, int64_t value) {
+    // The magnitude in unsigned arithmetic, so that the lowest value has one too.
+    auto magnitude = static_cast<uint64_t>(value);
+    if (value < 0) {
+        *out++ = '-';
+        magnitude = 0 - magnitude;
     }
     size_t digits = 1;
-    for (uint64_t rest = value / 10; rest != 0; rest /= 10) {
+    for (uint64_t rest = magnitude / 10; rest != 0; rest /= 10) {
         ++digits;
     }
     char* end = out + digits;
     char* at = end;
     do {
-        *--at = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
     return end;
+}
+
+// Writes `value` at `out` (with room for 20 bytes); returns the end.
+inline char* WriteIntegerAt(char* out, int64_t value) {
+    if (value < 0 || value >= static_cast<int64_t>(SmallDecimalCount)) {
+        return WriteOtherInteger(out, value);
+    }
+    const SmallDecimal& decimal = SmallDecimals[static_cast<size_t>(value)];
+    std::memcpy(out, decimal.Digits.data(), decimal.Digits.size());
+    return out + decimal.Length;
 }
 
 } // namespace
@@ -214,13 +226,31 @@ JsonWriter& JsonWriter::String(std::string_view utf8) {
 }
 
 char* JsonWriter::WriteInteger(char* out, int64_t value) {
-    // The magnitude in unsigned arithmetic, so that the lowest value has one too.
-    auto magnitude = static_cast<uint64_t>(value);
-    if (value < 0) {
-        *out++ = '-';
-        magnitude = 0 - magnitude;
+    return WriteIntegerAt(out, value);
+}
+
+template <typename Int> JsonWriter& JsonWriter::AnyIntegerArray(const Int* numbers, size_t count) {
+    BeforeValue();
+    char* const start = Room(2 + count * (2 + MostIntegerBytes));
+    char* out = start;
+    *out++ = '[';
+    for (size_t k = 0; k < count; ++k) {
+        if (k != 0) {
+            out = std::copy_n(", ", 2, out);
+        }
+        out = WriteIntegerAt(out, numbers[k]);
     }
-    return WriteDecimal(out, magnitude);
+    *out++ = ']';
+    size_ += static_cast<size_t>(out - start);
+    return *this;
+}
+
+JsonWriter& JsonWriter::IntegerArray(const int32_t* numbers, size_t count) {
+    return AnyIntegerArray(numbers, count);
+}
+
+JsonWriter& JsonWriter::IntegerArray(const int64_t* numbers, size_t count) {
+    return AnyIntegerArray(numbers, count);
 }
 
 JsonWriter& JsonWriter::Integer(int64_t value) {

@@ -37,23 +37,11 @@ public:
     JsonWriter& Number(std::string_view json);
     JsonWriter& Bool(bool value);
     JsonWriter& Null();
-    // An array of integers, written as BeginArray, Integer for each and EndArray write it.
+    // An array of integers (held one after another), written as BeginArray, Integer for each and
+    // EndArray write it.
     template <typename Container> JsonWriter& Integers(const Container& numbers) {
-        BeforeValue();
-        char* const start = Room(2 + std::size(numbers) * (2 + MostIntegerBytes));
-        char* out = start;
-        *out++ = '[';
-        for (const auto& number : numbers) {
-            if (out != start + 1) {
-                out = std::copy_n(", ", 2, out);
-            }
-            out = WriteInteger(out, number);
-        }
-        *out++ = ']';
-        size_ += static_cast<size_t>(out - start);
-        return *this;
+        return IntegerArray(std::data(numbers), std::size(numbers));
     }
-
     // An array of strings, written as BeginArray, String for each and EndArray write it.
     template <typename Container> JsonWriter& Strings(const Container& texts) {
         size_t room = 2;
@@ -92,6 +80,9 @@ private:
     static constexpr size_t MostIntegerBytes = 20;
     // Writes the integer at `out` (with room for MostIntegerBytes); returns the end.
     static char* WriteInteger(char* out, int64_t value);
+    JsonWriter& IntegerArray(const int32_t* numbers, size_t count);
+    JsonWriter& IntegerArray(const int64_t* numbers, size_t count);
+    template <typename Int> JsonWriter& AnyIntegerArray(const Int* numbers, size_t count);
 
     // Writes the separator that goes before a value, if any.
     void BeforeValue() {
