@@ -56,9 +56,9 @@ TEST(JsonWriter, WritesArraysInOneGoAsItemByItem) {
         items.EndArray().EndObject();
     }
     EXPECT_EQ(whole.EndArray().Text(), items.EndArray().Text());
-    EXPECT_NE(
-        whole.Text().find("[-3, 100, 2], {\"k\": [\"a\\\"b\", \"換算\", \"\xEF\xBF\xBD\\n\"]}"),
-        std::string::npos)
+    EXPECT_NE(whole.Text().find(
+                  "[-3, 100, 2],\n    {\"k\": [\"a\\\"b\", \"換算\", \"\xEF\xBF\xBD\\n\"]}"),
+              std::string::npos)
         << whole.Text();
 }
 
