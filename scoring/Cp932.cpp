@@ -7,6 +7,7 @@
 #include <iconv.h>
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -101,14 +102,21 @@ public:
         }
     }
 
+    // Each piece's bytes are copied whole and the text then cut to the bytes it holds, so the
+    // room is a whole piece more than the most that one input byte can give.
     void Append(std::string& out, std::string_view cp932) {
-        out.reserve(out.size() + cp932.size() * 3);
+        const size_t start = out.size();
+        out.resize(start + (cp932.size() + 1) * std::tuple_size_v<decltype(Piece::Bytes)>);
+        char* const first = out.data() + start;
+        char* end = first;
         size_t at = 0;
         while (at < cp932.size()) {
             const Piece& piece = At(cp932, at);
-            out.append(piece.Bytes.data(), piece.Size);
+            std::copy(piece.Bytes.begin(), piece.Bytes.end(), end);
+            end += piece.Size;
             at += piece.Taken;
         }
+        out.resize(start + static_cast<size_t>(end - first));
     }
 
 private:
@@ -186,8 +194,12 @@ size_t Utf8SequenceLength(const char* text, size_t available) {
 // Bytes below 0x80 are the same characters in CP932 and in UTF-8 (iconv maps each to itself),
 // so a text of those alone needs no conversion: most fields are digits.
 bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
