@@ -3,7 +3,6 @@
 #include "CliCommand.h"
 #include "CliDataFile.h"
 #include "Computation.h"
-#include "Cp932.h"
 #include "DateText.h"
 #include "ExamineeLine.h"
 #include "ExamineeScorer.h"
@@ -23,15 +22,8 @@ constexpr size_t OutputBlock = size_t{64} << 10;
 // none costs an allocation.
 struct ExamineeScratch {
     std::string Fields; // the fields of a line whose doubled quotes were undone
-    std::string Utf8;   // a text converted from CP932
-    std::array<std::string, RawEntryCount> RawUtf8; // the raw entries converted from CP932
     GroupJudges Judges;
 };
-
-// CP932 text as a JSON string.
-void WriteCp932String(JsonWriter& json, std::string_view cp932, ExamineeScratch& scratch) {
-    json.String(Cp932::ToUtf8(cp932, scratch.Utf8));
-}
 
 void WriteGroups(JsonWriter& json, const ScoreSheet& sheet, ExamineeScratch& scratch) {
     const auto judgements =
@@ -45,14 +37,10 @@ void WriteGroups(JsonWriter& json, const ScoreSheet& sheet, ExamineeScratch& scr
 void WriteExaminee(JsonWriter& json, size_t record, const ExamineeFieldViews& fields,
                    const ScoreSheet& sheet, ExamineeScratch& scratch) {
     json.BeginObject().Key("record").Integer(static_cast<int64_t>(record));
-    WriteCp932String(json.Key("number"), fields[0], scratch);
-    WriteCp932String(json.Key("name"), fields[5], scratch);
+    json.Key("number").Cp932String(fields[0]);
+    json.Key("name").Cp932String(fields[5]);
     json.Key("table").String(TableItemOfFields(fields) == 0 ? "C" : "A");
-    std::array<std::string_view, RawEntryCount> raw;
-    for (size_t k = 0; k < raw.size(); ++k) {
-        raw[k] = Cp932::ToUtf8(sheet.RawEntry[k], scratch.RawUtf8[k]);
-    }
-    json.Key("raw").Strings(raw);
+    json.Key("raw").Cp932Strings(sheet.RawEntry);
     json.Key("converted").Integers(sheet.ConvScore);
     json.Key("aptitude").Integers(sheet.AptScore);
     json.Key("adjusted").Integers(sheet.AdjScore);
@@ -74,8 +62,8 @@ void WriteScoreJson(const ExamineeFileText& file, const std::optional<std::strin
     ExamineeScratch scratch;
     const ExamineeFileHeader& header = file.Header();
     json.BeginObject().Key("test_date").String(FormatFileDate(header.TestDate));
-    WriteCp932String(json.Key("target_group"), header.TargetGroup, scratch);
-    WriteCp932String(json.Key("scorer"), header.Scorer, scratch);
+    json.Key("target_group").Cp932String(header.TargetGroup);
+    json.Key("scorer").Cp932String(header.Scorer);
     json.Key("examinees").BeginLinedArray();
     size_t record = 0;
     const auto writeEach = [&](std::string_view line) {

@@ -1,5 +1,6 @@
 #include "JsonWriter.h"
 
+#include "Cp932.h"
 #include "Utf8.h"
 
 #include <algorithm>
@@ -145,7 +146,24 @@ char* JsonWriter::WriteQuoted(char* out, std::string_view utf8) {
     return cursor.Out;
 }
 
-// Out of the loop above, which the plain bytes alone keep busy.
+char* JsonWriter::WriteAsciiQuoted(char* out, std::string_view text) {
+    *out++ = '"';
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
+        const ByteKind kind = ByteKinds[c];
+        if (kind == ByteKind::Plain) {
+            *out++ = byte;
+        } else if (kind == ByteKind::Escaped) {
+            out = WriteEscapedAscii(out, c);
+        } else {
+            return nullptr;
+        }
+    }
+    *out++ = '"';
+    return out;
+}
+
+// Out of the loop of WriteQuoted, which the plain bytes alone keep busy.
 JsonWriter::Cursor JsonWriter::WriteUnplain(Cursor cursor, const char* end) {
     const auto c = static_cast<unsigned char>(*cursor.In);
     if (ByteKinds[c] == ByteKind::Escaped) {
@@ -251,6 +269,22 @@ JsonWriter& JsonWriter::IntegerArray(const int32_t* numbers, size_t count) {
 
 JsonWriter& JsonWriter::IntegerArray(const int64_t* numbers, size_t count) {
     return AnyIntegerArray(numbers, count);
+}
+
+JsonWriter& JsonWriter::Cp932String(std::string_view cp932) {
+    BeforeValue();
+    Cp932Quoted(cp932);
+    return *this;
+}
+
+void JsonWriter::Cp932Quoted(std::string_view cp932) {
+    // ASCII is the same in CP932 and in UTF-8.
+    char* const start = Room(QuotedRoom(cp932));
+    if (char* const end = WriteAsciiQuoted(start, cp932)) {
+        size_ += static_cast<size_t>(end - start);
+    } else {
+        Quoted(Cp932::ToUtf8(cp932, utf8_));
+    }
 }
 
 JsonWriter& JsonWriter::Integer(int64_t value) {

@@ -42,24 +42,22 @@ public:
     template <typename Container> JsonWriter& Integers(const Container& numbers) {
         return IntegerArray(std::data(numbers), std::size(numbers));
     }
-    // An array of strings, written as BeginArray, String for each and EndArray write it.
-    template <typename Container> JsonWriter& Strings(const Container& texts) {
-        size_t room = 2;
-        for (const auto& text : texts) {
-            room += 2 + QuotedRoom(text);
-        }
+    // A CP932 text as a string, converted as Cp932::ToUtf8 converts it; a text of ASCII alone
+    // goes straight in.
+    JsonWriter& Cp932String(std::string_view cp932);
+    // An array of CP932 texts, written as BeginArray, Cp932String for each and EndArray write it.
+    template <typename Container> JsonWriter& Cp932Strings(const Container& texts) {
         BeforeValue();
-        char* const start = Room(room);
-        char* out = start;
-        *out++ = '[';
+        Append("[");
+        bool first = true;
         for (const auto& text : texts) {
-            if (out != start + 1) {
-                out = std::copy_n(", ", 2, out);
+            if (!first) {
+                Append(", ");
             }
-            out = WriteQuoted(out, text);
+            first = false;
+            Cp932Quoted(text);
         }
-        *out++ = ']';
-        size_ += static_cast<size_t>(out - start);
+        Append("]");
         return *this;
     }
 
@@ -96,10 +94,13 @@ private:
     void Open(char bracket, bool lined);
     void Close(char bracket);
     void Quoted(std::string_view utf8);
+    void Cp932Quoted(std::string_view cp932);
     // The most bytes that WriteQuoted writes for the text.
     static size_t QuotedRoom(std::string_view utf8);
     // Writes the text as a JSON string at `out`; returns the end.
     static char* WriteQuoted(char* out, std::string_view utf8);
+    // The same for a text of ASCII alone; nothing when it holds another byte.
+    static char* WriteAsciiQuoted(char* out, std::string_view text);
     // Where the next output byte goes and where the next input byte is.
     struct Cursor {
         char* Out;
@@ -123,6 +124,7 @@ private:
     }
 
     std::string buffer_; // its first size_ bytes are the text
+    std::string utf8_;   // a CP932 text converted, kept for the next one
     size_t size_ = 0;
     std::vector<Scope> scopes_;
     bool afterKey_ = false;

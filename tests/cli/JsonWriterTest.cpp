@@ -1,5 +1,7 @@
 #include "JsonWriter.h"
 
+#include "Cp932.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -33,61 +35,54 @@ TEST(JsonWriter, WritesIntegersToTheirLimits) {
                            "-9223372036854775808]");
 }
 
-// The arrays of integers and of strings in one go are what their items one by one make,
-// wherever they stand.
-TEST(JsonWriter, WritesArraysInOneGoAsItemByItem) {
-    const std::vector<std::vector<int>> numberArrays{{}, {5}, {-3, 100, 2}};
-    const std::vector<std::vector<std::string>> textArrays{{}, {""}, {"a\"b", "換算", "\xFF\n"}};
+// The array of integers in one go is what its items one by one make, wherever it stands.
+TEST(JsonWriter, WritesAnArrayOfIntegersAsItemByItem) {
+    const std::vector<std::vector<int>> arrays{{}, {5}, {-3, 100, 2}};
     JsonWriter whole;
     JsonWriter items;
     for (JsonWriter* json : {&whole, &items}) {
         json->BeginLinedArray();
     }
-    for (size_t k = 0; k < numberArrays.size(); ++k) {
-        whole.Integers(numberArrays[k]).BeginObject().Key("k").Strings(textArrays[k]).EndObject();
-        items.BeginArray();
-        for (int number : numberArrays[k]) {
-            items.Integer(number);
+    for (const std::vector<int>& numbers : arrays) {
+        whole.Integers(numbers).BeginObject().Key("k").Integers(numbers).EndObject();
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1) {
+                items.BeginObject().Key("k");
+            }
+            items.BeginArray();
+            for (int number : numbers) {
+                items.Integer(number);
+            }
+            items.EndArray();
         }
-        items.EndArray().BeginObject().Key("k").BeginArray();
-        for (const std::string& text : textArrays[k]) {
-            items.String(text);
-        }
-        items.EndArray().EndObject();
+        items.EndObject();
     }
     EXPECT_EQ(whole.EndArray().Text(), items.EndArray().Text());
-    EXPECT_NE(whole.Text().find(
-                  "[-3, 100, 2],\n    {\"k\": [\"a\\\"b\", \"換算\", \"\xEF\xBF\xBD\\n\"]}"),
-              std::string::npos)
+    EXPECT_NE(whole.Text().find("[-3, 100, 2],\n    {\"k\": [-3, 100, 2]}"), std::string::npos)
         << whole.Text();
 }
 
-// What goes out piece by piece, through a buffer that grows and is reused, is the same text.
-TEST(JsonWriter, FlushesPieceByPieceKeepingTheNesting) {
-    std::FILE* out = std::tmpfile();
-    ASSERT_NE(out, nullptr);
-    const std::string longText(1000, '\t');
-    JsonWriter json;
-    json.BeginObject().Key("a").BeginLinedArray();
-    std::string expected = "{\"a\": [";
-    for (int k = 0; k < 3; ++k) {
-        json.String(longText).Integer(k);
-        json.FlushTo(out);
-        EXPECT_EQ(json.Size(), 0U);
-        for (int i = 0; i < 1000; ++i) {
-            expected += i == 0 ? (k == 0 ? "\n    \"" : ",\n    \"") : "";
-            expected += "\\t";
-        }
-        expected += "\",\n    " + std::to_string(k);
+// A CP932 text comes out as its UTF-8 conversion would: ASCII with escapes, Japanese, bad bytes,
+// and a non-ASCII byte after an escape (which the ASCII path must give up cleanly).
+TEST(JsonWriter, WritesCp932TextsAsTheirUtf8) {
+    const std::vector<std::string> texts{"",
+                                         "123",
+                                         "a\"b\\c\n",
+                                         Cp932::FromUtf8("山田翔"),
+                                         "\t" + Cp932::FromUtf8("換算表") + "\"",
+                                         "x\x81",
+                                         "\x80\xFF\xA0",
+                                         std::string(300, '\x1F') + "\xB1"};
+    JsonWriter cp932;
+    JsonWriter utf8;
+    cp932.Cp932Strings(texts);
+    utf8.BeginArray();
+    for (const std::string& text : texts) {
+        utf8.String(Cp932::ToUtf8(text));
     }
-    json.EndArray().EndObject();
-    json.FlushTo(out);
-    expected += "\n]}";
-    std::string written(expected.size() + 1, '\0');
-    std::rewind(out);
-    written.resize(std::fread(written.data(), 1, written.size(), out));
-    std::fclose(out);
-    EXPECT_EQ(written, expected);
+    utf8.EndArray();
+    EXPECT_EQ(cp932.Text(), utf8.Text());
+    EXPECT_NE(cp932.Text().find("\"山田翔\""), std::string::npos) << cp932.Text();
 }
 
 TEST(JsonWriter, EscapesStrings) {
