@@ -19,22 +19,13 @@ bool RawScoreInRange(int section, int64_t raw) {
 } // namespace
 
 int32_t LevelFromScore(int32_t score) {
-    if (score >= 125) {
-        return 0;
+    // One step up from Ｅ for each band floor reached: counted rather than branched on, as the
+    // scores of a class fall anywhere.
+    int32_t level = 5;
+    for (const int32_t floor : {75, 90, 100, 110, 125}) {
+        level -= score >= floor ? 1 : 0;
     }
-    if (score >= 110) {
-        return 1;
-    }
-    if (score >= 100) {
-        return 2;
-    }
-    if (score >= 90) {
-        return 3;
-    }
-    if (score >= 75) {
-        return 4;
-    }
-    return 5;
+    return level;
 }
 
 int32_t ReadRawScore(std::string_view text) {

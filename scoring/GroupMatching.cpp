@@ -97,8 +97,11 @@ std::array<GroupMatch, JobCount> GroupJudge::Judge(const LevelArray& aptLevel,
     const uint64_t shortOnAdjusted = missed(adjLevel);
     std::array<GroupMatch, JobCount> judgements{};
     for (size_t g = 0; g < JobCount; ++g) {
-        judgements[g] =
-            JudgementOf(((shortOnAptitude >> g) & 1) != 0, ((shortOnAdjusted >> g) & 1) != 0);
+        // L (2) when the adjusted score misses, else m (1) when the aptitude score does, else H:
+        // reckoned without a branch, as the judgements of a class vary from group to group.
+        const uint64_t adjusted = (shortOnAdjusted >> g) & 1;
+        const uint64_t aptitude = (shortOnAptitude >> g) & 1 & ~adjusted;
+        judgements[g] = static_cast<GroupMatch>(2 * adjusted + aptitude);
     }
     return judgements;
 }
