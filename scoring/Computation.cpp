@@ -19,13 +19,24 @@ bool RawScoreInRange(int section, int64_t raw) {
 } // namespace
 
 int32_t LevelFromScore(int32_t score) {
-    // One step up from Ｅ for each band floor reached: counted rather than branched on, as the
-    // scores of a class fall anywhere.
-    int32_t level = 5;
-    for (const int32_t floor : {75, 90, 100, 110, 125}) {
-        level -= score >= floor ? 1 : 0;
-    }
-    return level;
+    // The lowest score of Ｄ, lower Ｃ, upper Ｃ, Ｂ and Ａ; below the first is Ｅ. The level of
+    // each score from just below the first to the last is looked up, so that scoring a class,
+    // whose scores fall anywhere, does not branch on the band.
+    constexpr std::array<int32_t, 5> bandFloors{75, 90, 100, 110, 125};
+    constexpr int32_t lowest = bandFloors.front() - 1;
+    constexpr int32_t highest = bandFloors.back();
+    constexpr auto levels = [&bandFloors] {
+        std::array<int8_t, highest - lowest + 1> byScore{};
+        for (int32_t s = lowest; s <= highest; ++s) {
+            int8_t level = 5;
+            for (const int32_t floor : bandFloors) {
+                level = static_cast<int8_t>(level - (s >= floor ? 1 : 0));
+            }
+            byScore[static_cast<size_t>(s - lowest)] = level;
+        }
+        return byScore;
+    }();
+    return levels[static_cast<size_t>(std::clamp(score, lowest, highest) - lowest)];
 }
 
 int32_t ReadRawScore(std::string_view text) {
