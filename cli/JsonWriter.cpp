@@ -56,25 +56,33 @@ char* WriteEscapedAscii(char* out, unsigned char c) {
     return out + 5;
 }
 
-// The digits of each number below 1000 with their count, so that the usual small numbers are
-// written without a branch on their length: three bytes are stored and the count kept.
+// Each number below 1000 as its digits, and as ", " and its digits, with the count of those
+// bytes: the usual small numbers are written by one store of the whole entry, of which the
+// count is kept (the rest is written over or lies past the end of the text).
 struct SmallDecimal {
-    std::array<char, 3> Digits;
+    std::array<char, 7> Bytes;
     uint8_t Length;
 };
 constexpr size_t SmallDecimalCount = 1000;
 
-constexpr std::array<SmallDecimal, SmallDecimalCount> SmallDecimals = [] {
+constexpr std::array<SmallDecimal, SmallDecimalCount> MakeSmallDecimals(std::string_view before) {
     std::array<SmallDecimal, SmallDecimalCount> decimals{};
     for (size_t value = 0; value < decimals.size(); ++value) {
         SmallDecimal& decimal = decimals[value];
-        decimal.Length = value < 10 ? 1 : value < 100 ? 2 : 3;
-        for (size_t k = decimal.Length, rest = value; k-- > 0; rest /= 10) {
-            decimal.Digits[k] = static_cast<char>('0' + rest % 10);
+        const size_t digits = value < 10 ? 1 : value < 100 ? 2 : 3;
+        decimal.Length = static_cast<uint8_t>(before.size() + digits);
+        for (size_t k = 0; k < before.size(); ++k) {
+            decimal.Bytes[k] = before[k];
+        }
+        for (size_t k = decimal.Length, rest = value; k-- > before.size(); rest /= 10) {
+            decimal.Bytes[k] = static_cast<char>('0' + rest % 10);
         }
     }
     return decimals;
-}();
+}
+constexpr std::array<SmallDecimal, SmallDecimalCount> SmallDecimals = MakeSmallDecimals("");
+constexpr std::array<SmallDecimal, SmallDecimalCount> SeparatedSmallDecimals =
+    MakeSmallDecimals(", ");
 
 // Writes `value` at `out` (with room for 20 bytes); returns the end. Numbers from 1000 up and
 // negative ones, out of the way of the usual small ones.
@@ -98,13 +106,17 @@ char* WriteOtherInteger(char* out, int64_t value) {
     return end;
 }
 
-// Writes `value` at `out` (with room for 20 bytes); returns the end.
-inline char* WriteIntegerAt(char* out, int64_t value) {
+// Writes `value` at `out` (with room for 22 bytes), after ", " when `separated`; returns the end.
+inline char* WriteIntegerAt(char* out, int64_t value, bool separated = false) {
     if (value < 0 || value >= static_cast<int64_t>(SmallDecimalCount)) {
+        if (separated) {
+            out = std::copy_n(", ", 2, out);
+        }
         return WriteOtherInteger(out, value);
     }
-    const SmallDecimal& decimal = SmallDecimals[static_cast<size_t>(value)];
-    std::memcpy(out, decimal.Digits.data(), decimal.Digits.size());
+    const auto& decimals = separated ? SeparatedSmallDecimals : SmallDecimals;
+    const SmallDecimal& decimal = decimals[static_cast<size_t>(value)];
+    std::memcpy(out, &decimal, sizeof decimal);
     return out + decimal.Length;
 }
 
@@ -253,10 +265,7 @@ template <typename Int> JsonWriter& JsonWriter::AnyIntegerArray(const Int* numbe
     char* out = start;
     *out++ = '[';
     for (size_t k = 0; k < count; ++k) {
-        if (k != 0) {
-            out = std::copy_n(", ", 2, out);
-        }
-        out = WriteIntegerAt(out, numbers[k]);
+        out = WriteIntegerAt(out, numbers[k], k != 0);
     }
     *out++ = ']';
     size_ += static_cast<size_t>(out - start);
