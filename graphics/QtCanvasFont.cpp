@@ -1,0 +1,162 @@
+#include "QtCanvasFont.h"
+
+#include "QtBoundary.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Bounds of the per-thread memories; one that grows past its bound starts afresh.
+constexpr size_t RememberedFonts = 256;
+constexpr size_t RememberedTexts = 8192;
+
+QFont MakeFont(const std::string& faceName, int32_t height, bool fixedPitch,
+               const QPaintDevice& device) {
+    QFont font(TextToQString(faceName));
+    // The faces map to installed fonts that hold every CP932 character: no fallback search.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setFixedPitch(fixedPitch);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const int requested = std::max(1, std::abs(height));
+    font.setPixelSize(requested);
+    if (height > 0) {
+        // A positive height is the whole cell; scale the em so that ascent + descent fit it.
+        const int cell = std::max(1, QFontMetrics(font, &device).height());
+        font.setPixelSize(std::max(
+            1, static_cast<int>(std::lround(static_cast<double>(requested) * requested / cell))));
+    }
+    return font;
+}
+
+// The character ranges QPainter::drawText draws as separate text items: runs of one script,
+// where characters of no script of their own (common, inherited, marks) join the run before
+// them, or at the start the run after them.
+std::vector<std::pair<int, int>> ScriptRuns(const QString& text) {
+    std::vector<std::pair<int, int>> runs;
+    int start = 0;
+    QChar::Script script = QChar::Script_Common;
+    for (int i = 0; i < text.size();) {
+        char32_t character = text.at(i).unicode();
+        int length = 1;
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
+            text.at(i + 1).isLowSurrogate()) {
+            character = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            length = 2;
+        }
+        const QChar::Script next = QChar::script(character);
+        const QChar::Category category = QChar::category(character);
+        const bool mark = category == QChar::Mark_NonSpacing ||
+                          category == QChar::Mark_SpacingCombining ||
+                          category == QChar::Mark_Enclosing;
+        if (next != script && next > QChar::Script_Common) {
+            if (script <= QChar::Script_Common) {
+                script = next;
+            } else if (!mark) {
+                runs.emplace_back(start, i - start);
+                start = i;
+                script = next;
+            }
+        }
+        i += length;
+    }
+    runs.emplace_back(start, static_cast<int>(text.size()) - start);
+    return runs;
+}
+
+// Whether a text holds a character that drawText lays out apart (tabs, separators, controls).
+bool HasControls(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+               c == QChar::ObjectReplacementCharacter;
+    });
+}
+
+} // namespace
+
+std::shared_ptr<QtCanvasFont> QtCanvasFont::For(const std::string& faceName, int32_t height,
+                                                bool fixedPitch, const QPaintDevice& device) {
+    thread_local std::unordered_map<std::string, std::shared_ptr<QtCanvasFont>> fonts;
+    std::string key = faceName;
+    key += '\0';
+    key += std::to_string(height) + (fixedPitch ? "f" : "v") +
+           std::to_string(device.logicalDpiX()) + "x" + std::to_string(device.logicalDpiY());
+    const auto found = fonts.find(key);
+    if (found != fonts.end()) {
+        return found->second;
+    }
+    if (fonts.size() >= RememberedFonts) {
+        fonts.clear();
+    }
+    auto font =
+        std::make_shared<QtCanvasFont>(MakeFont(faceName, height, fixedPitch, device), device);
+    fonts.emplace(std::move(key), font);
+    return font;
+}
+
+QtCanvasFont::QtCanvasFont(const QFont& font, const QPaintDevice& device) : font_(font, &device) {
+    const QFontMetrics metrics(font_);
+    ascent_ = metrics.ascent();
+    height_ = metrics.height();
+}
+
+QtCanvasFont::Text& QtCanvasFont::Remembered(const std::string& cp932) {
+    const auto found = texts_.find(cp932);
+    if (found != texts_.end()) {
+        return found->second;
+    }
+    if (texts_.size() >= RememberedTexts) {
+        texts_.clear();
+    }
+    return texts_[cp932];
+}
+
+int32_t QtCanvasFont::Width(const std::string& cp932) {
+    Text& text = Remembered(cp932);
+    if (text.Width < 0) {
+        text.Width = QFontMetrics(font_).horizontalAdvance(TextToQString(cp932));
+    }
+    return text.Width;
+}
+
+const QList<QGlyphRun>* QtCanvasFont::GlyphRuns(const std::string& cp932) {
+    Text& text = Remembered(cp932);
+    if (!text.Shaped) {
+        // One unwrapped line, trailing spaces included, laid out as QPainter::drawText lays
+        // out a text at a point, one run per text item as drawText draws them.
+        const QString unicode = TextToQString(cp932);
+        text.Shaped = true;
+        text.Controls = HasControls(unicode);
+        if (text.Controls) {
+            return nullptr;
+        }
+        QTextLayout layout(unicode, font_);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const qreal baseline = line.isValid() ? line.ascent() : 0;
+        for (const auto& [from, length] : ScriptRuns(unicode)) {
+            for (QGlyphRun run : line.glyphRuns(from, length)) {
+                QList<QPointF> positions = run.positions();
+                for (QPointF& position : positions) {
+                    position.ry() -= baseline;
+                }
+                run.setPositions(positions);
+                text.Runs.append(run);
+            }
+        }
+    }
+    return text.Controls ? nullptr : &text.Runs;
+}
