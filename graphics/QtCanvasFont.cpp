@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -35,41 +33,6 @@ QFont MakeFont(const std::string& faceName, int32_t height, bool fixedPitch,
             1, static_cast<int>(std::lround(static_cast<double>(requested) * requested / cell))));
     }
     return font;
-}
-
-// The character ranges QPainter::drawText draws as separate text items: runs of one script,
-// where characters of no script of their own (common, inherited, marks) join the run before
-// them, or at the start the run after them.
-std::vector<std::pair<int, int>> ScriptRuns(const QString& text) {
-    std::vector<std::pair<int, int>> runs;
-    int start = 0;
-    QChar::Script script = QChar::Script_Common;
-    for (int i = 0; i < text.size();) {
-        char32_t character = text.at(i).unicode();
-        int length = 1;
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() &&
-            text.at(i + 1).isLowSurrogate()) {
-            character = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            length = 2;
-        }
-        const QChar::Script next = QChar::script(character);
-        const QChar::Category category = QChar::category(character);
-        const bool mark = category == QChar::Mark_NonSpacing ||
-                          category == QChar::Mark_SpacingCombining ||
-                          category == QChar::Mark_Enclosing;
-        if (next != script && next > QChar::Script_Common) {
-            if (script <= QChar::Script_Common) {
-                script = next;
-            } else if (!mark) {
-                runs.emplace_back(start, i - start);
-                start = i;
-                script = next;
-            }
-        }
-        i += length;
-    }
-    runs.emplace_back(start, static_cast<int>(text.size()) - start);
-    return runs;
 }
 
 // Whether a text holds a character that drawText lays out apart (tabs, separators, controls).
@@ -131,7 +94,7 @@ const QList<QGlyphRun>* QtCanvasFont::GlyphRuns(const std::string& cp932) {
     Text& text = Remembered(cp932);
     if (!text.Shaped) {
         // One unwrapped line, trailing spaces included, laid out as QPainter::drawText lays
-        // out a text at a point, one run per text item as drawText draws them.
+        // out a text at a point.
         const QString unicode = TextToQString(cp932);
         text.Shaped = true;
         text.Controls = HasControls(unicode);
@@ -146,16 +109,19 @@ const QList<QGlyphRun>* QtCanvasFont::GlyphRuns(const std::string& cp932) {
         layout.beginLayout();
         QTextLine line = layout.createLine();
         layout.endLayout();
-        const qreal baseline = line.isValid() ? line.ascent() : 0;
-        for (const auto& [from, length] : ScriptRuns(unicode)) {
-            for (QGlyphRun run : line.glyphRuns(from, length)) {
-                QList<QPointF> positions = run.positions();
-                for (QPointF& position : positions) {
-                    position.ry() -= baseline;
-                }
-                run.setPositions(positions);
-                text.Runs.append(run);
+        if (!line.isValid()) {
+            return &text.Runs;
+        }
+        const qreal baseline = line.ascent();
+        // The line's runs are its text items, one per script, as drawText draws them (the
+        // layout's own glyphRuns() would join items of one font into one run).
+        for (QGlyphRun run : line.glyphRuns()) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& position : positions) {
+                position.ry() -= baseline;
             }
+            run.setPositions(positions);
+            text.Runs.append(run);
         }
     }
     return text.Controls ? nullptr : &text.Runs;
