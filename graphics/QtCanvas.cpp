@@ -10,7 +10,6 @@
 #include <QRect>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 namespace {
