@@ -10,8 +10,6 @@
 namespace {
 
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
-// The most bytes one input byte of a string becomes: a control character as "\u001f".
-constexpr size_t MostBytesPerInputByte = 6;
 
 constexpr char HexDigits[] = "0123456789abcdef";
 
@@ -137,10 +135,6 @@ void JsonWriter::Quoted(std::string_view utf8) {
     size_ += static_cast<size_t>(WriteQuoted(start, utf8) - start);
 }
 
-size_t JsonWriter::QuotedRoom(std::string_view utf8) {
-    return utf8.size() * MostBytesPerInputByte + 2;
-}
-
 char* JsonWriter::WriteQuoted(char* out, std::string_view utf8) {
     *out++ = '"';
     Cursor cursor{out, utf8.data()};
@@ -243,8 +237,9 @@ JsonWriter& JsonWriter::EndArray() {
 
 JsonWriter& JsonWriter::Key(std::string_view utf8) {
     BeforeValue();
-    Quoted(utf8);
-    Append(": ");
+    char* const start = Room(QuotedRoom(utf8) + 2);
+    char* const end = std::copy_n(": ", 2, WriteQuoted(start, utf8));
+    size_ += static_cast<size_t>(end - start);
     afterKey_ = true;
     return *this;
 }

@@ -95,8 +95,9 @@ private:
     void Close(char bracket);
     void Quoted(std::string_view utf8);
     void Cp932Quoted(std::string_view cp932);
-    // The most bytes that WriteQuoted writes for the text.
-    static size_t QuotedRoom(std::string_view utf8);
+    // The most bytes that WriteQuoted writes for the text: six for each byte (a control
+    // character as "\u001f") and the quotes.
+    static size_t QuotedRoom(std::string_view utf8) { return utf8.size() * 6 + 2; }
     // Writes the text as a JSON string at `out`; returns the end.
     static char* WriteQuoted(char* out, std::string_view utf8);
     // The same for a text of ASCII alone; nothing when it holds another byte.
