@@ -12,22 +12,47 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace {
 
 // The text held before it goes out to stdout in one block.
 constexpr size_t OutputBlock = size_t{64} << 10;
 
+// The group judge of each sheet's table, looked up again only after a table file was read.
+class SheetJudges {
+public:
+    const GroupJudge& For(const ScoreSheet& sheet, size_t tableReads) {
+        if (tableReads != tableReads_) {
+            bySheet_.clear();
+            tableReads_ = tableReads;
+        }
+        for (const auto& [known, judge] : bySheet_) {
+            if (known == &sheet) {
+                return *judge;
+            }
+        }
+        const GroupJudge& judge = judges_.For(sheet.Table.Jobs);
+        bySheet_.emplace_back(&sheet, &judge);
+        return judge;
+    }
+
+private:
+    GroupJudges judges_;
+    size_t tableReads_ = 0;
+    std::vector<std::pair<const ScoreSheet*, const GroupJudge*>> bySheet_;
+};
+
 // What writing one examinee needs besides the sheet, kept from one examinee to the next so that
 // none costs an allocation.
 struct ExamineeScratch {
     std::string Fields; // the fields of a line whose doubled quotes were undone
-    GroupJudges Judges;
+    SheetJudges Judges;
 };
 
-void WriteGroups(JsonWriter& json, const ScoreSheet& sheet, ExamineeScratch& scratch) {
-    const auto judgements =
-        scratch.Judges.For(sheet.Table.Jobs).Judge(sheet.AptLevel, sheet.AdjLevel);
+void WriteGroups(JsonWriter& json, const GroupJudge& judge, const ScoreSheet& sheet) {
+    const auto judgements = judge.Judge(sheet.AptLevel, sheet.AdjLevel);
     std::array<int, JobCount> codes{};
     std::transform(judgements.begin(), judgements.end(), codes.begin(),
                    [](GroupMatch match) { return static_cast<int>(match); });
@@ -35,7 +60,7 @@ void WriteGroups(JsonWriter& json, const ScoreSheet& sheet, ExamineeScratch& scr
 }
 
 void WriteExaminee(JsonWriter& json, size_t record, const ExamineeFieldViews& fields,
-                   const ScoreSheet& sheet, ExamineeScratch& scratch) {
+                   const ScoreSheet& sheet, const GroupJudge& judge) {
     json.BeginObject().Key("record").Integer(static_cast<int64_t>(record));
     json.Key("number").Cp932String(fields[0]);
     json.Key("name").Cp932String(fields[5]);
@@ -47,7 +72,7 @@ void WriteExaminee(JsonWriter& json, size_t record, const ExamineeFieldViews& fi
     json.Key("aptitude_level").Integers(sheet.AptLevel);
     json.Key("adjusted_level").Integers(sheet.AdjLevel);
     json.Key("total").Integer(TotalAdjustedScore(sheet));
-    WriteGroups(json.Key("groups"), sheet, scratch);
+    WriteGroups(json.Key("groups"), judge, sheet);
     json.EndObject();
 }
 
@@ -69,7 +94,8 @@ void WriteScoreJson(const ExamineeFileText& file, const std::optional<std::strin
     const auto writeEach = [&](std::string_view line) {
         const ExamineeFieldViews fields = SplitExamineeLineViews(line, scratch.Fields);
         const ScoreSheet& sheet = scorer.Score(fields);
-        WriteExaminee(json, ++record, fields, sheet, scratch);
+        const GroupJudge& judge = scratch.Judges.For(sheet, scorer.TableReads());
+        WriteExaminee(json, ++record, fields, sheet, judge);
         if (json.Size() >= OutputBlock) {
             json.FlushTo(stdout);
         }

@@ -79,6 +79,30 @@ TEST(CliScore, ChoosesEachExamineesTableFromTheProgramFolderAsTheWindowWould) {
               std::string::npos);
 }
 
+// The groups are judged by the criteria of the table each examinee uses, however often the
+// choice goes back and forth: group 1 asks for Ａ on G in MirdaA.dat and for nothing in
+// MirdaC.dat, so an examinee with no scores misses it with A only.
+TEST(CliScore, JudgesTheGroupsByTheTableEachExamineeUses) {
+    TempFolder folder;
+    const std::string cli = CopyCliInto(folder);
+    WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n0,1\r\nJOB\r\n1,a,5,0,0,0,0,0,0,0,0\r\n");
+    WriteBytes(folder.Path("MirdaC.dat"), "T01K\r\n0,3\r\nJOB\r\n1,c,0,0,0,0,0,0,0,0,0\r\n");
+    const std::vector<std::string> tables{"A", "C", "A", "A", "C", "C", "A", "C"};
+    std::vector<std::string> lines;
+    for (size_t k = 0; k < tables.size(); ++k) {
+        lines.push_back(ExamineeLineOf(std::to_string(k + 1), "x", tables[k].c_str(), {}));
+    }
+    WriteDataFile(folder.Path("d.csv"), lines);
+    const CliRun result = RunCli({"score", folder.Path("d.csv")}, cli);
+    EXPECT_EQ(result.ExitCode, 0) << result.Err;
+    size_t at = 0;
+    for (const std::string& table : tables) {
+        at = result.Out.find(R"("groups": )" + Numbers(table == "A" ? "2" : "0", 1, 40), at);
+        ASSERT_NE(at, std::string::npos) << table << "\n" << result.Out;
+        ++at;
+    }
+}
+
 // MirdaA.dat is loaded first, as when the window is created: a junior examinee keeps the cells
 // that MirdaC.dat does not name (raw 6 of test 1), and takes MirdaC's for the ones it does.
 TEST(CliScore, StartsWithMirdaABeforeTheFirstExamineesTable) {
