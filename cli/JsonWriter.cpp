@@ -13,6 +13,10 @@ constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
 constexpr char HexDigits[] = "0123456789abcdef";
 
+// The most bytes of an integer: a sign and 19 digits, and room for the eight-byte store of a
+// small one.
+constexpr size_t MostIntegerBytes = 20;
+
 // How a byte of a string is written: as it is, escaped, or as part of a UTF-8 sequence.
 enum class ByteKind : unsigned char { Plain, Escaped, NotAscii };
 
@@ -250,10 +254,6 @@ JsonWriter& JsonWriter::String(std::string_view utf8) {
     return *this;
 }
 
-char* JsonWriter::WriteInteger(char* out, int64_t value) {
-    return WriteIntegerAt(out, value);
-}
-
 template <typename Int> JsonWriter& JsonWriter::AnyIntegerArray(const Int* numbers, size_t count) {
     BeforeValue();
     char* const start = Room(2 + count * (2 + MostIntegerBytes));
@@ -294,7 +294,7 @@ void JsonWriter::Cp932Quoted(std::string_view cp932) {
 JsonWriter& JsonWriter::Integer(int64_t value) {
     BeforeValue();
     char* const start = Room(MostIntegerBytes);
-    size_ += static_cast<size_t>(WriteInteger(start, value) - start);
+    size_ += static_cast<size_t>(WriteIntegerAt(start, value) - start);
     return *this;
 }
 

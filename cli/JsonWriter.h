@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -74,10 +73,6 @@ private:
         bool HasItems = false;
     };
 
-    // The most characters of a 64-bit integer: a sign and 19 digits.
-    static constexpr size_t MostIntegerBytes = 20;
-    // Writes the integer at `out` (with room for MostIntegerBytes); returns the end.
-    static char* WriteInteger(char* out, int64_t value);
     JsonWriter& IntegerArray(const int32_t* numbers, size_t count);
     JsonWriter& IntegerArray(const int64_t* numbers, size_t count);
     template <typename Int> JsonWriter& AnyIntegerArray(const Int* numbers, size_t count);
