@@ -8,8 +8,10 @@
 // picture its vertical caption and level boxes would reach left of the picture and the names
 // along the bottom would meet. These keep the chart whole.
 
-// Where the chart drawn for `context` puts ink (an empty rectangle for none).
+// Where the chart drawn for `context` puts ink (an empty rectangle for none), measured without
+// drawing what leaves none; DrawnProfileInk draws the whole chart for it, as on the screen.
 QRect ProfileInk(const GraphContext& context);
+QRect DrawnProfileInk(const GraphContext& context);
 
 // `context` with its bottom raised as far as needed, and no further, for the chart to stay
 // inside x >= 0 and left of `pictureWidth`; a chart that fits comes back unchanged.

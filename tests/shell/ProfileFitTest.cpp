@@ -38,4 +38,22 @@ TEST(ProfileFit, TallPicturesGetTheTallestWholeChart) {
     }
 }
 
+// The fit measures without drawing the texts: the ink is the same, from the smallest chart to
+// far taller ones, with the score lines at either end of the plotted range and beyond it.
+TEST(ProfileFit, TheInkIsThatOfTheWholeChart) {
+    using Scores = decltype(GraphContext::Scores);
+    const Scores low{}; // below the plotted range
+    Scores mixed{};
+    for (size_t i = 0; i < mixed.size(); ++i) {
+        mixed[i] = i % 3 == 0 ? 200 : static_cast<int32_t>(40 + 13 * i);
+    }
+    for (const Scores& scores : {low, mixed}) {
+        for (int height = 17; height <= 1300; height += 19) {
+            GraphContext context = ProfileContextFor(height);
+            context.Scores = scores;
+            EXPECT_EQ(ProfileInk(context), DrawnProfileInk(context)) << height;
+        }
+    }
+}
+
 } // namespace
