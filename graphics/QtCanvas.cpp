@@ -1,5 +1,6 @@
 #include "QtCanvas.h"
 
+#include "FontFaces.h"
 #include "QtBoundary.h"
 
 #include <QColor>
@@ -87,7 +88,7 @@ const QFont& QtCanvas::CurrentFont() {
     if (!fontStale_) {
         return font_;
     }
-    QFont font(TextToQString(fontName_));
+    QFont font(InstalledFace(TextToQString(fontName_)));
     // The faces map to installed fonts that hold every CP932 character: no fallback search.
     font.setStyleStrategy(QFont::NoFontMerging);
     font.setFixedPitch(fontPitch_ == FontPitch::Fixed);

@@ -14,7 +14,7 @@ class QPainter;
 // The canvas on a QPainter (screen images, printer pages, PDF): the one place that translates
 // the canvas rules to Qt. A negative font height is the em size in pixels; text is placed at the
 // baseline, y + ascent; right and bottom edges are exclusive, and so is a line's end point.
-// Face names go through QFont's substitutions (InstallFaceSubstitutions). A font and its metrics
+// Face names become the installed faces (InstalledFace). A font and its metrics
 // are made once per change of face, height or pitch; the Unicode form and the width of a text
 // are kept per thread, so a text drawn again is converted and shaped only to be drawn.
 class QtCanvas : public Canvas {
