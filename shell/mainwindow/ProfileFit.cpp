@@ -8,9 +8,10 @@
 
 namespace {
 
-// A picture's bounding rectangle takes in no text, only the filled background of one: the texts
-// drawn on a clear brush are left out, and with them their shaping and the faces only they use.
-// Everything else, the metrics that place the lines and boxes too, is drawn as on the screen.
+// The texts are left out: the fit looks at the left and right edges only, which the level boxes
+// left of the texts and the grid right of them reach first, however tall the chart (a test holds
+// the fit to the chart as drawn). Everything else, the metrics that place the lines and boxes
+// too, is drawn as on the screen; a text on a solid brush is drawn for its filled background.
 class InkCanvas : public QtCanvas {
 public:
     using QtCanvas::QtCanvas;

@@ -8,8 +8,8 @@
 // picture its vertical caption and level boxes would reach left of the picture and the names
 // along the bottom would meet. These keep the chart whole.
 
-// Where the chart drawn for `context` puts ink (an empty rectangle for none), measured without
-// drawing what leaves none; DrawnProfileInk draws the whole chart for it, as on the screen.
+// Where the chart drawn for `context` puts ink (an empty rectangle for none) with its texts left
+// out, which is what the fit needs; DrawnProfileInk draws the whole chart, texts too.
 QRect ProfileInk(const GraphContext& context);
 QRect DrawnProfileInk(const GraphContext& context);
 

@@ -38,20 +38,25 @@ TEST(ProfileFit, TallPicturesGetTheTallestWholeChart) {
     }
 }
 
-// The fit measures without drawing the texts: the ink is the same, from the smallest chart to
-// far taller ones, with the score lines at either end of the plotted range and beyond it.
-TEST(ProfileFit, TheInkIsThatOfTheWholeChart) {
-    using Scores = decltype(GraphContext::Scores);
-    const Scores low{}; // below the plotted range
-    Scores mixed{};
-    for (size_t i = 0; i < mixed.size(); ++i) {
-        mixed[i] = i % 3 == 0 ? 200 : static_cast<int32_t>(40 + 13 * i);
+// The fit measures the chart without its texts; drawn with them, the fitted chart is whole too,
+// and one pixel taller it is not, from the designed height to far taller pictures.
+TEST(ProfileFit, TheFittedChartIsWholeAsDrawn) {
+    decltype(GraphContext::Scores) scores{};
+    for (size_t i = 0; i < scores.size(); ++i) {
+        scores[i] = i % 3 == 0 ? 200 : static_cast<int32_t>(40 + 13 * i);
     }
-    for (const Scores& scores : {low, mixed}) {
-        for (int height = 17; height <= 1300; height += 19) {
-            GraphContext context = ProfileContextFor(height);
-            context.Scores = scores;
-            EXPECT_EQ(ProfileInk(context), DrawnProfileInk(context)) << height;
+    for (int height = 17; height <= 2000; height += 59) {
+        GraphContext wanted = ProfileContextFor(height);
+        wanted.Scores = scores;
+        const GraphContext fitted = WholeProfileContext(wanted, Image1Width);
+        const QRect ink = DrawnProfileInk(fitted);
+        EXPECT_GE(ink.left(), 0) << height;
+        EXPECT_LT(ink.right(), Image1Width) << height;
+        if (fitted.Bottom < wanted.Bottom) {
+            GraphContext taller = fitted;
+            taller.Bottom += 1;
+            const QRect tallerInk = DrawnProfileInk(taller);
+            EXPECT_TRUE(tallerInk.left() < 0 || tallerInk.right() >= Image1Width) << height;
         }
     }
 }
