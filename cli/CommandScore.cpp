@@ -65,7 +65,9 @@ void WriteExaminee(JsonWriter& json, size_t record, const ExamineeFieldViews& fi
     json.Key("number").Cp932String(fields[0]);
     json.Key("name").Cp932String(fields[5]);
     json.Key("table").String(TableItemOfFields(fields) == 0 ? "C" : "A");
-    json.Key("raw").Cp932Strings(sheet.RawEntry);
+    std::array<std::string_view, RawEntryCount> raw;
+    std::copy_n(&fields[FirstRawField], raw.size(), raw.begin());
+    json.Key("raw").Cp932Strings(raw);
     json.Key("converted").Integers(sheet.ConvScore);
     json.Key("aptitude").Integers(sheet.AptScore);
     json.Key("adjusted").Integers(sheet.AdjScore);

@@ -95,10 +95,17 @@ int TableItemOfFields(const ExamineeFieldViews& fields) {
 }
 
 void ScoreExamineeFields(ScoreSheet& sheet, const ExamineeFieldViews& fields) {
-    for (size_t k = 0; k < sheet.RawEntry.size(); ++k) {
-        sheet.RawEntry[k] = fields[FirstRawField + k];
+    const std::string_view* entries = &fields[FirstRawField];
+    for (const Test& test : TestTable) {
+        int64_t raw = 0;
+        for (int k = 0; k < test.RawEntries; ++k) {
+            raw += ReadRawScore(entries[test.FirstRawEntry + k]);
+        }
+        for (int s = test.FirstSection; s < test.FirstSection + test.Sections; ++s) {
+            sheet.ConvScore[static_cast<size_t>(s)] =
+                ConvertSection(sheet.Table, s, raw).value_or(0);
+        }
     }
-    ConvertAllTests(sheet);
     ComputeAptitudes(sheet);
 }
 

@@ -62,8 +62,9 @@ std::string BuildExamineeLine(const ExamineeRecord& record);
 // The 換算表 item of a split line's fields, read as RecordFromFields reads it.
 int TableItemOfFields(const ExamineeFieldViews& fields);
 
-// Puts the raw entries of a split line's fields into `sheet` and scores them as
-// ScoreExamineeRecord does, without building the record.
+// Scores the raw entries of a split line's fields through the sheet's table as
+// ScoreExamineeRecord scores a record's, without copying them: the sheet's RawEntry is left as
+// it was.
 void ScoreExamineeFields(ScoreSheet& sheet, const ExamineeFieldViews& fields);
 
 // Puts the record's raw entries into `sheet`, converts them through the sheet's table and

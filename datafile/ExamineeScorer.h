@@ -27,7 +27,8 @@ public:
     // Scores the next examinee and returns the sheet holding the results (valid until the next
     // call); throws the table loader's MirdaError when the table it needs cannot be loaded.
     const ScoreSheet& Score(const ExamineeRecord& examinee);
-    // The same for the examinee of a split line, without building its record.
+    // The same for the examinee of a split line, without building its record or copying its
+    // raw entries: the sheet's RawEntry is not set (the fields hold the raw entries).
     const ScoreSheet& Score(const ExamineeFieldViews& fields);
 
     // The table held now: before the first examinee, the one loaded at the start (empty when

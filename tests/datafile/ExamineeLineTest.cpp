@@ -76,6 +76,39 @@ TEST(ExamineeLine, SplitsHandEditedLinesWithoutReadingPastTheirEnd) {
     EXPECT_EQ(SplitExamineeLine(megabyte + "," + megabyte)[1], megabyte);
 }
 
+// A split line's fields are scored as its record is, on odd raw entries too (blank, not a
+// number, hexadecimal, signed, out of range, summed trials), and RawEntry is left alone.
+TEST(ExamineeLine, ScoresTheFieldsAsTheRecordIsScored) {
+    ScoreSheet table;
+    for (size_t c = 0; c < table.Table.Cells.size(); ++c) {
+        table.Table.Cells[c] = static_cast<int32_t>(c % 97) + 1;
+    }
+    const std::vector<std::vector<std::string>> rawSets{
+        {"5", "4", "", "abc", "$1F", "0x10", "-3", " 7", "2147483647", "9", "10", "11", "1", "2",
+         "3", "4", "5", "6", "7"},
+        {"180", "40", "50", "60", "70", "60", "60", "60", "50", "40", "40", "20", "20", "20", "20",
+         "20", "20", "80", "80"},
+        {"181", "", "", "", "", "", "", "", "", "", "", "-1", "1", "-2147483648", "7", "x", "8",
+         "81", "0"}};
+    for (const std::vector<std::string>& raws : rawSets) {
+        ExamineeFields fields = SampleFields();
+        std::copy(raws.begin(), raws.end(), fields.begin() + FirstRawField);
+        const std::string line = BuildExamineeLine(fields);
+        ScoreSheet byRecord = table;
+        ScoreExamineeRecord(byRecord, ReadExamineeLine(line));
+        ScoreSheet byFields = table;
+        byFields.RawEntry.fill("old");
+        std::string scratch;
+        ScoreExamineeFields(byFields, SplitExamineeLineViews(line, scratch));
+        EXPECT_EQ(byFields.ConvScore, byRecord.ConvScore) << raws[0];
+        EXPECT_EQ(byFields.AptScore, byRecord.AptScore) << raws[0];
+        EXPECT_EQ(byFields.AdjScore, byRecord.AdjScore) << raws[0];
+        EXPECT_EQ(byFields.AptLevel, byRecord.AptLevel) << raws[0];
+        EXPECT_EQ(byFields.AdjLevel, byRecord.AdjLevel) << raws[0];
+        EXPECT_EQ(byFields.RawEntry[0], "old");
+    }
+}
+
 TEST(ExamineeRecord, ChoosesTheFirstRadioItemOnlyForTheExactCapitalLetter) {
     struct Case {
         const char* table;
