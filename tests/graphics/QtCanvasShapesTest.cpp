@@ -125,9 +125,9 @@ TEST(QtCanvasShapesTest, LinesInEveryDirectionAreTheStrokedPixels) {
     }
 }
 
-// The strips are for an image painted one to one: on a painter that scales, or an image of a
-// higher pixel density, the strokes stay QPainter's.
-TEST(QtCanvasShapesTest, ScaledPaintingKeepsTheStrokes) {
+// On a painter that scales or clips, and on an image of a higher pixel density, the shapes are
+// still the stroked pixels.
+TEST(QtCanvasShapesTest, ScaledOrClippedPaintingKeepsTheStrokes) {
     EnsureHeadlessGuiApplication();
     const auto draw = [](QPainter& painter) {
         QtCanvas canvas(painter);
@@ -155,6 +155,8 @@ TEST(QtCanvasShapesTest, ScaledPaintingKeepsTheStrokes) {
     };
     const auto scaled = [](QPainter& painter) { painter.scale(2.0, 2.0); };
     EXPECT_EQ(drawn(false, scaled), drawn(true, scaled));
+    const auto clipped = [](QPainter& painter) { painter.setClipRect(QRect(6, 6, 30, 30)); };
+    EXPECT_EQ(drawn(false, clipped), drawn(true, clipped));
     QImage dense(Side * 2, Side * 2, QImage::Format_RGB32);
     dense.setDevicePixelRatio(2.0);
     dense.fill(Qt::white);
