@@ -16,6 +16,15 @@ bool RawScoreInRange(int section, int64_t raw) {
     return raw >= 0 && raw <= SectionTable[static_cast<size_t>(section)].HighestRaw;
 }
 
+int64_t AptitudeSum(const ConvertedScores& converted, size_t aptitude) {
+    const AptitudeSections& parts = AptitudeSectionTable[aptitude];
+    int64_t sum = 0;
+    for (int k = 0; k < parts.Count; ++k) {
+        sum += converted[static_cast<size_t>(parts.Sections[static_cast<size_t>(k)])];
+    }
+    return sum;
+}
+
 } // namespace
 
 int32_t LevelFromScore(int32_t score) {
@@ -66,6 +75,41 @@ void ConvertTest(ScoreSheet& sheet, int test) {
     }
 }
 
+void ReadRawScores(const std::string_view* entries, RawScores& raw) {
+    for (size_t k = 0; k < RawEntryCount; ++k) {
+        const auto digits = TryReadShortDigits(entries[k]);
+        raw[k] = digits ? *digits : ReadRawScore(entries[k]);
+    }
+}
+
+void ConvertRawScores(const ConversionTable& table, const RawScores& raw,
+                      ConvertedScores& converted) {
+    std::array<int64_t, TestCount> testRaw; // every element is set below
+    for (size_t t = 0; t < TestCount; ++t) {
+        const Test& test = TestTable[t];
+        int64_t sum = 0;
+        for (int k = 0; k < test.RawEntries; ++k) {
+            sum += raw[static_cast<size_t>(test.FirstRawEntry + k)];
+        }
+        testRaw[t] = sum;
+    }
+    for (size_t s = 0; s < SectionCount; ++s) {
+        const Section& section = SectionTable[s];
+        const int64_t sectionRaw = testRaw[static_cast<size_t>(section.Test)];
+        converted[s] = RawScoreInRange(static_cast<int>(s), sectionRaw)
+                           ? table.Cells[static_cast<size_t>(section.FirstCell + sectionRaw)]
+                           : 0;
+    }
+}
+
+std::array<int32_t, AptitudeCount> AptitudeScores(const ConvertedScores& converted) {
+    std::array<int32_t, AptitudeCount> scores{};
+    for (size_t a = 0; a < AptitudeCount; ++a) {
+        scores[a] = ClampToInt32(AptitudeSum(converted, a));
+    }
+    return scores;
+}
+
 void ConvertAllTests(ScoreSheet& sheet) {
     for (int test = 0; test < TestCount; ++test) {
         ConvertTest(sheet, test);
@@ -82,11 +126,7 @@ std::string ConvertedScoreText(const ScoreSheet& sheet, int section) {
 
 void ComputeAptitudes(ScoreSheet& sheet) {
     for (size_t a = 0; a < AptitudeCount; ++a) {
-        const AptitudeSections& parts = AptitudeSectionTable[a];
-        int64_t sum = 0;
-        for (int k = 0; k < parts.Count; ++k) {
-            sum += sheet.ConvScore[static_cast<size_t>(parts.Sections[static_cast<size_t>(k)])];
-        }
+        const int64_t sum = AptitudeSum(sheet.ConvScore, a);
         sheet.AptScore[a] = ClampToInt32(sum);
         sheet.AdjScore[a] = ClampToInt32(sum + Adjustments[a]);
         sheet.AptLevel[a] = LevelFromScore(sheet.AptScore[a]);
