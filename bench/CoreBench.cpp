@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -53,8 +54,28 @@ const ConversionTable& TableA() {
     return *table;
 }
 
+// A folder of the benchmarks' own, as a data folder is, so that the commit's look for stale
+// temporary files sees what it sees there, not whatever else the system's /tmp has gathered.
+class BenchFolder {
+public:
+    BenchFolder() {
+        char name[] = "/tmp/mirda-bench-XXXXXX";
+        if (mkdtemp(name) == nullptr) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        path_ = name;
+    }
+    ~BenchFolder() { rmdir(path_.c_str()); }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 std::string TemporaryPath(const char* name) {
-    return "/tmp/mirda-bench-" + std::to_string(getpid()) + "-" + name;
+    static const BenchFolder folder;
+    return folder.Path() + "/" + name;
 }
 
 void BM_TableLoad(benchmark::State& state) {
