@@ -84,20 +84,15 @@ void ReadRawScores(const std::string_view* entries, RawScores& raw) {
 
 void ConvertRawScores(const ConversionTable& table, const RawScores& raw,
                       ConvertedScores& converted) {
-    std::array<int64_t, TestCount> testRaw; // every element is set below
-    for (size_t t = 0; t < TestCount; ++t) {
-        const Test& test = TestTable[t];
-        int64_t sum = 0;
-        for (int k = 0; k < test.RawEntries; ++k) {
-            sum += raw[static_cast<size_t>(test.FirstRawEntry + k)];
-        }
-        testRaw[t] = sum;
-    }
     for (size_t s = 0; s < SectionCount; ++s) {
         const Section& section = SectionTable[s];
-        const int64_t sectionRaw = testRaw[static_cast<size_t>(section.Test)];
-        converted[s] = RawScoreInRange(static_cast<int>(s), sectionRaw)
-                           ? table.Cells[static_cast<size_t>(section.FirstCell + sectionRaw)]
+        const Test& test = TestTable[static_cast<size_t>(section.Test)];
+        int64_t testRaw = 0;
+        for (int k = 0; k < test.RawEntries; ++k) {
+            testRaw += raw[static_cast<size_t>(test.FirstRawEntry + k)];
+        }
+        converted[s] = testRaw >= 0 && testRaw <= section.HighestRaw
+                           ? table.Cells[static_cast<size_t>(section.FirstCell + testRaw)]
                            : 0;
     }
 }
