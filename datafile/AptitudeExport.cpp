@@ -33,7 +33,9 @@ void AppendColumn(std::string& line, std::string_view text) {
 // next, so that a line costs no allocation.
 class ExportLineMaker {
 public:
-    explicit ExportLineMaker(const ConversionTable& table) : table_(table) {}
+    // Each line is made with `lineEnd` after it.
+    explicit ExportLineMaker(const ConversionTable& table, std::string_view lineEnd = {})
+        : table_(table), lineEnd_(lineEnd) {}
 
     // The export line of `examineeLine`, valid until the next call. Only the raw entries of the
     // line's fields are scored, read straight to numbers; its other fields are not read.
@@ -54,11 +56,13 @@ public:
             end = std::to_chars(end, scores + sizeof scores, score).ptr;
         }
         line_.append(scores, static_cast<size_t>(end - scores));
+        line_ += lineEnd_;
         return line_;
     }
 
 private:
     const ConversionTable& table_;
+    std::string_view lineEnd_;
     std::string scratch_;
     std::string line_;
 };
@@ -82,14 +86,12 @@ void WriteExportFile(const std::string& path, const std::vector<std::string>& li
 
 void WriteExportFile(const std::string& path, const ExamineeFileText& file,
                      const ConversionTable& table) {
-    ExportLineMaker maker(table);
+    ExportLineMaker maker(table, "\r\n");
     WriteAtomicallyInPieces(path, [&](const ByteSink& write) {
         write(DataFileTexts::ExportHeaderLine());
         write("\r\n");
-        file.ForEachExamineeLine([&](std::string_view examineeLine) {
-            write(maker.Make(examineeLine));
-            write("\r\n");
-        });
+        file.ForEachExamineeLine(
+            [&](std::string_view examineeLine) { write(maker.Make(examineeLine)); });
     });
 }
 
