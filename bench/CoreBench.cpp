@@ -5,6 +5,7 @@
 #include "ExamineeFile.h"
 #include "ExamineeLine.h"
 #include "TableLoader.h"
+#include "WorkingFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -115,14 +116,14 @@ BENCHMARK(BM_ExportLines100k)->Unit(benchmark::kMillisecond);
 
 // 入力終了 rewrites the whole working file; its floor is writing the file's bytes once.
 void BM_CommitWrite100k(benchmark::State& state) {
-    ExamineeFileContent content;
-    content.TestDate = {2003, 2, 14};
-    content.ExamineeLines = Lines();
-    const std::string path = TemporaryPath("commit.csv");
+    auto sheet = std::make_unique<ScoreSheet>();
+    sheet->TestDate = {2003, 2, 14};
+    sheet->ExamineeLines = Lines();
+    sheet->CurrentFileName = TemporaryPath("commit.csv");
     for (auto _ : state) {
-        WriteExamineeFile(path, content);
+        SaveWorkingFile(*sheet);
     }
-    std::remove(path.c_str());
+    std::remove(sheet->CurrentFileName.c_str());
 }
 BENCHMARK(BM_CommitWrite100k)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CalendarDate.h"
 #include "ExamineeFile.h"
 #include "TextLines.h"
 
@@ -8,13 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-
-// The header values of an examinee file.
-struct ExamineeFileHeader {
-    CalendarDate TestDate;
-    std::string TargetGroup;
-    std::string Scorer;
-};
 
 // The text of an examinee file, checked as ParseExamineeFile checks it, whose examinee lines are
 // handed out one by one as views into it: nothing of it is copied or held line by line.
