@@ -3,45 +3,19 @@
 #include "QtBoundary.h"
 
 #include <QColor>
-#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
 #include <QRect>
-#include <QString>
-
-#include <QHash>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <unordered_map>
 
 namespace {
 
 QColor ToQColor(CanvasColor color) {
     return QColor(color.Red, color.Green, color.Blue);
-}
-
-// Per-thread memories of the texts drawn: their Unicode form, and their width in a font. The
-// drawing routines draw the same few hundred texts page after page; a memory that grows past
-// its bound starts afresh.
-constexpr size_t RememberedTexts = 8192;
-
-template <typename Map> void KeepBounded(Map& map) {
-    if (static_cast<size_t>(map.size()) >= RememberedTexts) {
-        map.clear();
-    }
-}
-
-const QString& RememberedQString(const std::string& cp932) {
-    thread_local std::unordered_map<std::string, QString> unicode;
-    const auto found = unicode.find(cp932);
-    if (found != unicode.end()) {
-        return found->second;
-    }
-    KeepBounded(unicode);
-    return unicode.emplace(cp932, TextToQString(cp932)).first->second;
 }
 
 // The pixels x1 <= x < x2, y1 <= y < y2 of two corners given in any order.
@@ -83,46 +57,14 @@ void QtCanvas::SetFontPitch(FontPitch pitch) {
     }
 }
 
-const QFont& QtCanvas::CurrentFont() {
-    if (!fontStale_) {
-        return font_;
+QtCanvasFont& QtCanvas::CurrentFont() {
+    if (fontStale_) {
+        font_ = QtCanvasFont::For(fontName_, fontHeight_, fontPitch_ == FontPitch::Fixed,
+                                  *painter_.device());
+        fontStale_ = false;
+        painterFontStale_ = true;
     }
-    QFont font(TextToQString(fontName_));
-    // The faces map to installed fonts that hold every CP932 character: no fallback search.
-    font.setStyleStrategy(QFont::NoFontMerging);
-    font.setFixedPitch(fontPitch_ == FontPitch::Fixed);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    const int requested = std::max(1, std::abs(fontHeight_));
-    font.setPixelSize(requested);
-    if (fontHeight_ > 0) {
-        // A positive height is the whole cell; scale the em so that ascent + descent fit it.
-        const int cell = std::max(1, QFontMetrics(font, painter_.device()).height());
-        font.setPixelSize(std::max(
-            1, static_cast<int>(std::lround(static_cast<double>(requested) * requested / cell))));
-    }
-    font_ = font;
-    metrics_.emplace(font_, painter_.device());
-    fontKey_ = font_.key() + QChar(u'|') + QString::number(painter_.device()->logicalDpiY());
-    fontStale_ = false;
-    painterFontStale_ = true;
-    return font_;
-}
-
-const QFontMetrics& QtCanvas::CurrentMetrics() {
-    CurrentFont();
-    return *metrics_;
-}
-
-int32_t QtCanvas::WidthOf(const QString& text) {
-    thread_local QHash<QString, int32_t> widths;
-    const QFontMetrics& metrics = CurrentMetrics();
-    const QString key = fontKey_ + QChar(u'\0') + text;
-    const auto found = widths.constFind(key);
-    if (found != widths.constEnd()) {
-        return *found;
-    }
-    KeepBounded(widths);
-    return *widths.insert(key, metrics.horizontalAdvance(text));
+    return *font_;
 }
 
 void QtCanvas::ApplyPen() {
@@ -217,24 +159,31 @@ void QtCanvas::TextOut(int32_t x, int32_t y, const std::string& text) {
     if (text.empty()) {
         return;
     }
-    const QFontMetrics& metrics = CurrentMetrics();
+    QtCanvasFont& font = CurrentFont();
     if (painterFontStale_) {
-        painter_.setFont(font_);
+        painter_.setFont(font.Font());
         painterFontStale_ = false;
     }
-    const QString& unicode = RememberedQString(text);
     if (brushStyle_ == BrushStyle::Solid) {
-        painter_.fillRect(QRect(x, y, WidthOf(unicode), metrics.height()), ToQColor(brushColor_));
+        painter_.fillRect(QRect(x, y, font.Width(text), font.Height()), ToQColor(brushColor_));
     }
     painter_.setPen(ToQColor(fontColor_));
-    painter_.drawText(QPoint(x, y + metrics.ascent()), unicode);
+    const QPointF baseline(x, y + font.Ascent());
+    const QList<QGlyphRun>* runs = font.GlyphRuns(text);
+    if (runs == nullptr) {
+        painter_.drawText(baseline, TextToQString(text));
+        return;
+    }
+    for (const QGlyphRun& run : *runs) {
+        painter_.drawGlyphRun(baseline, run);
+    }
 }
 
 int32_t QtCanvas::TextWidth(const std::string& text) {
-    return WidthOf(RememberedQString(text));
+    return CurrentFont().Width(text);
 }
 
 int32_t QtCanvas::TextHeight(const std::string& text) {
     static_cast<void>(text);
-    return CurrentMetrics().height();
+    return CurrentFont().Height();
 }

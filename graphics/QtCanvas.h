@@ -1,22 +1,20 @@
 #pragma once
 
 #include "Canvas.h"
+#include "QtCanvasFont.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QPoint>
-#include <QString>
 
-#include <optional>
+#include <memory>
 
 class QPainter;
 
 // The canvas on a QPainter (screen images, printer pages, PDF): the one place that translates
 // the canvas rules to Qt. A negative font height is the em size in pixels; text is placed at the
 // baseline, y + ascent; right and bottom edges are exclusive, and so is a line's end point.
-// Face names go through QFont's substitutions (InstallFaceSubstitutions). A font and its metrics
-// are made once per change of face, height or pitch; the Unicode form and the width of a text
-// are kept per thread, so a text drawn again is converted and shaped only to be drawn.
+// Face names go through QFont's substitutions (InstallFaceSubstitutions). Fonts, their metrics
+// and the width and glyphs of each text are kept per thread (QtCanvasFont): a text drawn again
+// is neither converted nor shaped again, only drawn from its glyph runs.
 class QtCanvas : public Canvas {
 public:
     explicit QtCanvas(QPainter& painter);
@@ -43,9 +41,7 @@ public:
 private:
     void ApplyPen();
     void ApplyBrush();
-    const QFont& CurrentFont();
-    const QFontMetrics& CurrentMetrics();
-    int32_t WidthOf(const QString& text);
+    QtCanvasFont& CurrentFont();
 
     QPainter& painter_;
     CanvasColor penColor_ = Colors::Black;
@@ -57,9 +53,7 @@ private:
     int32_t fontHeight_ = -12;
     FontPitch fontPitch_ = FontPitch::Default;
     CanvasColor fontColor_ = Colors::Black;
-    QFont font_;
-    std::optional<QFontMetrics> metrics_;
-    QString fontKey_;
+    std::shared_ptr<QtCanvasFont> font_;
     bool fontStale_ = true;
     bool painterFontStale_ = true;
     QPoint current_;
