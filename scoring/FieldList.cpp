@@ -117,6 +117,10 @@ size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string
             at = PlainFieldEnd(at, end);
             add(std::string_view(start, static_cast<size_t>(at - start)));
         }
+        if (at != end && *at == ',' && at + 1 != end && !IsBlank(at[1]) && at[1] != '\0') {
+            ++at; // the usual case, a comma right after the field and a field right after it
+            continue;
+        }
         at = SkipBlanks(at, end);
         if (!AtEnd(at, end) && *at == ',') {
             if (AtEnd(++at, end)) {
