@@ -1,9 +1,10 @@
 // Start-up to the first painting of the main window (its start dialog cancelled at once), or
 // with --bare to a bare QMainWindow of the same size with a menu and a status bar. Prints the
-// process's CPU time in milliseconds at that moment and ends.
+// process's CPU time in milliseconds at that moment and ends. The main window starts as the
+// program starts it (ProgramWindows), with a settings file of its own in a new folder.
 #include "QuietPrompts.h"
 
-#include "FontFaces.h"
+#include "app/ProgramWindows.h"
 #include "mainwindow/UMain.h"
 
 #include <QApplication>
@@ -54,21 +55,24 @@ int main(int argc, char** argv) {
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     QApplication application(argc, argv);
     PaintWatch watch;
-    std::unique_ptr<QMainWindow> window;
+    std::unique_ptr<QMainWindow> bareWindow;
+    std::unique_ptr<ProgramWindows> program;
+    QMainWindow* window = nullptr;
     QTemporaryDir folder;
     if (bare) {
-        window = std::make_unique<QMainWindow>();
-        window->menuBar()
+        bareWindow = std::make_unique<QMainWindow>();
+        bareWindow->menuBar()
             ->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"))
             ->addAction(QStringLiteral("終了(&X)"));
-        window->setStatusBar(new QStatusBar(window.get()));
-        window->resize(800, 600);
+        bareWindow->setStatusBar(new QStatusBar(bareWindow.get()));
+        bareWindow->resize(800, 600);
+        window = bareWindow.get();
     } else {
-        InstallFaceSubstitutions();
-        auto form = std::make_unique<TForm1>(std::make_unique<QuietPrompts>());
-        form->SetSettingsFile(
+        program = std::make_unique<ProgramWindows>(std::make_unique<QuietPrompts>());
+        TForm1& form = program->MainWindow();
+        form.SetSettingsFile(
             QDir(folder.path()).filePath(QStringLiteral("mirda.ini")).toStdString());
-        window = std::move(form);
+        window = &form;
     }
     window->installEventFilter(&watch);
     window->show();

@@ -12,7 +12,7 @@ class QPainter;
 // The canvas on a QPainter (screen images, printer pages, PDF): the one place that translates
 // the canvas rules to Qt. A negative font height is the em size in pixels; text is placed at the
 // baseline, y + ascent; right and bottom edges are exclusive, and so is a line's end point.
-// Face names go through QFont's substitutions (InstallFaceSubstitutions). Fonts, their metrics
+// Face names become the installed faces they stand for (InstalledFace). Fonts, their metrics
 // and the width and glyphs of each text are kept per thread (QtCanvasFont): a text drawn again
 // is neither converted nor shaped again, only drawn from its glyph runs.
 class QtCanvas : public Canvas {

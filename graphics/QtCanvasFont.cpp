@@ -1,5 +1,6 @@
 #include "QtCanvasFont.h"
 
+#include "FontFaces.h"
 #include "QtBoundary.h"
 
 #include <QFontMetrics>
@@ -19,7 +20,7 @@ constexpr size_t RememberedTexts = 8192;
 
 QFont MakeFont(const std::string& faceName, int32_t height, bool fixedPitch,
                const QPaintDevice& device) {
-    QFont font(TextToQString(faceName));
+    QFont font(InstalledFace(TextToQString(faceName)));
     // The faces map to installed fonts that hold every CP932 character: no fallback search.
     font.setStyleStrategy(QFont::NoFontMerging);
     font.setFixedPitch(fixedPitch);

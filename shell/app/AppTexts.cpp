@@ -1,5 +1,7 @@
 #include "AppTexts.h"
 
+#include "FontFaces.h"
+
 namespace {
 
 constexpr int WindowFontPixels = 12;
@@ -41,7 +43,7 @@ QString CannotOpenHelpFile(const QString& path) {
 }
 
 QFont WindowFont() {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font(InstalledFace(QStringLiteral("ＭＳ Ｐゴシック")));
     font.setStyleStrategy(QFont::NoFontMerging); // its face holds every character shown
     font.setPixelSize(WindowFontPixels);
     return font;

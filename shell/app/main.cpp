@@ -1,16 +1,11 @@
 #include "AppTexts.h"
-#include "FontFaces.h"
-#include "ProgramIcon.h"
+#include "ProgramWindows.h"
 #include "QtPrompts.h"
 #include "TerminationSignal.h"
-#include "about/UAbort.h"
 #include "mainwindow/UMain.h"
-#include "printing/UPreview.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <memory>
 
@@ -30,23 +25,11 @@ int main(int argc, char* argv[]) {
                                     QStringLiteral("[FILE]"));
     arguments.process(application);
 
-    // Qt's own dialogs speak Japanese (はい / いいえ, キャンセル) like the rest of the program.
-    QTranslator qtTexts;
-    if (qtTexts.load(QStringLiteral("qtbase_ja"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
-    }
-    InstallFaceSubstitutions();
-    QApplication::setWindowIcon(ProgramIcon());
-
-    TForm1 form(std::make_unique<QtPrompts>());
+    ProgramWindows windows(std::make_unique<QtPrompts>());
+    TForm1& form = windows.MainWindow();
     if (!arguments.positionalArguments().isEmpty()) {
         form.SetStartingFile(arguments.positionalArguments().constFirst());
     }
-    TFPreview FPreview;
-    form.SetPreviewWindow(&FPreview);
-    TAboutBox AboutBox;
-    form.SetAboutBox(&AboutBox);
     CloseOnTerminationSignal(&form);
     form.show();
     return QApplication::exec();

@@ -1,6 +1,5 @@
 #include "UMain.h"
 
-#include "ProfileFit.h"
 #include "TableChoice.h"
 #include "app/AppTexts.h"
 #include "app/ErrorReport.h"
@@ -15,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace {
 
@@ -107,16 +107,28 @@ void TForm1::FormResize() {
     const float pixelsPerMm = PixelsPerMm(logicalDpiY());
     GroupViewContext =
         MakeGraphContext(6, 6, Image3->width() - 8, Image3->height() - 16, pixelsPerMm, 1.0F);
-    ProfileViewContext =
-        WholeProfileContext(MakeGraphContext(56, 8, Image1->width() - 10, Image1->height() - 16,
-                                             pixelsPerMm, 1.0F, ProfileViewContext.Scores),
-                            Image1->width());
-    // Before the first showing the size is not yet final: the showing resizes again, and the
-    // pictures are drawn then, once.
-    if (isVisible()) {
-        DrawProfileChart();
-        UpdateResults();
+    // Kept whole when it is next drawn (DrawProfileChart): fitting it is a drawing of its own.
+    ProfileViewContext = MakeGraphContext(56, 8, Image1->width() - 10, Image1->height() - 16,
+                                          pixelsPerMm, 1.0F, ProfileViewContext.Scores);
+    profileWaitsForFit_ = true;
+    // Until the window is on the screen its size is not final (the showing and the window
+    // manager resize it again): the pictures are drawn once, when it first shows them.
+    if (IsOnScreen()) {
+        DrawResizedPictures();
+    } else {
+        picturesWaitForScreen_ = true;
     }
+}
+
+bool TForm1::IsOnScreen() const {
+    const QWindow* window = windowHandle();
+    return isVisible() && window != nullptr && window->isExposed();
+}
+
+void TForm1::DrawResizedPictures() {
+    picturesWaitForScreen_ = false;
+    DrawProfileChart();
+    UpdateResults();
 }
 
 // Enter moves the focus on as Tab does and never reaches the focused control.
@@ -130,6 +142,12 @@ bool TForm1::FormKeyPress(QObject* receiver, QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    // Before the window system's exposure is handled, which paints the window.
+    if (event->type() == QEvent::Expose && watched == windowHandle() && picturesWaitForScreen_ &&
+        IsOnScreen()) {
+        Guard([this] { DrawResizedPictures(); });
+        return false;
+    }
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         ArrangeAreas();
         Guard([this] { FormResize(); });

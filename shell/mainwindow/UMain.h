@@ -100,6 +100,8 @@ private:
     // UMain.cpp: the window's own handlers.
     void FormCreate();
     void FormResize();
+    bool IsOnScreen() const;
+    void DrawResizedPictures();
     bool FormKeyPress(QObject* receiver, QEvent* event);
     void File_eXitExecute();
     void Guard(const std::function<void()>& handler);
@@ -223,6 +225,8 @@ private:
     ScoreSheet sheet_;
     GraphContext ProfileViewContext{};
     GraphContext GroupViewContext{};
+    bool profileWaitsForFit_ = false;    // ProfileViewContext not yet kept whole for its size
+    bool picturesWaitForScreen_ = false; // resized while off the screen, not drawn since
     ProfilePicture profilePicture_;
     GroupTablePicture groupPicture_;
     std::optional<std::tuple<std::array<int32_t, AptitudeCount>, std::array<int32_t, AptitudeCount>,

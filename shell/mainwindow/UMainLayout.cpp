@@ -187,8 +187,9 @@ QIcon NavigationGlyph(Glyph glyph) {
 void TForm1::CreateAreas() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
+    // Its resizing reaches the window through the application-wide filter (UMain.cpp); a filter
+    // of its own as well would handle every resize twice.
     setCentralWidget(client);
-    client->installEventFilter(this);
 
     Panel3 = LoweredPanel(client, "Panel3", QPalette::Window);
     Panel1 = LoweredPanel(client, "Panel1", QPalette::Window);

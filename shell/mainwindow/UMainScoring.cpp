@@ -3,6 +3,7 @@
 #include "UMain.h"
 
 #include "Computation.h"
+#include "ProfileFit.h"
 #include "QtBoundary.h"
 #include "ScreenPictures.h"
 #include "TableChoice.h"
@@ -146,6 +147,10 @@ void TForm1::DrawLevels() {
 // The profile chart on a white Image1, inside the sunken frame. The grid is kept for the size;
 // only the score lines are drawn again, and nothing when no score changed.
 void TForm1::DrawProfileChart() {
+    if (profileWaitsForFit_) {
+        ProfileViewContext = WholeProfileContext(ProfileViewContext, Image1->width());
+        profileWaitsForFit_ = false;
+    }
     if (profilePicture_.Draw(Image1->Picture(), ProfileViewContext)) {
         DrawSunkenFrame();
     }

@@ -2,6 +2,7 @@
 // rely on.
 #include "TestSupport.h"
 
+#include "FontFaces.h"
 #include "QtCanvas.h"
 #include "QtTestSupport.h"
 #include "ReportPage.h"
@@ -62,7 +63,10 @@ TEST(QtCanvasTest, FaceNamesResolveToTheIpaFacesWithFullWidthOneEm) {
     for (const auto& face : faces) {
         EXPECT_EQ(QFontInfo(QFont(QString::fromUtf8(face.Face))).family(),
                   QString::fromUtf8(face.Family));
+        // Asked for directly, the installed face is the font that the substitution gives.
+        EXPECT_EQ(InstalledFace(QString::fromUtf8(face.Face)), QString::fromUtf8(face.Family));
     }
+    EXPECT_EQ(InstalledFace(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
     QImage image(10, 10, QImage::Format_RGB32);
     QPainter painter(&image);
     QtCanvas canvas(painter);

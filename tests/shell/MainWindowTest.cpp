@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -186,6 +187,26 @@ TEST_F(WindowTest, ResultsDrawTheProfileChartAndTheGroupTable) {
     EXPECT_GT(DarkPixels(chart, QRect(56, 8, chart.width() - 66, chart.height() - 24)), 100);
     EXPECT_GT(DarkPixels(groups, groups.rect()), 1000);
     EXPECT_EQ(groups.pixel(groups.width() - 1, groups.height() - 1), qRgb(255, 255, 255));
+}
+
+// Resized off the screen, the pictures wait, and are drawn at the new size before the window
+// shows them again: the chart inside its sunken frame at the new bottom edge.
+TEST_F(WindowTest, PicturesResizedOffTheScreenAreDrawnWhenShownAgain) {
+    OpenWindow();
+    auto* image1 = Find<TImage>("Image1");
+    const int shownHeight = image1->height();
+    window_->hide();
+    QTRY_VERIFY(!window_->windowHandle()->isExposed());
+    window_->resize(1000, 800);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_EQ(image1->height(), shownHeight + 200);
+
+    const QImage& chart = image1->Picture();
+    EXPECT_EQ(chart.size(), image1->size());
+    EXPECT_GT(DarkPixels(chart, QRect(56, 8, chart.width() - 66, chart.height() - 24)), 100);
+    EXPECT_EQ(chart.pixel(0, chart.height() - 2), window_->palette().color(QPalette::Dark).rgb());
+    EXPECT_EQ(chart.pixel(5, chart.height() - 1), window_->palette().color(QPalette::Light).rgb());
 }
 
 } // namespace

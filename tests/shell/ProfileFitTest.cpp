@@ -38,4 +38,27 @@ TEST(ProfileFit, TallPicturesGetTheTallestWholeChart) {
     }
 }
 
+// The fit measures the chart without its texts; drawn with them, the fitted chart is whole too,
+// and one pixel taller it is not, from the designed height to far taller pictures.
+TEST(ProfileFit, TheFittedChartIsWholeAsDrawn) {
+    decltype(GraphContext::Scores) scores{};
+    for (size_t i = 0; i < scores.size(); ++i) {
+        scores[i] = i % 3 == 0 ? 200 : static_cast<int32_t>(40 + 13 * i);
+    }
+    for (int height = 17; height <= 2000; height += 59) {
+        GraphContext wanted = ProfileContextFor(height);
+        wanted.Scores = scores;
+        const GraphContext fitted = WholeProfileContext(wanted, Image1Width);
+        const QRect ink = DrawnProfileInk(fitted);
+        EXPECT_GE(ink.left(), 0) << height;
+        EXPECT_LT(ink.right(), Image1Width) << height;
+        if (fitted.Bottom < wanted.Bottom) {
+            GraphContext taller = fitted;
+            taller.Bottom += 1;
+            const QRect tallerInk = DrawnProfileInk(taller);
+            EXPECT_TRUE(tallerInk.left() < 0 || tallerInk.right() >= Image1Width) << height;
+        }
+    }
+}
+
 } // namespace
