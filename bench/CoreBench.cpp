@@ -5,10 +5,12 @@
 #include "ExamineeFile.h"
 #include "ExamineeLine.h"
 #include "TableLoader.h"
+#include "WorkingFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
 #include <string>
@@ -53,8 +55,28 @@ const ConversionTable& TableA() {
     return *table;
 }
 
+// A folder of the benchmarks' own, as a data folder is, so that the commit's look for stale
+// temporary files sees what it sees there, not whatever else the system's /tmp has gathered.
+class BenchFolder {
+public:
+    BenchFolder() {
+        char name[] = "/tmp/mirda-bench-XXXXXX";
+        if (mkdtemp(name) == nullptr) {
+            std::perror("mkdtemp");
+            std::exit(1);
+        }
+        path_ = name;
+    }
+    ~BenchFolder() { rmdir(path_.c_str()); }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 std::string TemporaryPath(const char* name) {
-    return "/tmp/mirda-bench-" + std::to_string(getpid()) + "-" + name;
+    static const BenchFolder folder;
+    return folder.Path() + "/" + name;
 }
 
 void BM_TableLoad(benchmark::State& state) {
@@ -94,14 +116,14 @@ BENCHMARK(BM_ExportLines100k)->Unit(benchmark::kMillisecond);
 
 // 入力終了 rewrites the whole working file; its floor is writing the file's bytes once.
 void BM_CommitWrite100k(benchmark::State& state) {
-    ExamineeFileContent content;
-    content.TestDate = {2003, 2, 14};
-    content.ExamineeLines = Lines();
-    const std::string path = TemporaryPath("commit.csv");
+    auto sheet = std::make_unique<ScoreSheet>();
+    sheet->TestDate = {2003, 2, 14};
+    sheet->ExamineeLines = Lines();
+    sheet->CurrentFileName = TemporaryPath("commit.csv");
     for (auto _ : state) {
-        WriteExamineeFile(path, content);
+        SaveWorkingFile(*sheet);
     }
-    std::remove(path.c_str());
+    std::remove(sheet->CurrentFileName.c_str());
 }
 BENCHMARK(BM_CommitWrite100k)->Unit(benchmark::kMillisecond);
 

@@ -5,14 +5,17 @@
 #include "DataFileTexts.h"
 #include "ExamineeLine.h"
 
+#include <algorithm>
 #include <charconv>
-#include <memory>
 
 namespace {
 
 // Appends a text as one CSV column: unchanged, or quoted when it would break the columns apart.
 void AppendColumn(std::string& line, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    const auto breaksColumns = [](char c) {
+        return c == ',' || c == '"' || c == '\r' || c == '\n';
+    };
+    if (std::none_of(text.begin(), text.end(), breaksColumns)) {
         line += text;
         return;
     }
@@ -26,39 +29,40 @@ void AppendColumn(std::string& line, std::string_view text) {
     line.push_back('"');
 }
 
-// Scores one examinee line into its export line. Holds the sheet and the texts it reuses from
-// one line to the next, so that a line costs no allocation.
+// Scores one examinee line into its export line. Holds the texts it reuses from one line to the
+// next, so that a line costs no allocation.
 class ExportLineMaker {
 public:
-    explicit ExportLineMaker(const ConversionTable& table)
-        : sheet_(std::make_unique<ScoreSheet>()) {
-        sheet_->Table = table;
-    }
+    // Each line is made with `lineEnd` after it.
+    explicit ExportLineMaker(const ConversionTable& table, std::string_view lineEnd = {})
+        : table_(table), lineEnd_(lineEnd) {}
 
     // The export line of `examineeLine`, valid until the next call. Only the raw entries of the
-    // line's fields are scored; its other fields are not read.
+    // line's fields are scored, read straight to numbers; its other fields are not read.
     const std::string& Make(std::string_view examineeLine) {
         const ExamineeFieldViews fields = SplitExamineeLineViews(examineeLine, scratch_);
-        for (size_t k = 0; k < RawEntryCount; ++k) {
-            sheet_->RawEntry[k].assign(fields[FirstRawField + k]);
-        }
-        ConvertAllTests(*sheet_);
-        ComputeAptitudes(*sheet_);
+        RawScores raw;
+        ReadRawScores(&fields[FirstRawField], raw);
+        ConvertedScores converted;
+        ConvertRawScores(table_, raw, converted);
         line_.clear();
         AppendColumn(line_, fields[0]);
         line_.push_back(',');
         AppendColumn(line_, fields[5]);
-        for (const int32_t score : sheet_->AptScore) {
-            char digits[16];
-            const auto end = std::to_chars(digits, digits + sizeof digits, score).ptr;
-            line_.push_back(',');
-            line_.append(digits, end);
+        char scores[AptitudeCount * 12]; // a comma and at most 11 characters each
+        char* end = scores;
+        for (const int32_t score : AptitudeScores(converted)) {
+            *end++ = ',';
+            end = std::to_chars(end, scores + sizeof scores, score).ptr;
         }
+        line_.append(scores, static_cast<size_t>(end - scores));
+        line_ += lineEnd_;
         return line_;
     }
 
 private:
-    std::unique_ptr<ScoreSheet> sheet_;
+    const ConversionTable& table_;
+    std::string_view lineEnd_;
     std::string scratch_;
     std::string line_;
 };
@@ -82,14 +86,12 @@ void WriteExportFile(const std::string& path, const std::vector<std::string>& li
 
 void WriteExportFile(const std::string& path, const ExamineeFileText& file,
                      const ConversionTable& table) {
-    ExportLineMaker maker(table);
+    ExportLineMaker maker(table, "\r\n");
     WriteAtomicallyInPieces(path, [&](const ByteSink& write) {
         write(DataFileTexts::ExportHeaderLine());
         write("\r\n");
-        file.ForEachExamineeLine([&](std::string_view examineeLine) {
-            write(maker.Make(examineeLine));
-            write("\r\n");
-        });
+        file.ForEachExamineeLine(
+            [&](std::string_view examineeLine) { write(maker.Make(examineeLine)); });
     });
 }
 

@@ -128,6 +128,19 @@ public:
         used_ += bytes.size();
     }
 
+    // Writes `line` and CR LF after it, with one copy into the buffer when they fit.
+    void WriteLine(std::string_view line) {
+        if (used_ + line.size() + 2 > sizeof buffer_) {
+            Write(line);
+            Write("\r\n");
+            return;
+        }
+        std::memcpy(buffer_ + used_, line.data(), line.size());
+        buffer_[used_ + line.size()] = '\r';
+        buffer_[used_ + line.size() + 1] = '\n';
+        used_ += line.size() + 2;
+    }
+
     // Writes what is buffered; false when any write failed.
     bool Flush() {
         ok_ = ok_ && WriteAll(fd_, std::string_view(buffer_, used_));
@@ -137,7 +150,7 @@ public:
 
 private:
     int fd_;
-    char buffer_[1 << 16];
+    char buffer_[1 << 18]; // few system calls, yet small enough to stay in the cache
     size_t used_ = 0;
     bool ok_ = true;
 };
@@ -203,8 +216,7 @@ void WriteLinesAtomically(const std::string& path,
     WriteAtomically(path, [parts](BufferedWriter& writer) {
         for (const std::vector<std::string>* lines : parts) {
             for (const std::string& line : *lines) {
-                writer.Write(line);
-                writer.Write("\r\n");
+                writer.WriteLine(line);
             }
         }
     });

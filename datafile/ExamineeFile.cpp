@@ -36,24 +36,38 @@ ExamineeFileReading ParseExamineeFile(std::string_view text, const std::string& 
 namespace {
 
 // The four header lines and the fixed column titles.
-std::vector<std::string> HeaderLines(const ExamineeFileContent& content) {
+std::vector<std::string> HeaderLines(const CalendarDate& testDate, const std::string& targetGroup,
+                                     const std::string& scorer) {
     return {std::string(ExamineeFileVersionName) + "=1",
-            DataFileTexts::TestDateName() + "=" + FormatFileDate(content.TestDate),
-            DataFileTexts::TargetGroupName() + "=" + content.TargetGroup,
-            DataFileTexts::ScorerName() + "=" + content.Scorer, DataFileTexts::ColumnTitleLine()};
+            DataFileTexts::TestDateName() + "=" + FormatFileDate(testDate),
+            DataFileTexts::TargetGroupName() + "=" + targetGroup,
+            DataFileTexts::ScorerName() + "=" + scorer, DataFileTexts::ColumnTitleLine()};
+}
+
+std::string WriteExamineeLines(const std::string& path, const std::vector<std::string>& header,
+                               const std::vector<std::string>& examineeLines) {
+    const std::string target = path.empty() ? DefaultExamineeFileName : path;
+    WriteLinesAtomically(target, {&header, &examineeLines}); // the lines are not copied
+    return target;
 }
 
 } // namespace
 
 std::vector<std::string> ExamineeFileLines(const ExamineeFileContent& content) {
-    std::vector<std::string> lines = HeaderLines(content);
+    std::vector<std::string> lines =
+        HeaderLines(content.TestDate, content.TargetGroup, content.Scorer);
     lines.insert(lines.end(), content.ExamineeLines.begin(), content.ExamineeLines.end());
     return lines;
 }
 
 std::string WriteExamineeFile(const std::string& path, const ExamineeFileContent& content) {
-    const std::string target = path.empty() ? DefaultExamineeFileName : path;
-    const std::vector<std::string> header = HeaderLines(content);
-    WriteLinesAtomically(target, {&header, &content.ExamineeLines}); // the lines are not copied
-    return target;
+    return WriteExamineeLines(path,
+                              HeaderLines(content.TestDate, content.TargetGroup, content.Scorer),
+                              content.ExamineeLines);
+}
+
+std::string WriteExamineeFile(const std::string& path, const ExamineeFileHeader& header,
+                              const std::vector<std::string>& examineeLines) {
+    return WriteExamineeLines(path, HeaderLines(header.TestDate, header.TargetGroup, header.Scorer),
+                              examineeLines);
 }

@@ -7,6 +7,13 @@
 #include <string_view>
 #include <vector>
 
+// The header values of an examinee file.
+struct ExamineeFileHeader {
+    CalendarDate TestDate;
+    std::string TargetGroup;
+    std::string Scorer;
+};
+
 // What an examinee data file holds: the header values and the examinee lines, byte for byte.
 struct ExamineeFileContent {
     CalendarDate TestDate;
@@ -53,3 +60,8 @@ std::vector<std::string> ExamineeFileLines(const ExamineeFileContent& content);
 // every line, and returns the path written. Throws MirdaError "ファイル %s を作成できません" or
 // "ストリームへの書き込みエラー"; the previous file is then unchanged.
 std::string WriteExamineeFile(const std::string& path, const ExamineeFileContent& content);
+
+// The same for the header values and the examinee lines held apart: the lines are written from
+// where they lie, not copied.
+std::string WriteExamineeFile(const std::string& path, const ExamineeFileHeader& header,
+                              const std::vector<std::string>& examineeLines);

@@ -6,7 +6,6 @@
 #include "DateText.h"
 #include "HeaderLookup.h"
 #include "IntegerText.h"
-#include "TextLines.h"
 
 namespace {
 
@@ -68,13 +67,10 @@ void ExamineeFileText::Reject(std::string message, RejectionDisplay display) {
     text_ = {};
 }
 
-void ExamineeFileText::ForEachExamineeLine(
-    const std::function<void(std::string_view)>& eachLine) const {
-    size_t number = 0;
-    ForEachTextLine(text_, [&number, &eachLine](std::string_view line) {
-        if (++number > HeaderLineCount) {
-            eachLine(line);
-        }
-        return true;
-    });
+TextLineCursor ExamineeFileText::ExamineeLines() const {
+    TextLineCursor lines(text_);
+    std::string_view header;
+    for (size_t k = 0; k < HeaderLineCount && lines.Next(header); ++k) {
+    }
+    return lines;
 }

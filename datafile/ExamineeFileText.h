@@ -1,20 +1,12 @@
 #pragma once
 
-#include "CalendarDate.h"
 #include "ExamineeFile.h"
+#include "TextLines.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-
-// The header values of an examinee file.
-struct ExamineeFileHeader {
-    CalendarDate TestDate;
-    std::string TargetGroup;
-    std::string Scorer;
-};
 
 // The text of an examinee file, checked as ParseExamineeFile checks it, whose examinee lines are
 // handed out one by one as views into it: nothing of it is copied or held line by line.
@@ -33,8 +25,17 @@ public:
 
     const ExamineeFileHeader& Header() const { return header_; }
 
-    // Hands each examinee line, in file order, to `eachLine`.
-    void ForEachExamineeLine(const std::function<void(std::string_view)>& eachLine) const;
+    // The examinee lines in file order, as a cursor: the lines after the header lines.
+    TextLineCursor ExamineeLines() const;
+
+    // Hands each examinee line, in file order, to `eachLine` (called with a std::string_view).
+    template <typename EachLine> void ForEachExamineeLine(EachLine&& eachLine) const {
+        TextLineCursor lines = ExamineeLines();
+        std::string_view line;
+        while (lines.Next(line)) {
+            eachLine(line);
+        }
+    }
 
 private:
     ExamineeFileText() = default;

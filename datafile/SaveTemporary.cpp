@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
@@ -26,13 +27,12 @@ std::string FreshName(const std::string& folder) {
 
 // The process id in a temporary's name, or 0 when the name is not one of ours.
 pid_t OwnerOf(const char* name) {
-    const std::string text(name);
     const size_t prefix = std::char_traits<char>::length(Prefix);
-    if (text.compare(0, prefix, Prefix) != 0) {
+    if (std::strncmp(name, Prefix, prefix) != 0) {
         return 0;
     }
     char* end = nullptr;
-    const long pid = std::strtol(text.c_str() + prefix, &end, 10);
+    const long pid = std::strtol(name + prefix, &end, 10);
     return (pid > 0 && *end == '-') ? static_cast<pid_t>(pid) : 0;
 }
 

@@ -77,18 +77,12 @@ void AdoptExamineeFile(ScoreSheet& sheet, const std::string& path, ExamineeFileC
     sheet.CurrentRecord = std::max(ExamineeCount(sheet) - 1, 0);
 }
 
-ExamineeFileContent WorkingFileContent(const ScoreSheet& sheet) {
-    ExamineeFileContent content;
-    content.TestDate = sheet.TestDate;
-    content.TargetGroup = sheet.TargetGroup;
-    content.Scorer = sheet.Scorer;
-    content.ExamineeLines = sheet.ExamineeLines;
-    return content;
-}
-
 void SaveWorkingFile(ScoreSheet& sheet) {
     if (sheet.CurrentFileName.empty()) {
         sheet.CurrentFileName = DefaultExamineeFileName;
     }
-    WriteExamineeFile(sheet.CurrentFileName, WorkingFileContent(sheet));
+    // The lines are written from the sheet itself: a commit copies none of them.
+    WriteExamineeFile(sheet.CurrentFileName,
+                      ExamineeFileHeader{sheet.TestDate, sheet.TargetGroup, sheet.Scorer},
+                      sheet.ExamineeLines);
 }

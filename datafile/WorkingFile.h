@@ -40,9 +40,6 @@ bool DeleteCurrentExaminee(ScoreSheet& sheet);
 // and the position on the last examinee (0 when there is none).
 void AdoptExamineeFile(ScoreSheet& sheet, const std::string& path, ExamineeFileContent content);
 
-// The working file's header values and lines, as WriteExamineeFile takes them.
-ExamineeFileContent WorkingFileContent(const ScoreSheet& sheet);
-
 // Writes the working file; an empty CurrentFileName first becomes "Mirdatmp.csv". Throws the
 // errors of WriteExamineeFile (the lines in memory keep their change).
 void SaveWorkingFile(ScoreSheet& sheet);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QGlyphRun>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 #include <QPolygon>
@@ -90,6 +91,35 @@ void QtCanvas::ApplyBrush() {
     }
 }
 
+// A solid pen of one pixel on an image painted one to one, unclipped: there the outline of a
+// rectangle or a level or upright line that lies wholly inside the image covers whole pixels,
+// exactly the strips that fillRect paints far faster than QPainter strokes them. Printers,
+// PDF files and pictures get QPainter's own strokes, and so do shapes that reach past the
+// image's edges (there QPainter's clipped outline can leave out a corner pixel).
+bool QtCanvas::PaintsSolidPixelPen(const QRect& pixels) const {
+    const QPaintDevice* device = painter_.device();
+    return penStyle_ == PenStyle::Solid && penWidth_ <= 1 && device != nullptr &&
+           device->devType() == QInternal::Image &&
+           QRect(0, 0, device->width(), device->height()).contains(pixels) &&
+           !painter_.hasClipping() && !painter_.testRenderHint(QPainter::Antialiasing) &&
+           painter_.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter_.opacity() == 1.0 && painter_.deviceTransform().type() == QTransform::TxNone;
+}
+
+// The one-pixel outline of `area` (not empty) as four filled strips, or one where they meet.
+void QtCanvas::FillOutline(const QRect& area) {
+    const QColor pen = ToQColor(penColor_);
+    if (area.width() <= 2 || area.height() <= 2) {
+        painter_.fillRect(area, pen);
+        return;
+    }
+    const int sides = area.height() - 2;
+    painter_.fillRect(QRect(area.left(), area.top(), area.width(), 1), pen);
+    painter_.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), pen);
+    painter_.fillRect(QRect(area.left(), area.top() + 1, 1, sides), pen);
+    painter_.fillRect(QRect(area.right(), area.top() + 1, 1, sides), pen);
+}
+
 void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const QRect area = ExclusiveRect(x1, y1, x2, y2);
     if (area.isEmpty()) {
@@ -99,6 +129,10 @@ void QtCanvas::Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         painter_.fillRect(area, ToQColor(brushColor_));
     }
     if (penStyle_ == PenStyle::Clear) {
+        return;
+    }
+    if (PaintsSolidPixelPen(area)) {
+        FillOutline(area);
         return;
     }
     ApplyPen();
@@ -128,6 +162,15 @@ void QtCanvas::LineTo(int32_t x, int32_t y) {
         const QPoint step = upward ? QPoint(0, 1) : QPoint(1, 0);
         start = end + step;
         end = from + step;
+    }
+    const bool level = start.y() == end.y();
+    if (level || start.x() == end.x()) {
+        // Turned as above, the line runs right or down from start, up to but not including end.
+        const QRect pixels(start, end - (level ? QPoint(1, 0) : QPoint(0, 1)));
+        if (PaintsSolidPixelPen(pixels)) {
+            painter_.fillRect(pixels, ToQColor(penColor_));
+            return;
+        }
     }
     ApplyPen();
     painter_.drawLine(start, end);

@@ -4,6 +4,7 @@
 #include "QtCanvasFont.h"
 
 #include <QPoint>
+#include <QRect>
 
 #include <memory>
 
@@ -41,6 +42,8 @@ public:
 private:
     void ApplyPen();
     void ApplyBrush();
+    bool PaintsSolidPixelPen(const QRect& pixels) const;
+    void FillOutline(const QRect& area);
     QtCanvasFont& CurrentFont();
 
     QPainter& painter_;

@@ -16,6 +16,15 @@ bool RawScoreInRange(int section, int64_t raw) {
     return raw >= 0 && raw <= SectionTable[static_cast<size_t>(section)].HighestRaw;
 }
 
+int64_t AptitudeSum(const ConvertedScores& converted, size_t aptitude) {
+    const AptitudeSections& parts = AptitudeSectionTable[aptitude];
+    int64_t sum = 0;
+    for (int k = 0; k < parts.Count; ++k) {
+        sum += converted[static_cast<size_t>(parts.Sections[static_cast<size_t>(k)])];
+    }
+    return sum;
+}
+
 } // namespace
 
 int32_t LevelFromScore(int32_t score) {
@@ -68,6 +77,36 @@ void ConvertTest(ScoreSheet& sheet, int test) {
     }
 }
 
+void ReadRawScores(const std::string_view* entries, RawScores& raw) {
+    for (size_t k = 0; k < RawEntryCount; ++k) {
+        const auto digits = TryReadShortDigits(entries[k]);
+        raw[k] = digits ? *digits : ReadRawScore(entries[k]);
+    }
+}
+
+void ConvertRawScores(const ConversionTable& table, const RawScores& raw,
+                      ConvertedScores& converted) {
+    for (size_t s = 0; s < SectionCount; ++s) {
+        const Section& section = SectionTable[s];
+        const Test& test = TestTable[static_cast<size_t>(section.Test)];
+        int64_t testRaw = 0;
+        for (int k = 0; k < test.RawEntries; ++k) {
+            testRaw += raw[static_cast<size_t>(test.FirstRawEntry + k)];
+        }
+        converted[s] = testRaw >= 0 && testRaw <= section.HighestRaw
+                           ? table.Cells[static_cast<size_t>(section.FirstCell + testRaw)]
+                           : 0;
+    }
+}
+
+std::array<int32_t, AptitudeCount> AptitudeScores(const ConvertedScores& converted) {
+    std::array<int32_t, AptitudeCount> scores{};
+    for (size_t a = 0; a < AptitudeCount; ++a) {
+        scores[a] = ClampToInt32(AptitudeSum(converted, a));
+    }
+    return scores;
+}
+
 void ConvertAllTests(ScoreSheet& sheet) {
     for (int test = 0; test < TestCount; ++test) {
         ConvertTest(sheet, test);
@@ -84,11 +123,7 @@ std::string ConvertedScoreText(const ScoreSheet& sheet, int section) {
 
 void ComputeAptitudes(ScoreSheet& sheet) {
     for (size_t a = 0; a < AptitudeCount; ++a) {
-        const AptitudeSections& parts = AptitudeSectionTable[a];
-        int64_t sum = 0;
-        for (int k = 0; k < parts.Count; ++k) {
-            sum += sheet.ConvScore[static_cast<size_t>(parts.Sections[static_cast<size_t>(k)])];
-        }
+        const int64_t sum = AptitudeSum(sheet.ConvScore, a);
         sheet.AptScore[a] = ClampToInt32(sum);
         sheet.AdjScore[a] = ClampToInt32(sum + Adjustments[a]);
         sheet.AptLevel[a] = LevelFromScore(sheet.AptScore[a]);

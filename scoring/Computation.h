@@ -22,6 +22,22 @@ int64_t TestRawScore(const ScoreSheet& sheet, int test);
 // 0 to the section's highest raw score (no cell is read then).
 std::optional<int32_t> ConvertSection(const ConversionTable& table, int section, int64_t raw);
 
+// Raw scores of the 19 raw entries, each read by ReadRawScore, and converted scores of the 20
+// sections.
+using RawScores = std::array<int32_t, RawEntryCount>;
+using ConvertedScores = std::array<int32_t, SectionCount>;
+
+// Reads the 19 texts of `entries`, in RawEntry order, as ReadRawScore reads each.
+void ReadRawScores(const std::string_view* entries, RawScores& raw);
+
+// Converts every section as ConvertAllTests does, from raw scores already read: the way to score
+// many examinees without a sheet.
+void ConvertRawScores(const ConversionTable& table, const RawScores& raw,
+                      ConvertedScores& converted);
+
+// The nine aptitude scores of the converted scores, as ComputeAptitudes sets AptScore.
+std::array<int32_t, AptitudeCount> AptitudeScores(const ConvertedScores& converted);
+
 // Converts the sections of one test (0 to 14) from the sheet's RawEntry through its table into
 // ConvScore; an out-of-range raw score gives 0.
 void ConvertTest(ScoreSheet& sheet, int test);

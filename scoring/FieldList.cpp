@@ -1,8 +1,9 @@
 #include "FieldList.h"
 
-#include "Cp932.h"
+#include "ByteSearch.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -12,100 +13,123 @@ bool IsBlank(char c) {
     return code >= 1 && code <= 32;
 }
 
-class FieldScanner {
-public:
-    FieldScanner(std::string_view text, std::string& scratch)
-        : text_(text.substr(0, text.find('\0'))), scratch_(scratch) {
-        scratch_.clear();
-        scratch_.reserve(text_.size()); // views into it stay valid: it never grows past this
+// A NUL byte ends the text as its end does; the line is not searched for one beforehand.
+bool AtEnd(const char* at, const char* end) {
+    return at == end || *at == '\0';
+}
+
+// The bytes that end a plain field: a comma, the blanks and NUL.
+constexpr std::array<bool, 256> EndsPlainField = [] {
+    std::array<bool, 256> ends{};
+    for (size_t code = 0; code <= 32; ++code) {
+        ends[code] = true;
     }
+    ends[','] = true;
+    return ends;
+}();
 
-    size_t Split(std::string_view* fields, size_t maxFields) {
-        size_t count = 0;
-        const auto add = [&](std::string_view field) {
-            if (count < maxFields) {
-                fields[count] = field;
-            }
-            ++count;
-        };
-        SkipBlanks();
-        while (!AtEnd()) {
-            add(Current() == '"' ? QuotedField() : PlainField());
-            SkipBlanks();
-            if (!AtEnd() && Current() == ',') {
-                if (at_ + 1 == text_.size()) {
-                    add({});
-                }
-                ++at_;
-                SkipBlanks();
-            }
-        }
-        return count;
+// The fields are scanned byte by byte, yet double-byte characters stay whole: the second byte of
+// a character is never a comma, a quote or a blank (Cp932::IsTrailByte), so a scan stops only
+// where a character-wise scan stops too.
+
+const char* SkipBlanks(const char* at, const char* end) {
+    while (at != end && IsBlank(*at)) {
+        ++at;
     }
+    return at;
+}
 
-private:
-    bool AtEnd() const { return at_ >= text_.size(); }
-    char Current() const { return text_[at_]; }
+const char* PlainFieldEnd(const char* at, const char* end) {
+    return ByteSearch::FindFirst<true>(
+        at, end,
+        [](uint64_t word) {
+            return ByteSearch::MarkBelow(word, ' ' + 1) | ByteSearch::MarkEqual(word, ',');
+        },
+        [](char c) { return EndsPlainField[static_cast<unsigned char>(c)]; });
+}
 
-    void SkipBlanks() {
-        while (!AtEnd() && IsBlank(Current())) {
-            ++at_;
-        }
-    }
+// The first double quote or NUL byte at or after `at`, or `end`.
+const char* NextQuote(const char* at, const char* end) {
+    return ByteSearch::FindFirst<true>(
+        at, end,
+        [](uint64_t word) {
+            return ByteSearch::MarkEqual(word, '"') | ByteSearch::MarkBelow(word, 1);
+        },
+        [](char c) { return c == '"' || c == '\0'; });
+}
 
-    size_t CharLength() const { return Cp932::CharLength(text_, at_); }
-
-    // A view into the line, or into the scratch text once a doubled quote had to be undone.
-    std::string_view QuotedField() {
-        ++at_; // opening quote
-        const size_t start = at_;
-        std::optional<size_t> copiedFrom; // where the field starts in the scratch text
-        size_t end = text_.size();
-        while (!AtEnd()) {
-            if (Current() == '"') {
-                if (at_ + 1 < text_.size() && text_[at_ + 1] == '"') {
-                    if (!copiedFrom) {
-                        copiedFrom = scratch_.size();
-                        scratch_.append(text_.substr(start, at_ - start));
-                    }
-                    scratch_.push_back('"');
-                    at_ += 2;
-                    continue;
-                }
-                end = at_;
-                ++at_; // closing quote
-                break;
-            }
-            const size_t length = CharLength();
-            if (copiedFrom) {
-                scratch_.append(text_.substr(at_, length));
-            }
-            at_ += length;
-        }
+// The quoted field whose opening quote `at` points to, moving `at` past its closing quote (or to
+// the end of the text when it is never closed): a view into the line, or into `scratch` once a
+// doubled quote had to be undone.
+std::string_view QuotedField(const char*& at, const char* end, std::string& scratch) {
+    const char* const start = ++at;
+    std::optional<size_t> copiedFrom; // where the field starts in the scratch text
+    for (;;) {
+        const char* const quote = NextQuote(at, end);
         if (copiedFrom) {
-            return std::string_view(scratch_).substr(*copiedFrom);
+            scratch.append(at, quote);
         }
-        return text_.substr(start, std::min(end, at_) - start);
-    }
-
-    std::string_view PlainField() {
-        const size_t start = at_;
-        while (!AtEnd() && Current() != ',' && !IsBlank(Current())) {
-            at_ += CharLength();
+        at = quote;
+        if (AtEnd(at, end)) {
+            break; // never closed: the field runs to the end of the text
         }
-        return text_.substr(start, at_ - start);
+        if (at + 1 == end || at[1] != '"') {
+            ++at; // closing quote
+            if (!copiedFrom) {
+                return std::string_view(start, static_cast<size_t>(quote - start));
+            }
+            break;
+        }
+        if (!copiedFrom) {
+            copiedFrom = scratch.size();
+            scratch.append(start, at);
+        }
+        scratch.push_back('"');
+        at += 2;
     }
-
-    std::string_view text_;
-    std::string& scratch_;
-    size_t at_ = 0;
-};
+    if (copiedFrom) {
+        return std::string_view(scratch).substr(*copiedFrom);
+    }
+    return std::string_view(start, static_cast<size_t>(at - start));
+}
 
 } // namespace
 
 size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string_view* fields,
                         size_t maxFields) {
-    return FieldScanner(line, scratch).Split(fields, maxFields);
+    scratch.clear();
+    scratch.reserve(line.size()); // views into it stay valid: it never grows past this
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    size_t count = 0;
+    const auto add = [&](std::string_view field) {
+        if (count < maxFields) {
+            fields[count] = field;
+        }
+        ++count;
+    };
+    at = SkipBlanks(at, end);
+    while (!AtEnd(at, end)) {
+        if (*at == '"') {
+            add(QuotedField(at, end, scratch));
+        } else {
+            const char* const start = at;
+            at = PlainFieldEnd(at, end);
+            add(std::string_view(start, static_cast<size_t>(at - start)));
+        }
+        if (at != end && *at == ',' && at + 1 != end && !IsBlank(at[1]) && at[1] != '\0') {
+            ++at; // the usual case, a comma right after the field and a field right after it
+            continue;
+        }
+        at = SkipBlanks(at, end);
+        if (!AtEnd(at, end) && *at == ',') {
+            if (AtEnd(++at, end)) {
+                add({}); // a trailing comma adds one empty field
+            }
+            at = SkipBlanks(at, end);
+        }
+    }
+    return count;
 }
 
 std::vector<std::string> DecodeFieldList(std::string_view line) {

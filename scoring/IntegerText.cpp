@@ -70,6 +70,9 @@ std::optional<int32_t> ReadDecimal(std::string_view digits, bool negative) {
 } // namespace
 
 std::optional<int32_t> TryReadInteger(std::string_view text) {
+    if (const auto digits = TryReadShortDigits(text)) {
+        return digits;
+    }
     size_t at = 0;
     while (at < text.size() && text[at] == ' ') {
         ++at;

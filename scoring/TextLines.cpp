@@ -1,5 +1,8 @@
 #include "TextLines.h"
 
+#include "ByteSearch.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,44 +18,71 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
 }
 
 void ForEachTextLine(std::string_view text, const std::function<bool(std::string_view)>& eachLine) {
-    text = text.substr(0, text.find('\0'));
-    size_t start = 0;
-    size_t at = 0;
-    while (at < text.size()) {
-        const char c = text[at];
-        if (c != '\r' && c != '\n') {
-            ++at;
-            continue;
-        }
-        if (!eachLine(text.substr(start, at - start))) {
-            return;
-        }
-        at += (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n') ? 2 : 1;
-        start = at;
+    TextLineCursor lines(text);
+    std::string_view line;
+    while (lines.Next(line) && eachLine(line)) {
     }
-    if (start < text.size()) {
-        eachLine(text.substr(start));
+}
+
+TextLineCursor::TextLineCursor(std::string_view text) : text_(text) {}
+
+namespace {
+
+// The bytes that may end a line: CR, LF and NUL (which ends the whole text).
+bool EndsLine(char c) {
+    return c == '\r' || c == '\n' || c == '\0';
+}
+
+} // namespace
+
+bool TextLineCursor::Next(std::string_view& line) {
+    if (at_ >= text_.size()) {
+        return false;
     }
+    const char* const begin = text_.data();
+    const char* const stop = ByteSearch::FindFirst<false>(
+        begin + at_, begin + text_.size(),
+        [](uint64_t word) { return ByteSearch::MarkBelow(word, '\r' + 1); }, EndsLine);
+    const auto end = static_cast<size_t>(stop - begin);
+    if (end < text_.size() && text_[end] == '\0') {
+        text_ = text_.substr(0, end); // nothing after a NUL byte is read
+        if (at_ == end) {
+            return false;
+        }
+    }
+    line = text_.substr(at_, end - at_);
+    const bool crLf = end + 1 < text_.size() && text_[end] == '\r' && text_[end + 1] == '\n';
+    at_ = end + (crLf ? 2 : 1);
+    return true;
 }
 
 namespace {
 
-// Reads from `fd` until its end, or until more than MaxReadableFileSize bytes came.
-std::optional<std::string> ReadToEnd(int fd) {
-    std::string content;
-    char buffer[65536];
+// Reads from `fd` until its end, or until more than MaxReadableFileSize bytes came. The text is
+// read in place into room for `expectedSize` bytes and one more, so a file that keeps its size
+// costs no growing copy; one that grew meanwhile is still read whole.
+std::optional<std::string> ReadToEnd(int fd, size_t expectedSize) {
+    std::string content(std::min(expectedSize, MaxReadableFileSize) + 1, '\0');
+    size_t used = 0;
     for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (used == content.size()) {
+            if (used > MaxReadableFileSize) {
+                return std::nullopt;
+            }
+            content.resize(std::min(2 * used, MaxReadableFileSize + 1));
+        }
+        const ssize_t got = read(fd, content.data() + used, content.size() - used);
         if (got == 0) {
+            content.resize(used);
             return content;
         }
         if (got < 0 && errno == EINTR) {
             continue;
         }
-        if (got < 0 || content.size() + static_cast<size_t>(got) > MaxReadableFileSize) {
+        if (got < 0) {
             return std::nullopt;
         }
-        content.append(buffer, static_cast<size_t>(got));
+        used += static_cast<size_t>(got);
     }
 }
 
@@ -68,7 +98,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     std::optional<std::string> content;
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
         static_cast<unsigned long long>(info.st_size) <= MaxReadableFileSize) {
-        content = ReadToEnd(fd);
+        content = ReadToEnd(fd, static_cast<size_t>(info.st_size));
     }
     close(fd);
     return content;

@@ -15,6 +15,20 @@ std::vector<std::string> SplitTextLines(std::string_view text);
 // into `text`, until it returns false.
 void ForEachTextLine(std::string_view text, const std::function<bool(std::string_view)>& eachLine);
 
+// Cuts `text` into lines as SplitTextLines does, one line per call, as views into the text (which
+// must outlive the cursor).
+class TextLineCursor {
+public:
+    explicit TextLineCursor(std::string_view text);
+
+    // Puts the next line into `line`; false, leaving `line` alone, when no line is left.
+    bool Next(std::string_view& line);
+
+private:
+    std::string_view text_; // up to the first NUL byte, once the cursor has come to it
+    size_t at_ = 0;
+};
+
 // The largest file read whole: far beyond any real data file, table, settings or help file.
 inline constexpr size_t MaxReadableFileSize = size_t{256} << 20; // 256 MiB
 

@@ -122,6 +122,8 @@ TEST(WorkingFile, SavingWithoutANameWritesMirdatmpAndKeepsThatName) {
     ASSERT_EQ(chdir(folder.Folder().c_str()), 0);
     ScoreSheet sheet = SheetWith(2, 0);
     sheet.Scorer = Sjis("山田");
+    sheet.TargetGroup = Sjis("第一中学 3年");
+    sheet.TestDate = {2003, 2, 14};
     SaveWorkingFile(sheet);
     ASSERT_EQ(chdir(previous), 0);
     EXPECT_EQ(sheet.CurrentFileName, "Mirdatmp.csv");
@@ -129,6 +131,8 @@ TEST(WorkingFile, SavingWithoutANameWritesMirdatmpAndKeepsThatName) {
     ASSERT_TRUE(reading.Content);
     EXPECT_EQ(reading.Content->ExamineeLines, sheet.ExamineeLines);
     EXPECT_EQ(reading.Content->Scorer, sheet.Scorer);
+    EXPECT_EQ(reading.Content->TargetGroup, sheet.TargetGroup);
+    EXPECT_EQ(reading.Content->TestDate, sheet.TestDate);
 }
 
 // A failed save keeps the change in memory, so that the next save writes it.

@@ -122,6 +122,31 @@ TEST(Conversion, ApparatusTest2UsesItsOwnTrials) {
     EXPECT_EQ(sheet.ConvScore[14], 1000 + 700 + 100);
 }
 
+// Scoring from raw scores read once gives what the sheet's own steps give, also for entries out
+// of range, negative, not numbers, hexadecimal, and sums of trials beyond 32 bits.
+TEST(Conversion, RawScoresGiveTheSheetsConvertedAndAptitudeScores) {
+    const std::vector<std::array<const char*, 3>> entries = {
+        {"0", "12", "x"},         {"50", "50", "44"},      {"50", "50", "45"},
+        {"-1", " 7", "$1F"},      {"2147483647", "1", ""}, {"-2147483648", "-1", "0x10"},
+        {"999999999", "55", "7 "}};
+    for (size_t variant = 0; variant < entries.size(); ++variant) {
+        ScoreSheet sheet = NumberedSheet();
+        std::array<std::string_view, RawEntryCount> texts;
+        for (size_t k = 0; k < RawEntryCount; ++k) {
+            sheet.RawEntry[k] = entries[(variant + k) % entries.size()][k % 3];
+            texts[k] = sheet.RawEntry[k];
+        }
+        ConvertAllTests(sheet);
+        ComputeAptitudes(sheet);
+        RawScores raw{};
+        ReadRawScores(texts.data(), raw);
+        ConvertedScores converted{};
+        ConvertRawScores(sheet.Table, raw, converted);
+        EXPECT_EQ(converted, sheet.ConvScore) << variant;
+        EXPECT_EQ(AptitudeScores(converted), sheet.AptScore) << variant;
+    }
+}
+
 struct LevelCase {
     int32_t score;
     int32_t level;

@@ -47,7 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A lead byte never takes a separator, a quote or a blank as its second byte.
         SplitCase{"\x81,b", {"\x81", "b"}}, SplitCase{"\"\x81\",b", {"\x81", "b"}},
         SplitCase{"\"\x81\"\"\",b", {"\x81\"", "b"}}, SplitCase{"\xE0 b", {"\xE0", "b"}},
-        SplitCase{"\x81\x40,b", {"\x81\x40", "b"}}));
+        SplitCase{"\x81\x40,b", {"\x81\x40", "b"}},
+        // Long fields, scanned a word at a time, with separators at every place in a word.
+        SplitCase{Sjis("0123456789,山田　太郎さん\t\tabcdefghijk ,,x\"12345678\""),
+                  {"0123456789", Sjis("山田　太郎さん"), "abcdefghijk", "", "x\"12345678\""}},
+        SplitCase{"\"abcdefghij\"\"klmnopqrst\"\"\",\"uvwxyz0123456789",
+                  {"abcdefghij\"klmnopqrst\"", "uvwxyz0123456789"}},
+        SplitCase{std::string("abcdefghijkl,mnopqrstu\0vw,xyz", 29), {"abcdefghijkl", "mnopqrstu"}},
+        SplitCase{std::string("\"abcdefghijklmno\0pq\",r", 22), {"abcdefghijklmno"}},
+        SplitCase{std::string("abcdefghijklmno,\0", 17), {"abcdefghijklmno", ""}}));
 
 TEST(FieldSplitRule, NestedMemoDecodesInTwoSteps) {
     // A memo of two lines, the second with a blank, held in one field of an examinee line.

@@ -33,8 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
         IntegerCase{"0x10", 16}, IntegerCase{"0XfF", 255}, IntegerCase{"-$10", 16},
         IntegerCase{"$FFFFFFFF", -1}, IntegerCase{"$80000000", INT32_MIN},
         IntegerCase{"$100000000", std::nullopt}, IntegerCase{"$", std::nullopt},
-        IntegerCase{"0x", std::nullopt}, IntegerCase{"$G", std::nullopt},
-        IntegerCase{"  -0x1", 1}));
+        IntegerCase{"0x", std::nullopt}, IntegerCase{"$G", std::nullopt}, IntegerCase{"  -0x1", 1},
+        // Plain digits near the length where the short way hands over to the general rule.
+        IntegerCase{"999999999", 999999999}, IntegerCase{"1234567890", 1234567890},
+        IntegerCase{"0000000000012", 12}, IntegerCase{"12a", std::nullopt},
+        IntegerCase{"1 2", std::nullopt}));
 
 TEST(IntegerTextStrict, ThrowsWithTheTextInTheMessage) {
     EXPECT_EQ(ReadIntegerStrict("-12"), -12);

@@ -35,7 +35,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LinesCase{"a\r", {"a"}}, LinesCase{"a\n\n", {"a", ""}}, LinesCase{"a", {"a"}},
                       LinesCase{"", {}}, LinesCase{"\r\n", {""}}, LinesCase{" a \t\r\n", {" a \t"}},
                       LinesCase{std::string("a\nb\0c\nd", 7), {"a", "b"}},
-                      LinesCase{std::string("\0a", 2), {}}));
+                      LinesCase{std::string("\0a", 2), {}},
+                      // Long lines, searched a word at a time: bytes below CR that end nothing,
+                      // a CR LF across two words, a NUL far into a line.
+                      LinesCase{"\t\x01\x0B\x0C\x08\x09\x07\x05"
+                                "abc\x0B\r\n0123456\r\n89",
+                                {"\t\x01\x0B\x0C\x08\x09\x07\x05"
+                                 "abc\x0B",
+                                 "0123456", "89"}},
+                      LinesCase{std::string("0123456789abc\0def\nghi", 21), {"0123456789abc"}},
+                      LinesCase{std::string("abcdefgh\r\n\0ijklmnop", 19), {"abcdefgh"}}));
 
 TEST(WholeFile, ReadsBytesUnchangedAndRefusesWhatCannotBeRead) {
     const std::string path = TempPath("whole_file.bin");
@@ -45,6 +54,10 @@ TEST(WholeFile, ReadsBytesUnchangedAndRefusesWhatCannotBeRead) {
     std::remove(path.c_str());
     EXPECT_EQ(ReadWholeFile(path), std::nullopt);
     EXPECT_EQ(ReadWholeFile(::testing::TempDir()), std::nullopt);
+    // A file that tells no size (as those of /proc) is still read whole.
+    const auto status = ReadWholeFile("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("Umask:"), std::string::npos);
 }
 
 TEST(WholeFile, RefusesAtOnceWhatIsNotARegularFileOfSensibleSize) {
