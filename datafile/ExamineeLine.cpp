@@ -95,17 +95,9 @@ int TableItemOfFields(const ExamineeFieldViews& fields) {
 }
 
 void ScoreExamineeFields(ScoreSheet& sheet, const ExamineeFieldViews& fields) {
-    const std::string_view* entries = &fields[FirstRawField];
-    for (const Test& test : TestTable) {
-        int64_t raw = 0;
-        for (int k = 0; k < test.RawEntries; ++k) {
-            raw += ReadRawScore(entries[test.FirstRawEntry + k]);
-        }
-        for (int s = test.FirstSection; s < test.FirstSection + test.Sections; ++s) {
-            sheet.ConvScore[static_cast<size_t>(s)] =
-                ConvertSection(sheet.Table, s, raw).value_or(0);
-        }
-    }
+    RawScores raw;
+    ReadRawScores(&fields[FirstRawField], raw);
+    ConvertRawScores(sheet.Table, raw, sheet.ConvScore);
     ComputeAptitudes(sheet);
 }
 
