@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <ostream>
+
 namespace {
 
 using Answer = Prompts::Answer;
@@ -83,6 +85,13 @@ struct ChangesCase {
     Way Taken;
     Answer Given;
 };
+
+// Names the case in the test's output, e.g. "OpenFile, Cancel".
+void PrintTo(const ChangesCase& c, std::ostream* out) {
+    static const char* const Ways[] = {"RecordButton", "OpenFile", "NewFile", "Close"};
+    static const char* const Answers[] = {"Yes", "No", "Cancel"};
+    *out << Ways[static_cast<int>(c.Taken)] << ", " << Answers[static_cast<int>(c.Given)];
+}
 
 class ChangesQuestion : public ChangesTest, public ::testing::WithParamInterface<ChangesCase> {};
 
