@@ -4,6 +4,7 @@
 
 #include "CoreTexts.h"
 #include "FixedFormat.h"
+#include "GraphContext.h"
 #include "GraphTexts.h"
 #include "GraphUnits.h"
 #include "UGraphBase.h"
@@ -55,12 +56,7 @@ int32_t Part(int32_t size, int64_t numerator, int64_t denominator) {
 }
 
 GraphContext Box(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    GraphContext context;
-    context.Left = left;
-    context.Top = top;
-    context.Right = right;
-    context.Bottom = bottom;
-    return context;
+    return MakeGraphContext(left, top, right, bottom, 0.0f, 0.0f);
 }
 
 // The texts of one table row, by column.

@@ -3,6 +3,7 @@
 // x0 = 277 and end at 625, the result letters start at xH = 6 + 45 + R(185.6) = 237; row A
 // starts at y(A) = 51 + 22A, its texts at ty(0) = 58, ty(1) = 80, ty(2) = 102; the legend
 // stands at y(40) = 931.
+#include "GraphContext.h"
 #include "TestSupport.h"
 
 #include "UGraphBase.h"
@@ -12,12 +13,7 @@
 namespace {
 
 GraphContext ScreenContext() {
-    GraphContext context;
-    context.Left = 6;
-    context.Top = 6;
-    context.Right = 632;
-    context.Bottom = 934;
-    return context;
+    return MakeGraphContext(6, 6, 632, 934, 0.0f, 0.0f);
 }
 
 // Group 1 is L (V missed even by the adjusted score), group 2 has no criteria (H), group 3

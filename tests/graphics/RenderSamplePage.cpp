@@ -4,6 +4,7 @@
 //   render_sample_page --screen PREFIX         the two on-screen images, PREFIX-profile.png
 //                                              (600 x 400) and PREFIX-groups.png (640 x 950)
 #include "Computation.h"
+#include "GraphContext.h"
 #include "QtCanvas.h"
 #include "QtTestSupport.h"
 #include "ReportPage.h"
@@ -38,14 +39,7 @@ bool Render(const QString& path, int width, int height,
 }
 
 GraphContext ScreenContext(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    GraphContext context;
-    context.Left = left;
-    context.Top = top;
-    context.Right = right;
-    context.Bottom = bottom;
-    context.PixelsPerMm = 96 / 25.4f;
-    context.Scale = 1.0f;
-    return context;
+    return MakeGraphContext(left, top, right, bottom, 96 / 25.4f, 1.0f);
 }
 
 bool RenderScreenImages(const QString& prefix) {
