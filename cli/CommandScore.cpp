@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -20,35 +19,11 @@ namespace {
 // The text held before it goes out to stdout in one block.
 constexpr size_t OutputBlock = size_t{64} << 10;
 
-// The group judge of each sheet's table, looked up again only after a table file was read.
-class SheetJudges {
-public:
-    const GroupJudge& For(const ScoreSheet& sheet, size_t tableReads) {
-        if (tableReads != tableReads_) {
-            bySheet_.clear();
-            tableReads_ = tableReads;
-        }
-        for (const auto& [known, judge] : bySheet_) {
-            if (known == &sheet) {
-                return *judge;
-            }
-        }
-        const GroupJudge& judge = judges_.For(sheet.Table.Jobs);
-        bySheet_.emplace_back(&sheet, &judge);
-        return judge;
-    }
-
-private:
-    GroupJudges judges_;
-    size_t tableReads_ = 0;
-    std::vector<std::pair<const ScoreSheet*, const GroupJudge*>> bySheet_;
-};
-
 // What writing one examinee needs besides the sheet, kept from one examinee to the next so that
 // none costs an allocation.
 struct ExamineeScratch {
     std::string Fields; // the fields of a line whose doubled quotes were undone
-    SheetJudges Judges;
+    GroupJudges Judges;
 };
 
 void WriteGroups(JsonWriter& json, const GroupJudge& judge, const ScoreSheet& sheet) {
@@ -96,7 +71,7 @@ void WriteScoreJson(const ExamineeFileText& file, const std::optional<std::strin
     const auto writeEach = [&](std::string_view line) {
         const ExamineeFieldViews fields = SplitExamineeLineViews(line, scratch.Fields);
         const ScoreSheet& sheet = scorer.Score(fields);
-        const GroupJudge& judge = scratch.Judges.For(sheet, scorer.TableReads());
+        const GroupJudge& judge = scratch.Judges.For(sheet.Table.Jobs);
         WriteExaminee(json, ++record, fields, sheet, judge);
         if (json.Size() >= OutputBlock) {
             json.FlushTo(stdout);

@@ -54,7 +54,6 @@ public:
     }
 
     const ConversionTable& Table() const { return sheet_->Table; }
-    size_t Reads() const { return reads_; }
 
 private:
     static constexpr int Untouched = -1;    // the table as construction left it
@@ -76,7 +75,6 @@ private:
             }
         }
         const int over = current_;
-        ++reads_; // from here the working sheet's table changes
         if (sheet_ != working_.get()) {
             working_->Table = sheet_->Table; // a kept table is never loaded over
             sheet_ = working_.get();
@@ -118,7 +116,6 @@ private:
     ScoreSheet* sheet_;                   // working_ or one of kept_
     int loadedItem_ = NoTableItem;
     int current_ = Untouched;
-    size_t reads_ = 0; // the table files read after construction
     std::vector<std::unique_ptr<ScoreSheet>> kept_;
     std::vector<KnownLoad> loads_;
 };
@@ -137,10 +134,6 @@ ExamineeScorer::~ExamineeScorer() = default;
 
 const ConversionTable& ExamineeScorer::Table() const {
     return choice_ ? choice_->Table() : sheet_->Table;
-}
-
-size_t ExamineeScorer::TableReads() const {
-    return choice_ ? choice_->Reads() : 0;
 }
 
 ScoreSheet& ExamineeScorer::SheetFor(int tableItem) {

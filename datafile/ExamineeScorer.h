@@ -35,11 +35,6 @@ public:
     // no table was given and MirdaA.dat is missing).
     const ConversionTable& Table() const;
 
-    // How many table files were read while scoring: the table of a sheet that Score returned
-    // stays as it is as long as this count does (a switch between tables already read changes
-    // no table).
-    size_t TableReads() const;
-
 private:
     // The sheet whose table serves an examinee of 換算表 item `tableItem`.
     ScoreSheet& SheetFor(int tableItem);
