@@ -30,6 +30,10 @@ struct ChartGrid : SheetGrid {
     }
 };
 
+ChartGrid ChartGridOf(const GraphContext& context) {
+    return ChartGrid{MakeSheetGrid(context, 18, 22, 3)};
+}
+
 // Text extents of the current font: d(n) is the width of n zeros, Th the height of "0".
 struct DigitMetrics {
     int32_t Th = 0;
@@ -134,8 +138,12 @@ void DrawScoreLine(Canvas& canvas, const ChartGrid& g, const GraphContext& conte
     canvas.Polyline(points);
 }
 
+int32_t CharacterHeight(const ChartGrid& g) {
+    return R(2.5 * g.Unit);
+}
+
 void DrawChartGround(Canvas& canvas, const ChartGrid& g) {
-    const int32_t characterHeight = R(2.5 * g.Unit);
+    const int32_t characterHeight = CharacterHeight(g);
     canvas.SetFontName(Texts().Gothic);
     canvas.SetFontHeight(-characterHeight);
     const DigitMetrics metrics = MeasureDigits(canvas);
@@ -149,7 +157,7 @@ void DrawChartGround(Canvas& canvas, const ChartGrid& g) {
 } // namespace
 
 void DrawAptitudeProfile(Canvas& canvas, GraphContext context, GraphParts parts) {
-    const ChartGrid g{MakeSheetGrid(context, 18, 22, 3)};
+    const ChartGrid g = ChartGridOf(context);
     if (parts != GraphParts::Marks) {
         DrawChartGround(canvas, g);
     }
@@ -162,7 +170,11 @@ void DrawAptitudeProfile(Canvas& canvas, GraphContext context, GraphParts parts)
     canvas.SetPenWidth(1);
 }
 
+int32_t ProfileTextHeight(GraphContext context) {
+    return CharacterHeight(ChartGridOf(context));
+}
+
 CanvasPoint ProfilePoint(GraphContext context, int aptitude, int32_t score) {
-    const ChartGrid g{MakeSheetGrid(context, 18, 22, 3)};
+    const ChartGrid g = ChartGridOf(context);
     return {g.ColumnX(aptitude), g.PlotY(score)};
 }

@@ -30,6 +30,9 @@ void DrawAptitudeProfile(Canvas& canvas, GraphContext context, GraphParts parts 
 // `aptitude` (0 to 8).
 CanvasPoint ProfilePoint(GraphContext context, int aptitude, int32_t score);
 
+// The pixel height of the chart's texts for the context; it never shrinks as the chart grows.
+int32_t ProfileTextHeight(GraphContext context);
+
 // The title and the examinee number and name boxes (CP932 texts) above the group table of the
 // same context. Leaves the pen black, solid, 1 pixel.
 void DrawGroupSheetHeader(Canvas& canvas, GraphContext context, const std::string& examineeNumber,
