@@ -8,6 +8,8 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
+import zlib
 
 BUILD = os.path.abspath(sys.argv[1])
 QUICK = "--quick" in sys.argv[2:]
@@ -53,6 +55,32 @@ def startup_ms():
             output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
             into.append(float(output.split()[-1]))
     return statistics.median(window), statistics.median(bare)
+
+
+def deflate_ms(pdf):
+    """CPU milliseconds zlib takes to compress again, as Qt's PDF engine did (level 6), every
+    compressed stream of `pdf`: the part of writing it that no drawing code can save."""
+    with open(pdf, "rb") as file:
+        document = file.read()
+    streams, at = [], 0
+    while (start := document.find(b"stream\n", at)) >= 0:
+        end = document.find(b"endstream", start)
+        packed = document[start + len(b"stream\n"):end].rstrip(b"\r\n")
+        try:
+            streams.append((packed, zlib.decompress(packed)))
+        except zlib.error:
+            pass  # not compressed
+        at = end + len(b"endstream")
+
+    def once():
+        began = time.process_time()
+        for packed, plain in streams:
+            deflater = zlib.compressobj(6)
+            if deflater.compress(plain) + deflater.flush() != packed:
+                sys.exit("a stream of the report is not zlib level 6: the anchor would be wrong")
+        return (time.process_time() - began) * 1000.0
+
+    return statistics.median(once() for _ in range(SLOW_RUNS))
 
 
 ROWS = []
@@ -103,7 +131,10 @@ def main():
         pdf = os.path.join(work, "report.pdf")
         report_ms, _ = median_run([cli, "report", pages, pdf], SLOW_RUNS)
         rate = 1000 / (report_ms / 1000)
-        row("report, 1,000 pages", "%.0f pages/CPU s" % rate, "-", "-", ">= 200", rate >= 200)
+        zlib_ms = deflate_ms(pdf)
+        row("report, 1,000 pages", "%.0f pages/CPU s" % rate,
+            "%.0f pages/CPU s (its deflate alone)" % (1000 / (zlib_ms / 1000)),
+            "%.1fx" % (report_ms / zlib_ms), ">= 200", rate >= 200)
 
         core = benchmark_cpu_ms("bench_core", "BM_CommitWrite100k|BM_WriteBytesOnce100k")
         commit_ms, bytes_ms = core["BM_CommitWrite100k"], core["BM_WriteBytesOnce100k"]
