@@ -77,8 +77,8 @@ TEST_F(JapanesePathTest, SettingsKeepTheJapaneseFolder) {
 
     OpenAtStart(path);
     EXPECT_EQ(window_->Sheet().DataFolder, WorkPath(""));
-    ASSERT_EQ(prompts_->OpenFolders.size(), 1);
-    EXPECT_EQ(prompts_->OpenFolders[0], Q(WorkPath("")));
+    ASSERT_EQ(prompts_->FileChoices.size(), 1);
+    EXPECT_EQ(prompts_->FileChoices[0].Folder, Q(WorkPath("")));
 }
 
 // The progress window and the print job are titled with the working file's name.

@@ -37,7 +37,6 @@ Prompts::Answer ScriptedPrompts::AskYesNoCancel(QWidget*, const QString& caption
 }
 
 QString ScriptedPrompts::ChooseOpenFile(QWidget*, const FileChoice& choice) {
-    OpenFolders.push_back(choice.Folder);
     FileChoices.push_back(choice);
     return Next(OpenFileAnswers, "open-file choice", QString());
 }

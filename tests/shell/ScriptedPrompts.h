@@ -22,7 +22,6 @@ public:
     QStringList Errors;          // texts of the error reports, in order
     QStringList CaptionedErrors; // "caption|text" of each error box with a caption of its own
     QStringList Questions;       // "caption|text" of each Yes/No question
-    QStringList OpenFolders;     // the first folder of each open-file choice
     std::deque<bool> YesNoAnswers;
     QStringList ThreeWayQuestions; // "caption|text" of each Yes/No/Cancel question
     std::deque<Answer> ThreeWayAnswers;
