@@ -54,8 +54,8 @@ QRect DrawnProfileInk(const GraphContext& context) {
 
 namespace {
 
-// The search for the tallest whole chart: `low` is a bottom whose chart fits (or the lowest one
-// tried, when nothing fits) and `high` a bottom whose chart does not.
+// The search for the tallest whole chart between two bottoms: low_, whose chart fits (or the
+// lowest there is, when nothing fits), and high_, whose chart does not.
 class ProfileFitSearch {
 public:
     ProfileFitSearch(const GraphContext& wanted, int pictureWidth)
