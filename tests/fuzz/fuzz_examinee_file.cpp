@@ -1,5 +1,7 @@
 // The examinee file: any bytes are read or rejected; every line of a file read is split into
 // its record, scored, exported, and committed again to a line that reads as the same record.
+// The numbers read straight from a line's fields (the export, the score command) are those the
+// screen's typed-text path gives.
 #include "AptitudeExport.h"
 #include "ExamineeFile.h"
 #include "ExamineeLine.h"
@@ -8,6 +10,7 @@
 #include "TableLoader.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -18,6 +21,15 @@ ScoreSheet& Sheet() {
         return made;
     }();
     return *sheet;
+}
+
+// The export line of the record as the screen would score it.
+std::string ScreenExportLine(const ExamineeRecord& record, const ScoreSheet& scored) {
+    std::string line = ExportColumn(record.Number) + "," + ExportColumn(record.Name);
+    for (const int32_t score : scored.AptScore) {
+        line += "," + std::to_string(score);
+    }
+    return line;
 }
 
 } // namespace
@@ -33,6 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& line : reading.Content->ExamineeLines) {
         const ExamineeRecord record = ReadExamineeLine(line);
         ScoreExamineeRecord(sheet, record);
+        static ScoreSheet straight = sheet; // the same table
+        std::string scratch;
+        ScoreExamineeFields(straight, SplitExamineeLineViews(line, scratch));
+        Require(straight.ConvScore == sheet.ConvScore && straight.AptScore == sheet.AptScore &&
+                    straight.AdjScore == sheet.AdjScore,
+                "fields scored otherwise than the record");
+        Require(BuildExportLines({line}, sheet.Table).back() == ScreenExportLine(record, sheet),
+                "export line otherwise than the screen's scores");
         const ExamineeFields fields = FieldsFromRecord(record);
         const std::string committed = BuildExamineeLine(record);
         Require(FieldsFromRecord(ReadExamineeLine(committed)) == fields,
