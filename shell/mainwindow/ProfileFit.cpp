@@ -69,13 +69,14 @@ public:
     // grow about as their height), and steps from the guess by one text height at a time.
     void NarrowByTextHeight(const QRect& wantedInk) {
         const int32_t reach = context_.Left - wantedInk.left();
-        if (wantedInk.right() >= pictureWidth_ || reach <= 0 || context_.Left <= 0) {
-            return;
+        if (high_ - low_ <= 1 || wantedInk.right() >= pictureWidth_ || reach <= 0 ||
+            context_.Left <= 0) {
+            return; // nothing to narrow, or no guess to make
         }
         const int32_t wantedHeight = TextHeightAt(high_);
-        int32_t guess =
-            static_cast<int32_t>(static_cast<int64_t>(context_.Left) * wantedHeight / reach);
-        guess = std::clamp(guess, TextHeightAt(low_), wantedHeight);
+        auto guess = static_cast<int32_t>(
+            std::clamp<int64_t>(static_cast<int64_t>(context_.Left) * wantedHeight / reach,
+                                TextHeightAt(low_), wantedHeight));
         constexpr int MostSteps = 3;
         if (TryTextHeight(guess)) {
             for (int step = 0; step < MostSteps && TryTextHeight(++guess); ++step) {
