@@ -36,38 +36,33 @@ ExamineeFileReading ParseExamineeFile(std::string_view text, const std::string& 
 namespace {
 
 // The four header lines and the fixed column titles.
-std::vector<std::string> HeaderLines(const CalendarDate& testDate, const std::string& targetGroup,
-                                     const std::string& scorer) {
+std::vector<std::string> HeaderLines(const ExamineeFileHeader& header) {
     return {std::string(ExamineeFileVersionName) + "=1",
-            DataFileTexts::TestDateName() + "=" + FormatFileDate(testDate),
-            DataFileTexts::TargetGroupName() + "=" + targetGroup,
-            DataFileTexts::ScorerName() + "=" + scorer, DataFileTexts::ColumnTitleLine()};
+            DataFileTexts::TestDateName() + "=" + FormatFileDate(header.TestDate),
+            DataFileTexts::TargetGroupName() + "=" + header.TargetGroup,
+            DataFileTexts::ScorerName() + "=" + header.Scorer, DataFileTexts::ColumnTitleLine()};
 }
 
-std::string WriteExamineeLines(const std::string& path, const std::vector<std::string>& header,
-                               const std::vector<std::string>& examineeLines) {
-    const std::string target = path.empty() ? DefaultExamineeFileName : path;
-    WriteLinesAtomically(target, {&header, &examineeLines}); // the lines are not copied
-    return target;
+ExamineeFileHeader HeaderOf(const ExamineeFileContent& content) {
+    return {content.TestDate, content.TargetGroup, content.Scorer};
 }
 
 } // namespace
 
 std::vector<std::string> ExamineeFileLines(const ExamineeFileContent& content) {
-    std::vector<std::string> lines =
-        HeaderLines(content.TestDate, content.TargetGroup, content.Scorer);
+    std::vector<std::string> lines = HeaderLines(HeaderOf(content));
     lines.insert(lines.end(), content.ExamineeLines.begin(), content.ExamineeLines.end());
     return lines;
 }
 
 std::string WriteExamineeFile(const std::string& path, const ExamineeFileContent& content) {
-    return WriteExamineeLines(path,
-                              HeaderLines(content.TestDate, content.TargetGroup, content.Scorer),
-                              content.ExamineeLines);
+    return WriteExamineeFile(path, HeaderOf(content), content.ExamineeLines);
 }
 
 std::string WriteExamineeFile(const std::string& path, const ExamineeFileHeader& header,
                               const std::vector<std::string>& examineeLines) {
-    return WriteExamineeLines(path, HeaderLines(header.TestDate, header.TargetGroup, header.Scorer),
-                              examineeLines);
+    const std::string target = path.empty() ? DefaultExamineeFileName : path;
+    const std::vector<std::string> headerLines = HeaderLines(header);
+    WriteLinesAtomically(target, {&headerLines, &examineeLines}); // the lines are not copied
+    return target;
 }
