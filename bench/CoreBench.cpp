@@ -1,11 +1,11 @@
 // The core's steps on made-up examinees: table loading, the line split, scoring, the export's
 // lines, and the commit's file write against writing the same bytes once.
-#include "AptitudeExport.h"
-#include "CoreTexts.h"
-#include "ExamineeFile.h"
-#include "ExamineeLine.h"
-#include "TableLoader.h"
-#include "WorkingFile.h"
+#include "datafile/WorkingFile.h"
+#include "datafile/class/AptitudeExport.h"
+#include "datafile/format/ExamineeFile.h"
+#include "datafile/format/ExamineeLine.h"
+#include "scoring/TableLoader.h"
+#include "text/CoreTexts.h"
 
 #include <benchmark/benchmark.h>
 

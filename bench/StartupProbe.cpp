@@ -4,8 +4,8 @@
 // program starts it (ProgramWindows), with a settings file of its own in a new folder.
 #include "QuietPrompts.h"
 
-#include "app/ProgramWindows.h"
-#include "mainwindow/UMain.h"
+#include "shell/app/ProgramWindows.h"
+#include "shell/mainwindow/UMain.h"
 
 #include <QApplication>
 #include <QMainWindow>

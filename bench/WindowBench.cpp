@@ -3,14 +3,14 @@
 // with QPainter. And one report page into a PDF.
 #include "QuietPrompts.h"
 
-#include "CoreTexts.h"
-#include "ExamineeLine.h"
-#include "FontFaces.h"
-#include "ProgramFolder.h"
-#include "ReportPdf.h"
-#include "TableLoader.h"
-#include "controls/EditEx.h"
-#include "mainwindow/UMain.h"
+#include "datafile/format/ExamineeLine.h"
+#include "graphics/FontFaces.h"
+#include "graphics/ReportPdf.h"
+#include "scoring/TableLoader.h"
+#include "shell/controls/EditEx.h"
+#include "shell/mainwindow/UMain.h"
+#include "text/CoreTexts.h"
+#include "text/ProgramFolder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "CliCommands.h"
+#include "cli/CliCommands.h"
 
 // Each command is defined in its own Command<Name>.cpp.
 const CliCommand& CliTableCommand();

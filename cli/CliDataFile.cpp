@@ -1,7 +1,7 @@
-#include "CliDataFile.h"
+#include "cli/CliDataFile.h"
 
-#include "CliArguments.h"
-#include "Cp932.h"
+#include "cli/CliArguments.h"
+#include "text/Cp932.h"
 
 #include <cstdio>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExamineeFile.h"
-#include "ExamineeFileText.h"
+#include "datafile/format/ExamineeFile.h"
+#include "datafile/format/ExamineeFileText.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "CliHeadless.h"
+#include "cli/CliHeadless.h"
 
-#include "HeadlessApplication.h"
+#include "graphics/HeadlessApplication.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,12 +1,12 @@
 // mirda-cli check-table FILE: loads one conversion table file and reports, one line each, what
 // would make it score wrongly: raw scores it does not list, criteria the group sheet cannot
 // show, groups without a name, and converted scores that fall while the raw score rises.
-#include "CliArguments.h"
-#include "CliCommand.h"
-#include "ConversionTable.h"
-#include "Sections.h"
-#include "TableChoice.h"
-#include "TableLoader.h"
+#include "cli/CliArguments.h"
+#include "cli/CliCommand.h"
+#include "datafile/tables/TableChoice.h"
+#include "scoring/ConversionTable.h"
+#include "scoring/Sections.h"
+#include "scoring/TableLoader.h"
 
 #include <algorithm>
 #include <array>

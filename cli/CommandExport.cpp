@@ -1,10 +1,10 @@
 // mirda-cli export DATA.csv OUT.csv [--table FILE] [--force]: the aptitude-score export of a
 // data file, byte for byte as the window writes it with that table loaded.
-#include "AptitudeExport.h"
-#include "CliCommand.h"
-#include "CliDataFile.h"
-#include "TableChoice.h"
-#include "TableLoader.h"
+#include "cli/CliCommand.h"
+#include "cli/CliDataFile.h"
+#include "datafile/class/AptitudeExport.h"
+#include "datafile/tables/TableChoice.h"
+#include "scoring/TableLoader.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,14 +1,14 @@
 // mirda-cli import IN.csv OUT.csv [--date YYYY/MM/DD] [--group TEXT] [--scorer TEXT] [--force]:
 // a data file saved back by a spreadsheet, or a class roster, written as a proper data file.
-#include "CliArguments.h"
-#include "CliCommand.h"
-#include "CliDataFile.h"
-#include "Cp932.h"
-#include "DateText.h"
-#include "ExamineeFile.h"
-#include "ImportTexts.h"
-#include "SpreadsheetImport.h"
-#include "TextLines.h"
+#include "cli/CliArguments.h"
+#include "cli/CliCommand.h"
+#include "cli/CliDataFile.h"
+#include "datafile/format/ExamineeFile.h"
+#include "datafile/import/ImportTexts.h"
+#include "datafile/import/SpreadsheetImport.h"
+#include "text/Cp932.h"
+#include "text/DateText.h"
+#include "text/TextLines.h"
 
 #include <algorithm>
 #include <cstdio>

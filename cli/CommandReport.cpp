@@ -1,16 +1,16 @@
 // mirda-cli report DATA.csv OUT.pdf [--table FILE] [--record N]: the report page of every
 // examinee (or of record N, 1-based), scored as `mirda-cli score` scores them, one landscape A4
 // page each, in one PDF written atomically.
-#include "AtomicFile.h"
-#include "CliArguments.h"
-#include "CliCommand.h"
-#include "CliDataFile.h"
-#include "CliHeadless.h"
-#include "DataFileTexts.h"
-#include "ExamineeScorer.h"
-#include "IntegerText.h"
-#include "MirdaError.h"
-#include "ReportPdf.h"
+#include "cli/CliArguments.h"
+#include "cli/CliCommand.h"
+#include "cli/CliDataFile.h"
+#include "cli/CliHeadless.h"
+#include "datafile/class/ExamineeScorer.h"
+#include "datafile/io/AtomicFile.h"
+#include "datafile/io/IoTexts.h"
+#include "graphics/ReportPdf.h"
+#include "text/IntegerText.h"
+#include "text/MirdaError.h"
 
 #include <QBuffer>
 
@@ -68,14 +68,14 @@ QByteArray RenderReports(const ExamineeFileContent& content, const ReportOptions
             continue;
         }
         if (!pdf.AddPage(sheet, examinee.Number, examinee.Name)) {
-            throw MirdaError(DataFileTexts::StreamWriteError());
+            throw MirdaError(IoTexts::StreamWriteError());
         }
         if (last - first > 1) {
             std::fprintf(stderr, "%zu / %zu\n", k - first + 1, last - first);
         }
     }
     if (!pdf.Finish()) {
-        throw MirdaError(DataFileTexts::StreamWriteError());
+        throw MirdaError(IoTexts::StreamWriteError());
     }
     return buffer.data();
 }

@@ -1,13 +1,13 @@
 // mirda-cli score DATA.csv [--table FILE]: every examinee of a data file with its converted,
 // aptitude and adjusted scores, levels, total and group judgements, as JSON.
-#include "CliCommand.h"
-#include "CliDataFile.h"
-#include "Computation.h"
-#include "DateText.h"
-#include "ExamineeLine.h"
-#include "ExamineeScorer.h"
-#include "GroupMatching.h"
-#include "JsonWriter.h"
+#include "cli/CliCommand.h"
+#include "cli/CliDataFile.h"
+#include "cli/JsonWriter.h"
+#include "datafile/class/ExamineeScorer.h"
+#include "datafile/format/ExamineeLine.h"
+#include "scoring/Computation.h"
+#include "scoring/GroupMatching.h"
+#include "text/DateText.h"
 
 #include <algorithm>
 #include <array>

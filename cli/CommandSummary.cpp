@@ -1,17 +1,17 @@
 // mirda-cli summary DATA.csv [--table FILE] [--pdf OUT.pdf] [--csv OUT.csv]: the class summary
 // of a data file as JSON, and on request as a CP932 CSV file and as the summary page in a PDF.
-#include "AtomicFile.h"
-#include "ClassSummaryFile.h"
-#include "CliCommand.h"
-#include "CliDataFile.h"
-#include "CliHeadless.h"
-#include "Cp932.h"
-#include "DataFileTexts.h"
-#include "DateText.h"
-#include "JsonWriter.h"
-#include "MirdaError.h"
-#include "ReportPdf.h"
-#include "SummaryPage.h"
+#include "cli/CliCommand.h"
+#include "cli/CliDataFile.h"
+#include "cli/CliHeadless.h"
+#include "cli/JsonWriter.h"
+#include "datafile/class/ClassSummaryFile.h"
+#include "datafile/io/AtomicFile.h"
+#include "datafile/io/IoTexts.h"
+#include "graphics/ReportPdf.h"
+#include "graphics/SummaryPage.h"
+#include "text/Cp932.h"
+#include "text/DateText.h"
+#include "text/MirdaError.h"
 
 #include <QBuffer>
 
@@ -117,7 +117,7 @@ QByteArray RenderSummaryPdf(const ClassSummary& summary, const ExamineeFileConte
             ComposeSummaryPage(canvas, width, height, summary, heading);
         });
     if (!drawn || !pdf.Finish()) {
-        throw MirdaError(DataFileTexts::StreamWriteError());
+        throw MirdaError(IoTexts::StreamWriteError());
     }
     return buffer.data();
 }

@@ -1,11 +1,11 @@
 // mirda-cli table FILE...: loads the files in turn into one conversion table, as the program
 // does, and prints the table reached as JSON.
-#include "CliArguments.h"
-#include "CliCommand.h"
-#include "Cp932.h"
-#include "JsonWriter.h"
-#include "MirdaError.h"
-#include "TableLoader.h"
+#include "cli/CliArguments.h"
+#include "cli/CliCommand.h"
+#include "cli/JsonWriter.h"
+#include "scoring/TableLoader.h"
+#include "text/Cp932.h"
+#include "text/MirdaError.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "JsonWriter.h"
+#include "cli/JsonWriter.h"
 
-#include "Cp932.h"
-#include "Utf8.h"
+#include "text/Cp932.h"
+#include "text/Utf8.h"
 
 #include <algorithm>
 #include <array>

@@ -1,11 +1,11 @@
 // mirda-cli: the command-line companion of the scoring program. It shares the scoring,
 // data-file and drawing layers with the window and opens no window itself.
-#include "CliArguments.h"
-#include "CliCommand.h"
-#include "CliCommands.h"
-#include "Cp932.h"
-#include "FileWriteError.h"
-#include "MirdaError.h"
+#include "cli/CliArguments.h"
+#include "cli/CliCommand.h"
+#include "cli/CliCommands.h"
+#include "datafile/io/FileWriteError.h"
+#include "text/Cp932.h"
+#include "text/MirdaError.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "WorkingFile.h"
+#include "datafile/WorkingFile.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExamineeFile.h"
-#include "ScoreSheet.h"
+#include "datafile/format/ExamineeFile.h"
+#include "scoring/ScoreSheet.h"
 
 #include <cstdint>
 #include <string>

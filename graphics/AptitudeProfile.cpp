@@ -1,10 +1,10 @@
 // The aptitude profile chart: score axis 45 (Bottom) to 155 (Top), nine aptitude columns.
-#include "UGraphBase.h"
+#include "graphics/UGraphBase.h"
 
-#include "FixedFormat.h"
-#include "GraphTexts.h"
-#include "GraphUnits.h"
-#include "SheetGrid.h"
+#include "graphics/FixedFormat.h"
+#include "graphics/GraphTexts.h"
+#include "graphics/GraphUnits.h"
+#include "graphics/SheetGrid.h"
 
 #include <algorithm>
 #include <array>

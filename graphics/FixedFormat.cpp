@@ -1,4 +1,4 @@
-#include "FixedFormat.h"
+#include "graphics/FixedFormat.h"
 
 std::string PadLeft(const std::string& text, int width) {
     if (width <= 0 || text.size() >= static_cast<size_t>(width)) {

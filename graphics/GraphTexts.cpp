@@ -1,6 +1,6 @@
-#include "GraphTexts.h"
+#include "graphics/GraphTexts.h"
 
-#include "CoreTexts.h"
+#include "text/CoreTexts.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The occupational group table: 40 group rows under a heading band, the area column at the
 // left, nine criterion columns whose cells are one em of the table font wide.
-#include "UGraphBase.h"
+#include "graphics/UGraphBase.h"
 
-#include "FixedFormat.h"
-#include "GraphTexts.h"
-#include "GraphUnits.h"
-#include "GroupMatching.h"
+#include "graphics/FixedFormat.h"
+#include "graphics/GraphTexts.h"
+#include "graphics/GraphUnits.h"
+#include "scoring/GroupMatching.h"
 
 #include <algorithm>
 #include <array>

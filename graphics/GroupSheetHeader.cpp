@@ -1,9 +1,9 @@
 // The header of the occupational group sheet: title and the examinee number and name boxes,
 // above the group table's rectangle.
-#include "UGraphBase.h"
+#include "graphics/UGraphBase.h"
 
-#include "GraphTexts.h"
-#include "GraphUnits.h"
+#include "graphics/GraphTexts.h"
+#include "graphics/GraphUnits.h"
 
 void DrawGroupSheetHeader(Canvas& canvas, GraphContext context, const std::string& examineeNumber,
                           const std::string& examineeName) {

@@ -1,6 +1,6 @@
-#include "HeadlessApplication.h"
+#include "graphics/HeadlessApplication.h"
 
-#include "FontFaces.h"
+#include "graphics/FontFaces.h"
 
 #include <QGuiApplication>
 

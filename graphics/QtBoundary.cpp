@@ -1,6 +1,6 @@
-#include "QtBoundary.h"
+#include "graphics/QtBoundary.h"
 
-#include "Cp932.h"
+#include "text/Cp932.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "QtCanvas.h"
+#include "graphics/QtCanvas.h"
 
-#include "QtBoundary.h"
+#include "graphics/QtBoundary.h"
 
 #include <QColor>
 #include <QGlyphRun>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Canvas.h"
-#include "QtCanvasFont.h"
+#include "graphics/Canvas.h"
+#include "graphics/QtCanvasFont.h"
 
 #include <QPoint>
 #include <QRect>

@@ -1,7 +1,7 @@
-#include "QtCanvasFont.h"
+#include "graphics/QtCanvasFont.h"
 
-#include "FontFaces.h"
-#include "QtBoundary.h"
+#include "graphics/FontFaces.h"
+#include "graphics/QtBoundary.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>

@@ -1,7 +1,7 @@
-#include "ReportPage.h"
+#include "graphics/ReportPage.h"
 
-#include "Computation.h"
-#include "UGraphBase.h"
+#include "graphics/UGraphBase.h"
+#include "scoring/Computation.h"
 
 namespace {
 

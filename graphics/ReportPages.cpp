@@ -1,7 +1,7 @@
-#include "ReportPages.h"
+#include "graphics/ReportPages.h"
 
-#include "QtCanvas.h"
-#include "ReportPage.h"
+#include "graphics/QtCanvas.h"
+#include "graphics/ReportPage.h"
 
 #include <QPagedPaintDevice>
 

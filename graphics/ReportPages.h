@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScoreSheet.h"
+#include "scoring/ScoreSheet.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "ReportPdf.h"
+#include "graphics/ReportPdf.h"
 
-#include "GraphContext.h"
+#include "graphics/GraphContext.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReportPages.h"
-#include "ScoreSheet.h"
+#include "graphics/ReportPages.h"
+#include "scoring/ScoreSheet.h"
 
 #include <QPdfWriter>
 

@@ -1,11 +1,11 @@
 // The result record sheet: a grid of 11 columns by 21 rows over the context's rectangle.
-#include "UGraphBase.h"
+#include "graphics/UGraphBase.h"
 
-#include "Computation.h"
-#include "FixedFormat.h"
-#include "GraphTexts.h"
-#include "GraphUnits.h"
-#include "SheetGrid.h"
+#include "graphics/FixedFormat.h"
+#include "graphics/GraphTexts.h"
+#include "graphics/GraphUnits.h"
+#include "graphics/SheetGrid.h"
+#include "scoring/Computation.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "ScreenPictures.h"
+#include "graphics/ScreenPictures.h"
 
-#include "QtCanvas.h"
-#include "ScoreSheet.h"
+#include "graphics/QtCanvas.h"
+#include "scoring/ScoreSheet.h"
 
 #include <QPainter>
 

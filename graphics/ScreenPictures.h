@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GraphContext.h"
-#include "UGraphBase.h"
+#include "graphics/GraphContext.h"
+#include "graphics/UGraphBase.h"
 
 #include <QImage>
 

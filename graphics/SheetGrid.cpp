@@ -1,4 +1,4 @@
-#include "SheetGrid.h"
+#include "graphics/SheetGrid.h"
 
 SheetGrid MakeSheetGrid(const GraphContext& context, double columns, double rows,
                         double unitsPerRow) {

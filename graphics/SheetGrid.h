@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GraphContext.h"
-#include "GraphUnits.h"
+#include "graphics/GraphContext.h"
+#include "graphics/GraphUnits.h"
 
 #include <cstdint>
 

@@ -1,13 +1,13 @@
 // The class summary page: heading, aptitude table and class profile on the left, the group
 // table on the right where the report page has its group sheet.
-#include "SummaryPage.h"
+#include "graphics/SummaryPage.h"
 
-#include "CoreTexts.h"
-#include "FixedFormat.h"
-#include "GraphContext.h"
-#include "GraphTexts.h"
-#include "GraphUnits.h"
-#include "UGraphBase.h"
+#include "graphics/FixedFormat.h"
+#include "graphics/GraphContext.h"
+#include "graphics/GraphTexts.h"
+#include "graphics/GraphUnits.h"
+#include "graphics/UGraphBase.h"
+#include "text/CoreTexts.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Canvas.h"
-#include "ClassSummary.h"
-#include "GraphContext.h"
+#include "graphics/Canvas.h"
+#include "graphics/GraphContext.h"
+#include "scoring/ClassSummary.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Canvas.h"
-#include "GraphContext.h"
-#include "ScoreSheet.h"
+#include "graphics/Canvas.h"
+#include "graphics/GraphContext.h"
+#include "scoring/ScoreSheet.h"
 
 #include <string>
 

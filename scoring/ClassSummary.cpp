@@ -1,6 +1,6 @@
-#include "ClassSummary.h"
+#include "scoring/ClassSummary.h"
 
-#include "CoreTexts.h"
+#include "text/CoreTexts.h"
 
 #include <algorithm>
 #include <cmath>

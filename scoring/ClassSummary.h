@@ -1,7 +1,7 @@
 #pragma once
 
-#include "GroupMatching.h"
-#include "ScoreSheet.h"
+#include "scoring/GroupMatching.h"
+#include "scoring/ScoreSheet.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "Computation.h"
+#include "scoring/Computation.h"
 
-#include "IntegerText.h"
+#include "text/IntegerText.h"
 
 #include <algorithm>
 #include <limits>

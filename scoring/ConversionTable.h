@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Sections.h"
+#include "scoring/Sections.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "GroupMatching.h"
+#include "scoring/GroupMatching.h"
 
-#include "CoreTexts.h"
+#include "text/CoreTexts.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "ScoreSheet.h"
+#include "scoring/ScoreSheet.h"
 
-#include "CoreTexts.h"
+#include "text/CoreTexts.h"
 
 #include <algorithm>
 

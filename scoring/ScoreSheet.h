@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CalendarDate.h"
-#include "ConversionTable.h"
-#include "Sections.h"
+#include "scoring/ConversionTable.h"
+#include "scoring/Sections.h"
+#include "text/CalendarDate.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "Sections.h"
+#include "scoring/Sections.h"
 
 #include <cstddef>
 

@@ -1,11 +1,11 @@
-#include "TableLoader.h"
+#include "scoring/TableLoader.h"
 
-#include "CoreTexts.h"
-#include "Cp932.h"
-#include "FieldList.h"
-#include "IntegerText.h"
-#include "MirdaError.h"
-#include "TextLines.h"
+#include "text/CoreTexts.h"
+#include "text/Cp932.h"
+#include "text/FieldList.h"
+#include "text/IntegerText.h"
+#include "text/MirdaError.h"
+#include "text/TextLines.h"
 
 #include <vector>
 

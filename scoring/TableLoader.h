@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ConversionTable.h"
+#include "scoring/ConversionTable.h"
 
 #include <string>
 #include <string_view>

@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ clang make pkg-config
+    cmake g++ clang make pkg-config python3
     libgtest-dev
     qt6-base-dev qt6-translations-l10n
     fonts-ipafont-gothic fonts-ipafont-mincho

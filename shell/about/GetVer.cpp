@@ -1,7 +1,7 @@
-#include "GetVer.h"
+#include "shell/about/GetVer.h"
 
-#include "Cp932.h"
-#include "VersionInfo.h"
+#include "shell/about/VersionInfo.h"
+#include "text/Cp932.h"
 
 #include <cstdio>
 

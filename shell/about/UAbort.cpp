@@ -1,8 +1,8 @@
-#include "UAbort.h"
+#include "shell/about/UAbort.h"
 
-#include "QtBoundary.h"
-#include "app/AppTexts.h"
-#include "app/ProgramIcon.h"
+#include "graphics/QtBoundary.h"
+#include "shell/services/AppTexts.h"
+#include "shell/services/ProgramIcon.h"
 
 #include <QFrame>
 #include <QGuiApplication>

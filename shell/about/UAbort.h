@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GetVer.h"
+#include "shell/about/GetVer.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 // The program's own version block, read back at run time by the about box (TGetVer).
 // The version numbers come from the build (the project's version).
-#include "VersionBlockLayout.h"
+#include "shell/about/VersionBlockLayout.h"
 
 #if !defined(MIRDA_VERSION_MAJOR) || !defined(MIRDA_VERSION_MINOR) ||                              \
     !defined(MIRDA_VERSION_RELEASE) || !defined(MIRDA_VERSION_BUILD)

@@ -1,6 +1,6 @@
-#include "VersionInfo.h"
+#include "shell/about/VersionInfo.h"
 
-#include "VersionBlockLayout.h"
+#include "shell/about/VersionBlockLayout.h"
 
 #include <algorithm>
 #include <cctype>

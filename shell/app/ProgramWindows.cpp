@@ -1,10 +1,10 @@
-#include "ProgramWindows.h"
+#include "shell/app/ProgramWindows.h"
 
-#include "FontFaces.h"
-#include "ProgramIcon.h"
-#include "about/UAbort.h"
-#include "mainwindow/UMain.h"
-#include "printing/UPreview.h"
+#include "graphics/FontFaces.h"
+#include "shell/about/UAbort.h"
+#include "shell/mainwindow/UMain.h"
+#include "shell/printing/UPreview.h"
+#include "shell/services/ProgramIcon.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Prompts.h"
+#include "shell/services/Prompts.h"
 
 #include <QTranslator>
 

@@ -1,4 +1,4 @@
-#include "TerminationSignal.h"
+#include "shell/app/TerminationSignal.h"
 
 #include <QPointer>
 #include <QSocketNotifier>

@@ -1,8 +1,8 @@
-#include "AppTexts.h"
-#include "ProgramWindows.h"
-#include "QtPrompts.h"
-#include "TerminationSignal.h"
-#include "mainwindow/UMain.h"
+#include "shell/app/ProgramWindows.h"
+#include "shell/app/TerminationSignal.h"
+#include "shell/mainwindow/UMain.h"
+#include "shell/services/AppTexts.h"
+#include "shell/services/QtPrompts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

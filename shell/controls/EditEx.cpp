@@ -1,6 +1,6 @@
-#include "EditEx.h"
+#include "shell/controls/EditEx.h"
 
-#include "SingleLineFilter.h"
+#include "shell/controls/SingleLineFilter.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>

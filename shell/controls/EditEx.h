@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Alignment.h"
+#include "shell/controls/Alignment.h"
 
 #include <QLineEdit>
 

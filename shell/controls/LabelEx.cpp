@@ -1,6 +1,6 @@
-#include "LabelEx.h"
+#include "shell/controls/LabelEx.h"
 
-#include "PixelLines.h"
+#include "shell/controls/PixelLines.h"
 
 #include <QPainter>
 

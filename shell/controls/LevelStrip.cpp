@@ -1,7 +1,7 @@
-#include "LevelStrip.h"
+#include "shell/controls/LevelStrip.h"
 
-#include "QtBoundary.h"
-#include "ScoreSheet.h"
+#include "graphics/QtBoundary.h"
+#include "scoring/ScoreSheet.h"
 
 #include <QImage>
 #include <QPainter>

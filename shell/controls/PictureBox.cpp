@@ -1,4 +1,4 @@
-#include "PictureBox.h"
+#include "shell/controls/PictureBox.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "PixelLines.h"
+#include "shell/controls/PixelLines.h"
 
-#include "QtCanvas.h"
+#include "graphics/QtCanvas.h"
 
 #include <QPainter>
 

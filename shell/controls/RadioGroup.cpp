@@ -1,4 +1,4 @@
-#include "RadioGroup.h"
+#include "shell/controls/RadioGroup.h"
 
 #include <QRadioButton>
 

@@ -1,4 +1,4 @@
-#include "ShapeLine.h"
+#include "shell/controls/ShapeLine.h"
 
 #include <QPainter>
 

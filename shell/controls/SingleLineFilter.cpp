@@ -1,4 +1,4 @@
-#include "SingleLineFilter.h"
+#include "shell/controls/SingleLineFilter.h"
 
 #include <QLineEdit>
 

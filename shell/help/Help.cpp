@@ -1,10 +1,10 @@
-#include "Help.h"
+#include "shell/help/Help.h"
 
-#include "DataFolders.h"
-#include "HelpWindow.h"
-#include "QtBoundary.h"
-#include "app/AppTexts.h"
-#include "app/ErrorReport.h"
+#include "datafile/settings/DataFolders.h"
+#include "graphics/QtBoundary.h"
+#include "shell/help/HelpWindow.h"
+#include "shell/services/AppTexts.h"
+#include "shell/services/ErrorReport.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

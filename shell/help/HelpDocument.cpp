@@ -1,4 +1,4 @@
-#include "HelpDocument.h"
+#include "shell/help/HelpDocument.h"
 
 #include <QRegularExpression>
 #include <QTextDocumentFragment>

@@ -1,7 +1,7 @@
-#include "HelpWindow.h"
+#include "shell/help/HelpWindow.h"
 
-#include "QtBoundary.h"
-#include "TextLines.h"
+#include "graphics/QtBoundary.h"
+#include "text/TextLines.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

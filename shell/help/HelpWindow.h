@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HelpDocument.h"
+#include "shell/help/HelpDocument.h"
 
 #include <QWidget>
 

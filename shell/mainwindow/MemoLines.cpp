@@ -1,6 +1,6 @@
-#include "MemoLines.h"
+#include "shell/mainwindow/MemoLines.h"
 
-#include "controls/SingleLineFilter.h"
+#include "shell/controls/SingleLineFilter.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

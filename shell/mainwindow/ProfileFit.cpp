@@ -1,7 +1,7 @@
-#include "ProfileFit.h"
+#include "shell/mainwindow/ProfileFit.h"
 
-#include "QtCanvas.h"
-#include "UGraphBase.h"
+#include "graphics/QtCanvas.h"
+#include "graphics/UGraphBase.h"
 
 #include <QPainter>
 #include <QPicture>

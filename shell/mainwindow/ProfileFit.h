@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GraphContext.h"
+#include "graphics/GraphContext.h"
 
 #include <QRect>
 

@@ -1,14 +1,14 @@
-#include "UMain.h"
+#include "shell/mainwindow/UMain.h"
 
-#include "TableChoice.h"
-#include "app/AppTexts.h"
-#include "app/ErrorReport.h"
-#include "controls/EditEx.h"
-#include "controls/PictureBox.h"
-#include "controls/PixelLines.h"
-#include "controls/RadioGroup.h"
-#include "help/Help.h"
-#include "newfile/UNewFile.h"
+#include "datafile/tables/TableChoice.h"
+#include "shell/controls/EditEx.h"
+#include "shell/controls/PictureBox.h"
+#include "shell/controls/PixelLines.h"
+#include "shell/controls/RadioGroup.h"
+#include "shell/help/Help.h"
+#include "shell/newfile/UNewFile.h"
+#include "shell/services/AppTexts.h"
+#include "shell/services/ErrorReport.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "ScoreSheet.h"
-#include "TableChoice.h"
-#include "WorkingFile.h"
-#include "app/Prompts.h"
+#include "datafile/WorkingFile.h"
+#include "datafile/tables/TableChoice.h"
+#include "scoring/ScoreSheet.h"
+#include "shell/services/Prompts.h"
 
-#include "GraphContext.h"
-#include "ReportPages.h"
-#include "ScreenPictures.h"
+#include "graphics/GraphContext.h"
+#include "graphics/ReportPages.h"
+#include "graphics/ScreenPictures.h"
 
 #include <QMainWindow>
 #include <QPrinter>

@@ -1,10 +1,10 @@
 // Changes on screen that 入力終了 has not committed: what the screen held when the examinee was
 // shown, the mark that tells of changes since, and the question asked before they would be lost.
-#include "UMain.h"
+#include "shell/mainwindow/UMain.h"
 
-#include "app/FileTexts.h"
-#include "controls/EditEx.h"
-#include "controls/RadioGroup.h"
+#include "shell/controls/EditEx.h"
+#include "shell/controls/RadioGroup.h"
+#include "shell/services/FileTexts.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

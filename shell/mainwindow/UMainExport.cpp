@@ -1,10 +1,10 @@
 // ｴｷｽﾎﾟｰﾄ...: the aptitude scores of every examinee of the working file, through the table now
 // loaded, into a file the user chooses.
-#include "UMain.h"
+#include "shell/mainwindow/UMain.h"
 
-#include "AptitudeExport.h"
-#include "QtBoundary.h"
-#include "app/FileTexts.h"
+#include "datafile/class/AptitudeExport.h"
+#include "graphics/QtBoundary.h"
+#include "shell/services/FileTexts.h"
 
 #include <QFileInfo>
 

@@ -1,16 +1,16 @@
 // The working file: the start-up choice through the new/open dialog, the file commands, reading
 // and writing the whole file through the data-file codecs, the caption, and closing.
-#include "UMain.h"
+#include "shell/mainwindow/UMain.h"
 
-#include "ExamineeFile.h"
-#include "QtBoundary.h"
-#include "SettingsFile.h"
-#include "WorkingFile.h"
-#include "app/AppTexts.h"
-#include "app/ErrorReport.h"
-#include "app/FileTexts.h"
-#include "help/Help.h"
-#include "newfile/UNewFile.h"
+#include "datafile/WorkingFile.h"
+#include "datafile/format/ExamineeFile.h"
+#include "datafile/settings/SettingsFile.h"
+#include "graphics/QtBoundary.h"
+#include "shell/help/Help.h"
+#include "shell/newfile/UNewFile.h"
+#include "shell/services/AppTexts.h"
+#include "shell/services/ErrorReport.h"
+#include "shell/services/FileTexts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The help commands and the about box of the main window.
-#include "UMain.h"
+#include "shell/mainwindow/UMain.h"
 
-#include "about/UAbort.h"
-#include "help/Help.h"
+#include "shell/about/UAbort.h"
+#include "shell/help/Help.h"
 
 #include <QAction>
 

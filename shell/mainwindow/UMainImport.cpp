@@ -1,14 +1,14 @@
 // 取り込み(&I)...: a CSV that a spreadsheet wrote, either a data file saved back or a class
 // roster, is written as a proper data file and opened as the working file.
-#include "UMain.h"
+#include "shell/mainwindow/UMain.h"
 
-#include "CoreTexts.h"
-#include "ImportTexts.h"
-#include "MirdaError.h"
-#include "QtBoundary.h"
-#include "SpreadsheetImport.h"
-#include "TextLines.h"
-#include "app/FileTexts.h"
+#include "datafile/import/ImportTexts.h"
+#include "datafile/import/SpreadsheetImport.h"
+#include "graphics/QtBoundary.h"
+#include "shell/services/FileTexts.h"
+#include "text/CoreTexts.h"
+#include "text/MirdaError.h"
+#include "text/TextLines.h"
 
 #include <QDate>
 #include <QFileInfo>

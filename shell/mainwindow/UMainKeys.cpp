@@ -1,6 +1,6 @@
 // Keys of the main window: the record buttons, 入力終了, print and help reached from the
 // keyboard, each shown in its button's tooltip or beside its menu item.
-#include "UMain.h"
+#include "shell/mainwindow/UMain.h"
 
 #include <QAction>
 #include <QKeyEvent>

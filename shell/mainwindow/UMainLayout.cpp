@@ -1,13 +1,13 @@
 // The controls of the main window, where they stand, the menu and the tab order. Positions are
 // pixels of the window as designed (96 pixels per inch, 12-pixel window font).
-#include "UMain.h"
+#include "shell/mainwindow/UMain.h"
 
-#include "controls/EditEx.h"
-#include "controls/LabelEx.h"
-#include "controls/PictureBox.h"
-#include "controls/RadioGroup.h"
-#include "controls/ShapeLine.h"
-#include "controls/SingleLineFilter.h"
+#include "shell/controls/EditEx.h"
+#include "shell/controls/LabelEx.h"
+#include "shell/controls/PictureBox.h"
+#include "shell/controls/RadioGroup.h"
+#include "shell/controls/ShapeLine.h"
+#include "shell/controls/SingleLineFilter.h"
 
 #include <QAction>
 #include <QFrame>

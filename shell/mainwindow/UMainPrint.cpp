@@ -1,16 +1,16 @@
 // Printing: the report page of the examinee on screen on the printer and in the preview, the
 // printer setup, and the report pages of every examinee of the working file in one job.
-#include "UMain.h"
+#include "shell/mainwindow/UMain.h"
 
-#include "ExamineeFile.h"
-#include "QtBoundary.h"
-#include "ReportPage.h"
-#include "ReportPages.h"
-#include "app/AppTexts.h"
-#include "app/ErrorReport.h"
-#include "printing/ClassReports.h"
-#include "printing/PrintOutputFile.h"
-#include "printing/UPreview.h"
+#include "datafile/format/ExamineeFile.h"
+#include "graphics/QtBoundary.h"
+#include "graphics/ReportPage.h"
+#include "graphics/ReportPages.h"
+#include "shell/printing/ClassReports.h"
+#include "shell/printing/PrintOutputFile.h"
+#include "shell/printing/UPreview.h"
+#include "shell/services/AppTexts.h"
+#include "shell/services/ErrorReport.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,16 +1,16 @@
 // The examinee on screen: showing a line of the working file, the position, clearing for a new
 // examinee, committing (入力終了), the navigation buttons and "Delete".
-#include "UMain.h"
+#include "shell/mainwindow/UMain.h"
 
-#include "Computation.h"
-#include "ExamineeLine.h"
-#include "MemoLines.h"
-#include "QtBoundary.h"
-#include "WorkingFile.h"
-#include "app/FileTexts.h"
-#include "controls/EditEx.h"
-#include "controls/LabelEx.h"
-#include "controls/RadioGroup.h"
+#include "datafile/WorkingFile.h"
+#include "datafile/format/ExamineeLine.h"
+#include "graphics/QtBoundary.h"
+#include "scoring/Computation.h"
+#include "shell/controls/EditEx.h"
+#include "shell/controls/LabelEx.h"
+#include "shell/controls/RadioGroup.h"
+#include "shell/mainwindow/MemoLines.h"
+#include "shell/services/FileTexts.h"
 
 #include <QPlainTextEdit>
 #include <QSignalBlocker>

@@ -1,19 +1,19 @@
 // Live scoring: the exit handlers of the raw-score fields, the choice of the conversion table,
 // and the refresh of every result shown. The arithmetic is the scoring core's.
-#include "UMain.h"
+#include "shell/mainwindow/UMain.h"
 
-#include "Computation.h"
-#include "ProfileFit.h"
-#include "QtBoundary.h"
-#include "ScreenPictures.h"
-#include "TableChoice.h"
-#include "TableLoader.h"
-#include "UGraphBase.h"
-#include "controls/EditEx.h"
-#include "controls/LabelEx.h"
-#include "controls/LevelStrip.h"
-#include "controls/PictureBox.h"
-#include "controls/RadioGroup.h"
+#include "datafile/tables/TableChoice.h"
+#include "graphics/QtBoundary.h"
+#include "graphics/ScreenPictures.h"
+#include "graphics/UGraphBase.h"
+#include "scoring/Computation.h"
+#include "scoring/TableLoader.h"
+#include "shell/controls/EditEx.h"
+#include "shell/controls/LabelEx.h"
+#include "shell/controls/LevelStrip.h"
+#include "shell/controls/PictureBox.h"
+#include "shell/controls/RadioGroup.h"
+#include "shell/mainwindow/ProfileFit.h"
 
 #include <QSignalBlocker>
 

@@ -1,9 +1,9 @@
 // The settings file: the window's placement and state and the folder of the working file, read
 // at the first showing and written at closing. Left, Top, Width and Height are the edges of
 // the window's frame, both when they are written and when they are applied.
-#include "UMain.h"
+#include "shell/mainwindow/UMain.h"
 
-#include "SettingsFile.h"
+#include "datafile/settings/SettingsFile.h"
 
 #include <QScreen>
 #include <QWindow>

@@ -1,16 +1,16 @@
 // 集計...: the class summary of the working file, as committed, in a preview window that can
 // print the page and save the figures as CSV. The examinee on screen and the file stay as they
 // are.
-#include "UMain.h"
+#include "shell/mainwindow/UMain.h"
 
-#include "AtomicFile.h"
-#include "ClassSummaryFile.h"
-#include "DateText.h"
-#include "QtBoundary.h"
-#include "SummaryPage.h"
-#include "app/AppTexts.h"
-#include "app/FileTexts.h"
-#include "printing/USummary.h"
+#include "datafile/class/ClassSummaryFile.h"
+#include "datafile/io/AtomicFile.h"
+#include "graphics/QtBoundary.h"
+#include "graphics/SummaryPage.h"
+#include "shell/printing/USummary.h"
+#include "shell/services/AppTexts.h"
+#include "shell/services/FileTexts.h"
+#include "text/DateText.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "DatePicker.h"
+#include "shell/newfile/DatePicker.h"
 
 // QDateTimeEdit moves between its sections here; the next control of the dialog is wanted.
 bool DatePicker::focusNextPrevChild(bool next) {

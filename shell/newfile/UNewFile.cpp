@@ -1,8 +1,8 @@
-#include "UNewFile.h"
+#include "shell/newfile/UNewFile.h"
 
-#include "DatePicker.h"
-#include "app/AppTexts.h"
-#include "controls/SingleLineFilter.h"
+#include "shell/controls/SingleLineFilter.h"
+#include "shell/newfile/DatePicker.h"
+#include "shell/services/AppTexts.h"
 
 #include <QDateEdit>
 #include <QFileDialog>

@@ -1,10 +1,10 @@
-#include "ClassReports.h"
+#include "shell/printing/ClassReports.h"
 
-#include "ExamineeScorer.h"
-#include "PrintOutputFile.h"
-#include "ReportPages.h"
-#include "app/AppTexts.h"
-#include "app/ErrorReport.h"
+#include "datafile/class/ExamineeScorer.h"
+#include "graphics/ReportPages.h"
+#include "shell/printing/PrintOutputFile.h"
+#include "shell/services/AppTexts.h"
+#include "shell/services/ErrorReport.h"
 
 #include <QPrinter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DataFolders.h"
+#include "datafile/settings/DataFolders.h"
 
 #include <functional>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "PrintOutputFile.h"
+#include "shell/printing/PrintOutputFile.h"
 
-#include "AtomicFile.h"
-#include "QtBoundary.h"
-#include "app/AppTexts.h"
-#include "app/ErrorReport.h"
+#include "datafile/io/AtomicFile.h"
+#include "graphics/QtBoundary.h"
+#include "shell/services/AppTexts.h"
+#include "shell/services/ErrorReport.h"
 
 #include <QFile>
 #include <QFileInfo>

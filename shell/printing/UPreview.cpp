@@ -1,9 +1,9 @@
-#include "UPreview.h"
+#include "shell/printing/UPreview.h"
 
-#include "GraphContext.h"
-#include "GraphUnits.h"
-#include "QtCanvas.h"
-#include "app/AppTexts.h"
+#include "graphics/GraphContext.h"
+#include "graphics/GraphUnits.h"
+#include "graphics/QtCanvas.h"
+#include "shell/services/AppTexts.h"
 
 #include <QLabel>
 #include <QPainter>

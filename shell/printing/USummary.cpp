@@ -1,4 +1,4 @@
-#include "USummary.h"
+#include "shell/printing/USummary.h"
 
 #include <QPushButton>
 

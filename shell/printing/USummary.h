@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printing/UPreview.h"
+#include "shell/printing/UPreview.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // The conventions of a command-line program: help and version on standard output with exit 0,
 // and the tables the program would load found and named by check-table without a file.
 #include "CliRunner.h"
-#include "CoreTexts.h"
+#include "text/CoreTexts.h"
 
 #include <gtest/gtest.h>
 

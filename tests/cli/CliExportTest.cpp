@@ -1,5 +1,5 @@
 #include "CliRunner.h"
-#include "CoreTexts.h"
+#include "text/CoreTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // mirda-cli import on the files a real spreadsheet program wrote (tests/datafile/取り込み/).
 #include "CliRunner.h"
-#include "CoreTexts.h"
-#include "ExamineeLine.h"
+#include "datafile/format/ExamineeLine.h"
+#include "text/CoreTexts.h"
 
 #include <gtest/gtest.h>
 

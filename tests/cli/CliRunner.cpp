@@ -1,6 +1,6 @@
 #include "CliRunner.h"
 
-#include "CoreTexts.h"
+#include "text/CoreTexts.h"
 
 #include <gtest/gtest.h>
 

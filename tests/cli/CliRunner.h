@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExamineeFile.h"
 #include "ExamineeFixture.h"
 #include "TempFolder.h"
+#include "datafile/format/ExamineeFile.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "CliRunner.h"
-#include "Cp932.h"
-#include "Sections.h"
+#include "scoring/Sections.h"
+#include "text/Cp932.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "JsonWriter.h"
+#include "cli/JsonWriter.h"
 
-#include "Cp932.h"
+#include "text/Cp932.h"
 
 #include <gtest/gtest.h>
 

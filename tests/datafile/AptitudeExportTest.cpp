@@ -1,9 +1,9 @@
-#include "AptitudeExport.h"
-#include "CoreTexts.h"
+#include "datafile/class/AptitudeExport.h"
 #include "ExamineeFixture.h"
-#include "ExamineeLine.h"
-#include "MirdaError.h"
 #include "TempFolder.h"
+#include "datafile/format/ExamineeLine.h"
+#include "text/CoreTexts.h"
+#include "text/MirdaError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "AtomicFile.h"
-#include "CoreTexts.h"
-#include "MirdaError.h"
+#include "datafile/io/AtomicFile.h"
 #include "TempFolder.h"
 #include "Unprivileged.h"
+#include "text/CoreTexts.h"
+#include "text/MirdaError.h"
 
 #include <gtest/gtest.h>
 

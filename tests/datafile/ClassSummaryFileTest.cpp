@@ -1,9 +1,9 @@
-#include "ClassSummaryFile.h"
-#include "CoreTexts.h"
+#include "datafile/class/ClassSummaryFile.h"
 #include "ExamineeFixture.h"
-#include "MirdaError.h"
 #include "SummaryClassFixture.h"
 #include "TempFolder.h"
+#include "text/CoreTexts.h"
+#include "text/MirdaError.h"
 
 #include <gtest/gtest.h>
 

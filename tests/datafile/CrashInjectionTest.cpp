@@ -1,6 +1,6 @@
-#include "AtomicFile.h"
-#include "SaveTemporary.h"
 #include "TempFolder.h"
+#include "datafile/io/AtomicFile.h"
+#include "datafile/io/SaveTemporary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The pieces under the spreadsheet import: splitting a spreadsheet's CSV into rows and telling
 // its encoding.
-#include "CoreTexts.h"
-#include "CsvRows.h"
-#include "SourceEncoding.h"
+#include "datafile/import/CsvRows.h"
+#include "datafile/import/SourceEncoding.h"
+#include "text/CoreTexts.h"
 
 #include <gtest/gtest.h>
 

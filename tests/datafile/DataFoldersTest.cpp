@@ -1,4 +1,4 @@
-#include "DataFolders.h"
+#include "datafile/settings/DataFolders.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "ExamineeFile.h"
-#include "CoreTexts.h"
-#include "FieldList.h"
-#include "MirdaError.h"
+#include "datafile/format/ExamineeFile.h"
 #include "TempFolder.h"
+#include "text/CoreTexts.h"
+#include "text/FieldList.h"
+#include "text/MirdaError.h"
 
 #include <gtest/gtest.h>
 

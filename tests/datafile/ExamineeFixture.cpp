@@ -1,6 +1,6 @@
 #include "ExamineeFixture.h"
 
-#include "ExamineeLine.h"
+#include "datafile/format/ExamineeLine.h"
 
 std::string ExamineeLineOf(const std::string& number, const std::string& name,
                            const char* tableCode, const std::vector<std::string>& raw) {

@@ -1,5 +1,5 @@
-#include "ExamineeLine.h"
-#include "CoreTexts.h"
+#include "datafile/format/ExamineeLine.h"
+#include "text/CoreTexts.h"
 
 #include <gtest/gtest.h>
 

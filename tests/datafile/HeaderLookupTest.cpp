@@ -1,5 +1,5 @@
-#include "HeaderLookup.h"
-#include "CoreTexts.h"
+#include "datafile/format/HeaderLookup.h"
+#include "text/CoreTexts.h"
 
 #include <gtest/gtest.h>
 

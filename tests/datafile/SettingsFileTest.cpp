@@ -1,9 +1,9 @@
-#include "SettingsFile.h"
-#include "CoreTexts.h"
-#include "IniFile.h"
-#include "MirdaError.h"
-#include "ProgramFolder.h"
+#include "datafile/settings/SettingsFile.h"
 #include "TempFolder.h"
+#include "datafile/settings/IniFile.h"
+#include "text/CoreTexts.h"
+#include "text/MirdaError.h"
+#include "text/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 // Importing a spreadsheet's CSV: the data file saved back by a real spreadsheet program (the
 // fixtures under 取り込み/, made once with it), and the rules of a class roster.
-#include "SpreadsheetImport.h"
-#include "CoreTexts.h"
-#include "Cp932.h"
-#include "ExamineeLine.h"
-#include "FieldList.h"
-#include "MirdaError.h"
+#include "datafile/import/SpreadsheetImport.h"
 #include "TempFolder.h"
+#include "datafile/format/ExamineeFile.h"
+#include "datafile/format/ExamineeLine.h"
+#include "text/CoreTexts.h"
+#include "text/Cp932.h"
+#include "text/FieldList.h"
+#include "text/MirdaError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "SummaryClassFixture.h"
 
-#include "CoreTexts.h"
 #include "ExamineeFixture.h"
 #include "TempFolder.h"
+#include "text/CoreTexts.h"
 
 using CoreTexts::Sjis;
 

@@ -1,9 +1,9 @@
-#include "TableChoice.h"
+#include "datafile/tables/TableChoice.h"
 
-#include "ExamineeScorer.h"
-#include "MirdaError.h"
-#include "ProgramFolder.h"
 #include "TempFolder.h"
+#include "datafile/class/ExamineeScorer.h"
+#include "text/MirdaError.h"
+#include "text/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 

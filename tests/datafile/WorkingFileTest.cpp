@@ -1,8 +1,8 @@
-#include "WorkingFile.h"
+#include "datafile/WorkingFile.h"
 
-#include "CoreTexts.h"
-#include "MirdaError.h"
 #include "TempFolder.h"
+#include "text/CoreTexts.h"
+#include "text/MirdaError.h"
 
 #include <gtest/gtest.h>
 

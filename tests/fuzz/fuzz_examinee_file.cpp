@@ -2,12 +2,12 @@
 // its record, scored, exported, and committed again to a line that reads as the same record.
 // The numbers read straight from a line's fields (the export, the score command) are those the
 // screen's typed-text path gives.
-#include "AptitudeExport.h"
-#include "ExamineeFile.h"
-#include "ExamineeLine.h"
 #include "FuzzInput.h"
-#include "MirdaError.h"
-#include "TableLoader.h"
+#include "datafile/class/AptitudeExport.h"
+#include "datafile/format/ExamineeFile.h"
+#include "datafile/format/ExamineeLine.h"
+#include "scoring/TableLoader.h"
+#include "text/MirdaError.h"
 
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
 // The field split and its encoding: any list of texts survives encoding and splitting, any
 // line split and encoded again splits the same, the word-at-a-time scans of lines and fields
 // give what a plain character-by-character scan gives, and the CP932 conversions take any bytes.
-#include "Cp932.h"
-#include "FieldList.h"
-#include "FieldListEncoding.h"
 #include "FuzzInput.h"
-#include "TextLines.h"
+#include "text/Cp932.h"
+#include "text/FieldList.h"
+#include "text/FieldListEncoding.h"
+#include "text/TextLines.h"
 
 namespace {
 

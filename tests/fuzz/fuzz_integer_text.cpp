@@ -1,7 +1,7 @@
 // The integer text rule: the three forms agree, and a value written in decimal reads back.
 #include "FuzzInput.h"
-#include "IntegerText.h"
-#include "MirdaError.h"
+#include "text/IntegerText.h"
+#include "text/MirdaError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(InputText(data, size));

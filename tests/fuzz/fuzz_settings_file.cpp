@@ -1,8 +1,8 @@
 // The settings file: any bytes read with defaults; keys written into any file read back, and
 // the other lines stay.
 #include "FuzzInput.h"
-#include "IniFile.h"
-#include "SettingsFile.h"
+#include "datafile/settings/IniFile.h"
+#include "datafile/settings/SettingsFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = InputText(data, size);

@@ -1,7 +1,7 @@
 // The table loader's text: any bytes load or fail with the loader's error, nothing else.
 #include "FuzzInput.h"
-#include "MirdaError.h"
-#include "TableLoader.h"
+#include "scoring/TableLoader.h"
+#include "text/MirdaError.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 // th = 25. A score s is plotted at 760 - R(660 (s - 45) / 110) = 760 - 6 (s - 45).
 #include "TestSupport.h"
 
-#include "UGraphBase.h"
+#include "graphics/UGraphBase.h"
 
 #include <algorithm>
 

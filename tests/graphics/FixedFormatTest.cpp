@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "FixedFormat.h"
+#include "graphics/FixedFormat.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // x0 = 277 and end at 625, the result letters start at xH = 6 + 45 + R(185.6) = 237; row A
 // starts at y(A) = 51 + 22A, its texts at ty(0) = 58, ty(1) = 80, ty(2) = 102; the legend
 // stands at y(40) = 931.
-#include "GraphContext.h"
 #include "TestSupport.h"
+#include "graphics/GraphContext.h"
 
-#include "UGraphBase.h"
+#include "graphics/UGraphBase.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Header over the rectangle Left = 1000, Top = 240, Bottom = 2640: q = 2400 / 240 = 10.
 #include "TestSupport.h"
 
-#include "UGraphBase.h"
+#include "graphics/UGraphBase.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Rectangles and lines on an image are filled as pixel strips; they must be the pixels that
 // QPainter's own strokes give. The same drawing is recorded into a QPicture (which gets the
 // strokes) and played onto a second image, and the two images are compared pixel by pixel.
-#include "QtCanvas.h"
 #include "QtTestSupport.h"
+#include "graphics/QtCanvas.h"
 
 #include <QImage>
 #include <QPainter>

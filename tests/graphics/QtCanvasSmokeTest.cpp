@@ -2,13 +2,13 @@
 // rely on.
 #include "TestSupport.h"
 
-#include "FontFaces.h"
-#include "QtCanvas.h"
 #include "QtTestSupport.h"
-#include "ReportPage.h"
-#include "ReportPdf.h"
 #include "SampleExaminee.h"
-#include "UGraphBase.h"
+#include "graphics/FontFaces.h"
+#include "graphics/QtCanvas.h"
+#include "graphics/ReportPage.h"
+#include "graphics/ReportPdf.h"
+#include "graphics/UGraphBase.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -2,10 +2,10 @@
 // scripts, widths and spaces must give the PDF and the pixels that QPainter::drawText gives.
 #include "TestSupport.h"
 
-#include "QtBoundary.h"
-#include "QtCanvas.h"
-#include "QtCanvasFont.h"
 #include "QtTestSupport.h"
+#include "graphics/QtBoundary.h"
+#include "graphics/QtCanvas.h"
+#include "graphics/QtCanvasFont.h"
 
 #include <QBuffer>
 #include <QImage>

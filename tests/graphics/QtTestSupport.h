@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HeadlessApplication.h"
+#include "graphics/HeadlessApplication.h"
 
 class QImage;
 class QRect;

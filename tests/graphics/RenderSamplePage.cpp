@@ -3,13 +3,13 @@
 //                                              landscape at 150 dpi)
 //   render_sample_page --screen PREFIX         the two on-screen images, PREFIX-profile.png
 //                                              (600 x 400) and PREFIX-groups.png (640 x 950)
-#include "Computation.h"
-#include "GraphContext.h"
-#include "QtCanvas.h"
 #include "QtTestSupport.h"
-#include "ReportPage.h"
 #include "SampleExaminee.h"
-#include "UGraphBase.h"
+#include "graphics/GraphContext.h"
+#include "graphics/QtCanvas.h"
+#include "graphics/ReportPage.h"
+#include "graphics/UGraphBase.h"
+#include "scoring/Computation.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
-#include "Computation.h"
-#include "ReportPage.h"
-#include "UGraphBase.h"
+#include "graphics/ReportPage.h"
+#include "graphics/UGraphBase.h"
+#include "scoring/Computation.h"
 
 #include <algorithm>
 #include <climits>

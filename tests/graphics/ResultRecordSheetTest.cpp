@@ -2,7 +2,7 @@
 // X(c) = 100 + 100c, Y(r) = 200 + 70r, Y3 = 220, Y4 = 221, Y5 = 200 + R(17.5) = 218.
 #include "TestSupport.h"
 
-#include "UGraphBase.h"
+#include "graphics/UGraphBase.h"
 
 #include <algorithm>
 

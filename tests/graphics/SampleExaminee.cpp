@@ -1,7 +1,7 @@
 #include "SampleExaminee.h"
 
-#include "Computation.h"
-#include "CoreTexts.h"
+#include "scoring/Computation.h"
+#include "text/CoreTexts.h"
 
 #include <array>
 

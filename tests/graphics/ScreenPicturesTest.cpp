@@ -1,10 +1,10 @@
 // The kept pictures of the main window against a whole redraw on white, pixel for pixel.
 #include "TestSupport.h"
 
-#include "QtCanvas.h"
 #include "QtTestSupport.h"
 #include "SampleExaminee.h"
-#include "ScreenPictures.h"
+#include "graphics/QtCanvas.h"
+#include "graphics/ScreenPictures.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "SummaryPage.h"
-#include "UGraphBase.h"
+#include "graphics/SummaryPage.h"
+#include "graphics/UGraphBase.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "RecordingCanvas.h"
 
-#include "CoreTexts.h"
+#include "text/CoreTexts.h"
 
 #include <gtest/gtest.h>
 

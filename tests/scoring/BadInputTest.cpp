@@ -1,10 +1,10 @@
 // Table files that no one wrote on purpose: the loader either loads them or throws MirdaError,
 // and never reads or writes out of bounds (the sanitizer build checks the latter).
-#include "FieldList.h"
-#include "MirdaError.h"
-#include "TableLoader.h"
 #include "TempPath.h"
-#include "TextLines.h"
+#include "scoring/TableLoader.h"
+#include "text/FieldList.h"
+#include "text/MirdaError.h"
+#include "text/TextLines.h"
 
 #include <gtest/gtest.h>
 

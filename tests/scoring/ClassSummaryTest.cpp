@@ -1,5 +1,5 @@
-#include "ClassSummary.h"
-#include "Computation.h"
+#include "scoring/ClassSummary.h"
+#include "scoring/Computation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Computation.h"
+#include "scoring/Computation.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,12 @@ ScoreSheet NumberedSheet() {
         sheet.Table.Cells[cell] = static_cast<int32_t>(1000 + cell);
     }
     return sheet;
+}
+
+// The six level letters are full-width CP932; the upper and the lower Ｃ look alike.
+TEST(LevelLetters, AreFullWidthCp932) {
+    EXPECT_EQ(DefaultLevelLetters()[2], DefaultLevelLetters()[3]);
+    EXPECT_EQ(DefaultLevelLetters()[5], "\x82\x64");
 }
 
 TEST(Conversion, EverySectionReadsItsOwnCellsOnly) {

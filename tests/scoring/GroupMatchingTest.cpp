@@ -1,6 +1,6 @@
-#include "GroupMatching.h"
-#include "Computation.h"
+#include "scoring/GroupMatching.h"
 #include "Sjis.h"
+#include "scoring/Computation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The sample tables shipped in data/ must be usable for trying the program: every raw score
 // listed and rising, an average examinee near 100, and every level reachable.
-#include "Computation.h"
-#include "TableLoader.h"
+#include "scoring/Computation.h"
+#include "scoring/TableLoader.h"
 
 #include <gtest/gtest.h>
 

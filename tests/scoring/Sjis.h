@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Cp932.h"
+#include "text/Cp932.h"
 
 #include <string>
 

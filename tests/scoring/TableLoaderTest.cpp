@@ -1,7 +1,7 @@
-#include "TableLoader.h"
-#include "MirdaError.h"
+#include "scoring/TableLoader.h"
 #include "Sjis.h"
 #include "TempPath.h"
+#include "text/MirdaError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "about/UAbort.h"
+#include "shell/about/UAbort.h"
 
 #include <QLabel>
 #include <QPushButton>

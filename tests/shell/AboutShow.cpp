@@ -1,7 +1,7 @@
 // Shows the about box or the help window for a look at them: about_show about|help1|help10 [ms]
 // The window closes by itself after the given milliseconds (default: stays open).
-#include "about/UAbort.h"
-#include "help/Help.h"
+#include "shell/about/UAbort.h"
+#include "shell/help/Help.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "app/QtPrompts.h"
-#include "controls/EditEx.h"
-#include "controls/LabelEx.h"
+#include "shell/controls/EditEx.h"
+#include "shell/controls/LabelEx.h"
+#include "shell/services/QtPrompts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "app/ErrorReport.h"
-#include "Cp932.h"
-#include "MirdaError.h"
+#include "shell/services/ErrorReport.h"
 #include "ScriptedPrompts.h"
+#include "text/Cp932.h"
+#include "text/MirdaError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "about/GetVer.h"
-#include "Cp932.h"
+#include "shell/about/GetVer.h"
+#include "text/Cp932.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "help/Help.h"
-#include "MirdaError.h"
-#include "help/HelpWindow.h"
+#include "shell/help/Help.h"
+#include "shell/help/HelpWindow.h"
+#include "text/MirdaError.h"
 
 #include <QDir>
 #include <QFile>

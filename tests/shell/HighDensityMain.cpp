@@ -1,4 +1,4 @@
-#include "FontFaces.h"
+#include "graphics/FontFaces.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 // logical geometry, rather than drawn at the logical size and scaled up.
 #include "WindowFixture.h"
 
-#include "controls/PictureBox.h"
+#include "shell/controls/PictureBox.h"
 
 #include <QImage>
 

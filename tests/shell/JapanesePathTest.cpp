@@ -5,7 +5,7 @@
 #include "WindowFixture.h"
 #include "WorkingFileSupport.h"
 
-#include "Cp932.h"
+#include "text/Cp932.h"
 
 #include <QAction>
 #include <QDialog>

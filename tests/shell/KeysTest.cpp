@@ -3,9 +3,9 @@
 #include "WindowFixture.h"
 #include "WorkingFileSupport.h"
 
-#include "Cp932.h"
-#include "help/HelpWindow.h"
-#include "printing/UPreview.h"
+#include "shell/help/HelpWindow.h"
+#include "shell/printing/UPreview.h"
+#include "text/Cp932.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "controls/PictureBox.h"
+#include "shell/controls/PictureBox.h"
 
 #include <QImage>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // The new/open dialog on its own: the controls it enables, the ".csv" it adds, its help button.
-#include "newfile/UNewFile.h"
+#include "shell/newfile/UNewFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,13 +3,13 @@
 #include "WindowFixture.h"
 #include "WorkingFileSupport.h"
 
-#include "Cp932.h"
-#include "TextLines.h"
-#include "about/UAbort.h"
-#include "app/QtPrompts.h"
-#include "controls/LabelEx.h"
-#include "controls/SingleLineFilter.h"
-#include "newfile/UNewFile.h"
+#include "shell/about/UAbort.h"
+#include "shell/controls/LabelEx.h"
+#include "shell/controls/SingleLineFilter.h"
+#include "shell/newfile/UNewFile.h"
+#include "shell/services/QtPrompts.h"
+#include "text/Cp932.h"
+#include "text/TextLines.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,10 +2,10 @@
 // at them (not a test): preview_show preview [ms] | preview_show print OUT.pdf |
 // preview_show setup (the printer setup dialog)
 // The examinee gets made-up raw scores; the tables are those beside this program.
-#include "FontFaces.h"
-#include "app/QtPrompts.h"
-#include "mainwindow/UMain.h"
-#include "printing/UPreview.h"
+#include "graphics/FontFaces.h"
+#include "shell/mainwindow/UMain.h"
+#include "shell/printing/UPreview.h"
+#include "shell/services/QtPrompts.h"
 
 #include <QAction>
 #include <QApplication>

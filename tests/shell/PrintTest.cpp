@@ -2,14 +2,14 @@
 #include "WindowFixture.h"
 #include "WorkingFileSupport.h"
 
-#include "MirdaError.h"
-#include "QtCanvas.h"
-#include "ReportPage.h"
-#include "about/UAbort.h"
-#include "help/Help.h"
-#include "help/HelpWindow.h"
-#include "printing/ClassReports.h"
-#include "printing/UPreview.h"
+#include "graphics/QtCanvas.h"
+#include "graphics/ReportPage.h"
+#include "shell/about/UAbort.h"
+#include "shell/help/Help.h"
+#include "shell/help/HelpWindow.h"
+#include "shell/printing/ClassReports.h"
+#include "shell/printing/UPreview.h"
+#include "text/MirdaError.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The on-screen profile chart stays whole however tall Image1 grows, and is left alone at the
 // designed size.
-#include "mainwindow/ProfileFit.h"
+#include "shell/mainwindow/ProfileFit.h"
 
 #include <gtest/gtest.h>
 

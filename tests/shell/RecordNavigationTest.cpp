@@ -4,10 +4,10 @@
 #include "WindowFixture.h"
 #include "WorkingFileSupport.h"
 
-#include "Cp932.h"
-#include "controls/LabelEx.h"
-#include "controls/RadioGroup.h"
-#include "mainwindow/MemoLines.h"
+#include "shell/controls/LabelEx.h"
+#include "shell/controls/RadioGroup.h"
+#include "shell/mainwindow/MemoLines.h"
+#include "text/Cp932.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,9 +1,9 @@
 #include "PdfFacts.h"
 #include "WindowFixture.h"
 
-#include "Cp932.h"
-#include "ExamineeLine.h"
-#include "printing/USummary.h"
+#include "datafile/format/ExamineeLine.h"
+#include "shell/printing/USummary.h"
+#include "text/Cp932.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "controls/RadioGroup.h"
+#include "shell/controls/RadioGroup.h"
 
 #include <QRadioButton>
 

@@ -4,8 +4,8 @@
 #include "WindowFixture.h"
 #include "WorkingFileSupport.h"
 
-#include "Cp932.h"
-#include "controls/RadioGroup.h"
+#include "shell/controls/RadioGroup.h"
+#include "text/Cp932.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,4 +1,4 @@
-#include "about/VersionInfo.h"
+#include "shell/about/VersionInfo.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ScriptedPrompts.h"
-#include "mainwindow/UMain.h"
+#include "shell/mainwindow/UMain.h"
 
 #include <QDir>
 #include <QLabel>

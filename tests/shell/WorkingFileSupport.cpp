@@ -1,6 +1,6 @@
 #include "WorkingFileSupport.h"
 
-#include "Cp932.h"
+#include "text/Cp932.h"
 
 #include <QAbstractButton>
 #include <QDateEdit>

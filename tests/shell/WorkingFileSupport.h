@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExamineeFile.h"
-#include "ExamineeLine.h"
+#include "datafile/format/ExamineeFile.h"
+#include "datafile/format/ExamineeLine.h"
 
 #include <QDate>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "WindowFixture.h"
 #include "WorkingFileSupport.h"
 
-#include "AptitudeExport.h"
-#include "Cp932.h"
+#include "datafile/class/AptitudeExport.h"
+#include "text/Cp932.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "datafile/format/ExamineeLine.h"
+#include "datafile/tables/TableChoice.h"
+#include "scoring/ClassSummary.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// True when the record holds no examinee at all: no number, no name and no raw score.
+bool IsEmptyExaminee(const ExamineeRecord& examinee);
+
+// The summary of the examinee lines of a data file. Every line is scored in file order by an
+// ExamineeScorer(tablePath, tableFolders), exactly as the whole-class print scores it; an empty
+// line (IsEmptyExaminee) is then left out and counted as skipped. With no examinee counted, the
+// groups are named from the table loaded at the start. Throws the table loader's MirdaError.
+ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLines,
+                                    const std::optional<std::string>& tablePath,
+                                    const DataSearch& tableFolders = TableFolders());
+
+// The summary as CSV lines (CP932): a header line, one line per aptitude G to M, a blank line,
+// one line per group (number, name, H, m, L). Means and deviations have one decimal place;
+// with no examinee, the figures that need one are left empty. Pure.
+std::vector<std::string> BuildSummaryCsvLines(const ClassSummary& summary);

@@ -1,0 +1,153 @@
+#include "datafile/class/ExamineeScorer.h"
+
+#include "scoring/TableLoader.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int NoTableItem = -1;
+
+bool SameTable(const ConversionTable& one, const ConversionTable& other) {
+    if (one.Cells != other.Cells) {
+        return false;
+    }
+    for (size_t g = 0; g < JobCount; ++g) {
+        if (one.Jobs[g].Name != other.Jobs[g].Name ||
+            one.Jobs[g].Criteria != other.Jobs[g].Criteria) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// The table the window would hold while showing each examinee in turn: it starts with the
+// window's starting table and loads the other file, over the cells it holds, whenever an
+// examinee's 換算表 changes the choice. A table an examinee needs that cannot be loaded is an
+// error here, so that no examinee is ever scored with an empty table.
+//
+// Loading one file over what the other left gives the same table every time once both have
+// been loaded, so each table that a load produced is kept, with the load that led to it: a
+// switch back and forth between the two files reads each file only the first times. Each kept
+// table lives in a sheet of its own, which scores the examinees that use it, so a switch copies
+// nothing.
+class WindowTableChoice {
+public:
+    explicit WindowTableChoice(DataSearch folders)
+        : folders_(std::move(folders)), working_(std::make_unique<ScoreSheet>()),
+          sheet_(working_.get()) {
+        if (LoadStartingTable(working_->Table, folders_)) {
+            loadedItem_ = HighSchoolTableItem;
+        }
+    }
+
+    // The sheet whose table serves an examinee of 換算表 item `item`.
+    ScoreSheet& Choose(int item) {
+        if (item != loadedItem_) {
+            Load(item);
+        }
+        return *sheet_;
+    }
+
+    const ConversionTable& Table() const { return sheet_->Table; }
+
+private:
+    static constexpr int Untouched = -1;    // the table as construction left it
+    static constexpr int PartlyLoaded = -2; // after a failed load: nothing kept applies
+
+    // Loading file `Item` over kept table `Over` gave kept table `Result`.
+    struct KnownLoad {
+        int Item;
+        int Over;
+        int Result;
+    };
+
+    void Load(int item) {
+        for (const KnownLoad& known : loads_) {
+            if (known.Item == item && known.Over == current_) {
+                sheet_ = kept_[static_cast<size_t>(known.Result)].get();
+                Loaded(item, known.Result);
+                return;
+            }
+        }
+        const int over = current_;
+        if (sheet_ != working_.get()) {
+            working_->Table = sheet_->Table; // a kept table is never loaded over
+            sheet_ = working_.get();
+        }
+        loadedItem_ = NoTableItem;
+        current_ = PartlyLoaded; // until the load succeeds
+        LoadConversionTable(working_->Table, TablePathOf(item, folders_));
+        if (over == PartlyLoaded) {
+            Loaded(item, PartlyLoaded);
+            return;
+        }
+        const int result = Keep();
+        loads_.push_back({item, over, result});
+        Loaded(item, result);
+    }
+
+    // The index of the kept table equal to the one just loaded, which is kept now if there is
+    // none; the sheet in use becomes its.
+    int Keep() {
+        for (size_t k = 0; k < kept_.size(); ++k) {
+            if (SameTable(kept_[k]->Table, working_->Table)) {
+                sheet_ = kept_[k].get();
+                return static_cast<int>(k);
+            }
+        }
+        kept_.push_back(std::move(working_));
+        working_ = std::make_unique<ScoreSheet>();
+        sheet_ = kept_.back().get();
+        return static_cast<int>(kept_.size() - 1);
+    }
+
+    void Loaded(int item, int kept) {
+        loadedItem_ = item;
+        current_ = kept;
+    }
+
+    DataSearch folders_;
+    std::unique_ptr<ScoreSheet> working_; // the table before any load is kept, or after a failure
+    ScoreSheet* sheet_;                   // working_ or one of kept_
+    int loadedItem_ = NoTableItem;
+    int current_ = Untouched;
+    std::vector<std::unique_ptr<ScoreSheet>> kept_;
+    std::vector<KnownLoad> loads_;
+};
+
+ExamineeScorer::ExamineeScorer(const std::optional<std::string>& tablePath,
+                               const DataSearch& tableFolders) {
+    if (tablePath) {
+        sheet_ = std::make_unique<ScoreSheet>();
+        LoadConversionTable(sheet_->Table, *tablePath);
+    } else {
+        choice_ = std::make_unique<WindowTableChoice>(tableFolders);
+    }
+}
+
+ExamineeScorer::~ExamineeScorer() = default;
+
+const ConversionTable& ExamineeScorer::Table() const {
+    return choice_ ? choice_->Table() : sheet_->Table;
+}
+
+ScoreSheet& ExamineeScorer::SheetFor(int tableItem) {
+    return choice_ ? choice_->Choose(tableItem) : *sheet_;
+}
+
+const ScoreSheet& ExamineeScorer::Score(const ExamineeRecord& examinee) {
+    ScoreSheet& sheet = SheetFor(examinee.TableItem);
+    ScoreExamineeRecord(sheet, examinee);
+    return sheet;
+}
+
+const ScoreSheet& ExamineeScorer::Score(const ExamineeFieldViews& fields) {
+    ScoreSheet& sheet = SheetFor(TableItemOfFields(fields));
+    ScoreExamineeFields(sheet, fields);
+    return sheet;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "datafile/format/ExamineeLine.h"
+#include "datafile/tables/TableChoice.h"
+#include "scoring/ScoreSheet.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class WindowTableChoice;
+
+// Scores the examinees of a data file one after another, in file order, as the window would
+// show them: with `tablePath`, that one table serves everyone; without, each examinee's 換算表
+// chooses its table from `tableFolders` by the rule of TableChoice.h (each file from the first
+// folder that holds it), starting as the window does and loaded over the cells the previous
+// table left (so a result may depend on the examinees before it).
+class ExamineeScorer {
+public:
+    // Loads the given table; throws the table loader's MirdaError.
+    explicit ExamineeScorer(const std::optional<std::string>& tablePath,
+                            const DataSearch& tableFolders = TableFolders());
+    ~ExamineeScorer();
+    ExamineeScorer(const ExamineeScorer&) = delete;
+    ExamineeScorer& operator=(const ExamineeScorer&) = delete;
+
+    // Scores the next examinee and returns the sheet holding the results (valid until the next
+    // call); throws the table loader's MirdaError when the table it needs cannot be loaded.
+    const ScoreSheet& Score(const ExamineeRecord& examinee);
+    // The same for the examinee of a split line, without building its record or copying its
+    // raw entries: the sheet's RawEntry is not set (the fields hold the raw entries).
+    const ScoreSheet& Score(const ExamineeFieldViews& fields);
+
+    // The table held now: before the first examinee, the one loaded at the start (empty when
+    // no table was given and MirdaA.dat is missing).
+    const ConversionTable& Table() const;
+
+private:
+    // The sheet whose table serves an examinee of 換算表 item `tableItem`.
+    ScoreSheet& SheetFor(int tableItem);
+
+    std::unique_ptr<ScoreSheet> sheet_; // with the one table given
+    std::unique_ptr<WindowTableChoice> choice_;
+};

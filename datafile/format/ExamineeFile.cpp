@@ -1,0 +1,68 @@
+#include "datafile/format/ExamineeFile.h"
+
+#include "datafile/format/DataFileTexts.h"
+#include "datafile/format/ExamineeFileText.h"
+#include "datafile/io/AtomicFile.h"
+#include "text/DateText.h"
+
+namespace {
+
+ExamineeFileReading ReadingOf(const ExamineeFileText& file) {
+    ExamineeFileReading reading;
+    if (file.Rejection()) {
+        reading.Rejection = file.Rejection();
+        return reading;
+    }
+    ExamineeFileContent content;
+    content.TestDate = file.Header().TestDate;
+    content.TargetGroup = file.Header().TargetGroup;
+    content.Scorer = file.Header().Scorer;
+    file.ForEachExamineeLine(
+        [&content](std::string_view line) { content.ExamineeLines.emplace_back(line); });
+    reading.Content = std::move(content);
+    return reading;
+}
+
+} // namespace
+
+ExamineeFileReading ReadExamineeFile(const std::string& path) {
+    return ReadingOf(ExamineeFileText::Read(path));
+}
+
+ExamineeFileReading ParseExamineeFile(std::string_view text, const std::string& path) {
+    return ReadingOf(ExamineeFileText(text, path));
+}
+
+namespace {
+
+// The four header lines and the fixed column titles.
+std::vector<std::string> HeaderLines(const ExamineeFileHeader& header) {
+    return {std::string(ExamineeFileVersionName) + "=1",
+            DataFileTexts::TestDateName() + "=" + FormatFileDate(header.TestDate),
+            DataFileTexts::TargetGroupName() + "=" + header.TargetGroup,
+            DataFileTexts::ScorerName() + "=" + header.Scorer, DataFileTexts::ColumnTitleLine()};
+}
+
+ExamineeFileHeader HeaderOf(const ExamineeFileContent& content) {
+    return {content.TestDate, content.TargetGroup, content.Scorer};
+}
+
+} // namespace
+
+std::vector<std::string> ExamineeFileLines(const ExamineeFileContent& content) {
+    std::vector<std::string> lines = HeaderLines(HeaderOf(content));
+    lines.insert(lines.end(), content.ExamineeLines.begin(), content.ExamineeLines.end());
+    return lines;
+}
+
+std::string WriteExamineeFile(const std::string& path, const ExamineeFileContent& content) {
+    return WriteExamineeFile(path, HeaderOf(content), content.ExamineeLines);
+}
+
+std::string WriteExamineeFile(const std::string& path, const ExamineeFileHeader& header,
+                              const std::vector<std::string>& examineeLines) {
+    const std::string target = path.empty() ? DefaultExamineeFileName : path;
+    const std::vector<std::string> headerLines = HeaderLines(header);
+    WriteLinesAtomically(target, {&headerLines, &examineeLines}); // the lines are not copied
+    return target;
+}

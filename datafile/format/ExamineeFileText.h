@@ -1,0 +1,49 @@
+#pragma once
+
+#include "datafile/format/ExamineeFileContent.h"
+#include "text/TextLines.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The text of an examinee file, checked as ParseExamineeFile checks it, whose examinee lines are
+// handed out one by one as views into it: nothing of it is copied or held line by line.
+class ExamineeFileText {
+public:
+    // Reads the file at `path` (a file-system path) and keeps its text; a file that cannot be
+    // read is rejected as ReadExamineeFile rejects it.
+    static ExamineeFileText Read(const std::string& path);
+
+    // Checks `text`, which is not copied and must outlive this; `path` only names the file in a
+    // message.
+    ExamineeFileText(std::string_view text, const std::string& path);
+
+    // The reason the file is rejected, if it is; the rest is then empty.
+    const std::optional<FileRejection>& Rejection() const { return rejection_; }
+
+    const ExamineeFileHeader& Header() const { return header_; }
+
+    // The examinee lines in file order, as a cursor: the lines after the header lines.
+    TextLineCursor ExamineeLines() const;
+
+    // Hands each examinee line, in file order, to `eachLine` (called with a std::string_view).
+    template <typename EachLine> void ForEachExamineeLine(EachLine&& eachLine) const {
+        TextLineCursor lines = ExamineeLines();
+        std::string_view line;
+        while (lines.Next(line)) {
+            eachLine(line);
+        }
+    }
+
+private:
+    ExamineeFileText() = default;
+    void Check(const std::string& path);
+    void Reject(std::string message, RejectionDisplay display);
+
+    std::unique_ptr<std::string> owned_; // the text when read here; its bytes never move
+    std::string_view text_;
+    ExamineeFileHeader header_;
+    std::optional<FileRejection> rejection_;
+};

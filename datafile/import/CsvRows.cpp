@@ -1,0 +1,48 @@
+#include "datafile/import/CsvRows.h"
+
+namespace {
+
+// Reads one row from `at`; leaves `at` after the row's line end.
+CsvRow ReadRow(std::string_view text, size_t& at) {
+    CsvRow row;
+    std::string field;
+    bool quoted = false;
+    while (at < text.size()) {
+        const char c = text[at++];
+        if (quoted) {
+            if (c != '"') {
+                field += c;
+            } else if (at < text.size() && text[at] == '"') {
+                field += '"';
+                ++at;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"' && field.empty()) {
+            quoted = true;
+        } else if (c == ',') {
+            row.push_back(std::move(field));
+            field.clear();
+        } else if (c == '\r' || c == '\n') {
+            if (c == '\r' && at < text.size() && text[at] == '\n') {
+                ++at;
+            }
+            break;
+        } else {
+            field += c;
+        }
+    }
+    row.push_back(std::move(field));
+    return row;
+}
+
+} // namespace
+
+std::vector<CsvRow> SplitCsvRows(std::string_view text) {
+    std::vector<CsvRow> rows;
+    size_t at = 0;
+    while (at < text.size()) {
+        rows.push_back(ReadRow(text, at));
+    }
+    return rows;
+}

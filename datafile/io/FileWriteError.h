@@ -1,0 +1,25 @@
+#pragma once
+
+#include "text/MirdaError.h"
+
+#include <string>
+
+// A file that could not be written. what() is the window's message ("ファイル %s を作成できません"
+// or "ストリームへの書き込みエラー"); the path and the cause are kept for fuller reports.
+class FileWriteError : public MirdaError {
+public:
+    FileWriteError(const std::string& cp932Message, std::string path, std::string cp932Cause)
+        : MirdaError(cp932Message), path_(std::move(path)), cause_(std::move(cp932Cause)) {}
+
+    const std::string& Path() const { return path_; } // file-system path
+    const std::string& Cause() const {
+        return cause_;
+    } // CP932, e.g. "デバイスに空き領域がありません"
+
+    // "ファイル %s を作成できません: " followed by the cause, in CP932.
+    std::string DetailedMessage() const;
+
+private:
+    std::string path_;
+    std::string cause_;
+};

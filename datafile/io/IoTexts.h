@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+// Japanese texts of saving files, as CP932 bytes (converted once, on first use).
+namespace IoTexts {
+
+const std::string& CannotCreateFile(); // "ファイル %s を作成できません"
+const std::string& StreamWriteError(); // "ストリームへの書き込みエラー"
+const std::string& CannotWriteTo();    // "%s に書き込めません"
+const std::string& NotARegularFile();  // "通常のファイルではありません"
+
+// What a system error number means, in a few words ("デバイスに空き領域がありません").
+std::string SystemErrorText(int error);
+
+} // namespace IoTexts

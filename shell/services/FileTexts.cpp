@@ -1,0 +1,82 @@
+#include "shell/services/FileTexts.h"
+
+#include "shell/services/AppTexts.h"
+
+namespace FileTexts {
+
+QString DataFileFilter() {
+    return QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ:ｶﾝﾏ区切り(*.csv);;全てのﾌｧｲﾙ(*.*)");
+}
+
+QString CaptionWithFile(const QString& path) {
+    return AppTexts::MainWindowCaption() + QStringLiteral(" [") + path + QStringLiteral("]");
+}
+
+// The caption that File_New shows until its save succeeds, with the name spelt as it always
+// has been there.
+QString NewFileCaption(const QString& path) {
+    return QStringLiteral("ミルダ君くん！ for Windows ver.1 [") + path + QStringLiteral("]");
+}
+
+QString OverwriteFileQuestion(const QString& path) {
+    return path + QStringLiteral("を上書きしてもよろしいですか？");
+}
+
+QString ConfirmCaption() {
+    return QStringLiteral("確認");
+}
+
+QString DeleteQuestion() {
+    return QStringLiteral("このデータを削除してよろしいですか？");
+}
+
+QString DeleteCaption() {
+    return QStringLiteral("削除の確認");
+}
+
+QString OverwriteQuestion() {
+    return QStringLiteral("上書きしてよろしいですか？");
+}
+
+QString OverwriteCaption() {
+    return QStringLiteral("上書きの確認");
+}
+
+QString InvalidFileCaption() {
+    return QStringLiteral("不正なファイル");
+}
+
+QString ImportFilter() {
+    return QStringLiteral("ｶﾝﾏ区切り(*.csv);;全てのﾌｧｲﾙ(*.*)");
+}
+
+QString ImportSourceCaption() {
+    return QStringLiteral("取り込むﾌｧｲﾙ");
+}
+
+QString ImportTargetCaption() {
+    return QStringLiteral("取り込み先のﾃﾞｰﾀﾌｧｲﾙ");
+}
+
+QString ImportCaption() {
+    return QStringLiteral("取り込みの確認");
+}
+
+QString ImportQuestion(const QStringList& summary, const QString& path) {
+    return summary.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + path +
+           QStringLiteral(" に書き込んで開きますか？");
+}
+
+QString UncommittedCaption() {
+    return QStringLiteral("入力の確認");
+}
+
+QString UncommittedQuestion() {
+    return QStringLiteral("入力終了していない変更があります。保存しますか？");
+}
+
+QString UncommittedMark() {
+    return QStringLiteral("＊ 入力終了していない変更があります");
+}
+
+} // namespace FileTexts

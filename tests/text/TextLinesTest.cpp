@@ -1,0 +1,82 @@
+#include "text/TextLines.h"
+#include "../scoring/TempPath.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct LinesCase {
+    std::string text;
+    Lines lines;
+};
+
+void PrintTo(const LinesCase& c, std::ostream* out) {
+    *out << ::testing::PrintToString(c.text);
+}
+
+class LineSplit : public ::testing::TestWithParam<LinesCase> {};
+
+TEST_P(LineSplit, CutsAtEveryKindOfLineEnd) {
+    EXPECT_EQ(SplitTextLines(GetParam().text), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineSplit,
+    ::testing::Values(LinesCase{"a\r\nb", {"a", "b"}}, LinesCase{"a\rb", {"a", "b"}},
+                      LinesCase{"a\nb", {"a", "b"}}, LinesCase{"a\n\rb", {"a", "", "b"}},
+                      LinesCase{"a\r\r\nb", {"a", "", "b"}}, LinesCase{"a\r\n", {"a"}},
+                      LinesCase{"a\r", {"a"}}, LinesCase{"a\n\n", {"a", ""}}, LinesCase{"a", {"a"}},
+                      LinesCase{"", {}}, LinesCase{"\r\n", {""}}, LinesCase{" a \t\r\n", {" a \t"}},
+                      LinesCase{std::string("a\nb\0c\nd", 7), {"a", "b"}},
+                      LinesCase{std::string("\0a", 2), {}},
+                      // Long lines, searched a word at a time: bytes below CR that end nothing,
+                      // a CR LF across two words, a NUL far into a line.
+                      LinesCase{"\t\x01\x0B\x0C\x08\x09\x07\x05"
+                                "abc\x0B\r\n0123456\r\n89",
+                                {"\t\x01\x0B\x0C\x08\x09\x07\x05"
+                                 "abc\x0B",
+                                 "0123456", "89"}},
+                      LinesCase{std::string("0123456789abc\0def\nghi", 21), {"0123456789abc"}},
+                      LinesCase{std::string("abcdefgh\r\n\0ijklmnop", 19), {"abcdefgh"}}));
+
+TEST(WholeFile, ReadsBytesUnchangedAndRefusesWhatCannotBeRead) {
+    const std::string path = TempPath("whole_file.bin");
+    const std::string bytes("x\r\n\0\xFF\x81", 6);
+    std::ofstream(path, std::ios::binary) << bytes;
+    EXPECT_EQ(ReadWholeFile(path), bytes);
+    std::remove(path.c_str());
+    EXPECT_EQ(ReadWholeFile(path), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(::testing::TempDir()), std::nullopt);
+    // A file that tells no size (as those of /proc) is still read whole.
+    const auto status = ReadWholeFile("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("Umask:"), std::string::npos);
+}
+
+TEST(WholeFile, RefusesAtOnceWhatIsNotARegularFileOfSensibleSize) {
+    // A FIFO without a writer would block the open; a device would be read without end.
+    const std::string fifo = TempPath("パイプ.csv");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ReadWholeFile(fifo), std::nullopt);
+    std::remove(fifo.c_str());
+    EXPECT_EQ(ReadWholeFile("/dev/zero"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile("/dev/null"), std::nullopt);
+
+    // A sparse file one byte over the limit costs no disk space.
+    const std::string huge = TempPath("巨大.csv");
+    std::ofstream(huge, std::ios::binary) << "DataVar=1";
+    ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(MaxReadableFileSize) + 1), 0);
+    EXPECT_EQ(ReadWholeFile(huge), std::nullopt);
+    ASSERT_EQ(truncate(huge.c_str(), 4096), 0);
+    EXPECT_EQ(ReadWholeFile(huge).value_or("").size(), 4096u);
+    std::remove(huge.c_str());
+}
+
+} // namespace

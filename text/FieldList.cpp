@@ -1,0 +1,141 @@
+#include "text/FieldList.h"
+
+#include "text/ByteSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace {
+
+bool IsBlank(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 1 && code <= 32;
+}
+
+// A NUL byte ends the text as its end does; the line is not searched for one beforehand.
+bool AtEnd(const char* at, const char* end) {
+    return at == end || *at == '\0';
+}
+
+// The bytes that end a plain field: a comma, the blanks and NUL.
+constexpr std::array<bool, 256> EndsPlainField = [] {
+    std::array<bool, 256> ends{};
+    for (size_t code = 0; code <= 32; ++code) {
+        ends[code] = true;
+    }
+    ends[','] = true;
+    return ends;
+}();
+
+// The fields are scanned byte by byte, yet double-byte characters stay whole: the second byte of
+// a character is never a comma, a quote or a blank (Cp932::IsTrailByte), so a scan stops only
+// where a character-wise scan stops too.
+
+const char* SkipBlanks(const char* at, const char* end) {
+    while (at != end && IsBlank(*at)) {
+        ++at;
+    }
+    return at;
+}
+
+const char* PlainFieldEnd(const char* at, const char* end) {
+    return ByteSearch::FindFirst<true>(
+        at, end,
+        [](uint64_t word) {
+            return ByteSearch::MarkBelow(word, ' ' + 1) | ByteSearch::MarkEqual(word, ',');
+        },
+        [](char c) { return EndsPlainField[static_cast<unsigned char>(c)]; });
+}
+
+// The first double quote or NUL byte at or after `at`, or `end`.
+const char* NextQuote(const char* at, const char* end) {
+    return ByteSearch::FindFirst<true>(
+        at, end,
+        [](uint64_t word) {
+            return ByteSearch::MarkEqual(word, '"') | ByteSearch::MarkBelow(word, 1);
+        },
+        [](char c) { return c == '"' || c == '\0'; });
+}
+
+// The quoted field whose opening quote `at` points to, moving `at` past its closing quote (or to
+// the end of the text when it is never closed): a view into the line, or into `scratch` once a
+// doubled quote had to be undone.
+std::string_view QuotedField(const char*& at, const char* end, std::string& scratch) {
+    const char* const start = ++at;
+    std::optional<size_t> copiedFrom; // where the field starts in the scratch text
+    for (;;) {
+        const char* const quote = NextQuote(at, end);
+        if (copiedFrom) {
+            scratch.append(at, quote);
+        }
+        at = quote;
+        if (AtEnd(at, end)) {
+            break; // never closed: the field runs to the end of the text
+        }
+        if (at + 1 == end || at[1] != '"') {
+            ++at; // closing quote
+            if (!copiedFrom) {
+                return std::string_view(start, static_cast<size_t>(quote - start));
+            }
+            break;
+        }
+        if (!copiedFrom) {
+            copiedFrom = scratch.size();
+            scratch.append(start, at);
+        }
+        scratch.push_back('"');
+        at += 2;
+    }
+    if (copiedFrom) {
+        return std::string_view(scratch).substr(*copiedFrom);
+    }
+    return std::string_view(start, static_cast<size_t>(at - start));
+}
+
+} // namespace
+
+size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string_view* fields,
+                        size_t maxFields) {
+    scratch.clear();
+    scratch.reserve(line.size()); // views into it stay valid: it never grows past this
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    size_t count = 0;
+    const auto add = [&](std::string_view field) {
+        if (count < maxFields) {
+            fields[count] = field;
+        }
+        ++count;
+    };
+    at = SkipBlanks(at, end);
+    while (!AtEnd(at, end)) {
+        if (*at == '"') {
+            add(QuotedField(at, end, scratch));
+        } else {
+            const char* const start = at;
+            at = PlainFieldEnd(at, end);
+            add(std::string_view(start, static_cast<size_t>(at - start)));
+        }
+        if (at != end && *at == ',' && at + 1 != end && !IsBlank(at[1]) && at[1] != '\0') {
+            ++at; // the usual case, a comma right after the field and a field right after it
+            continue;
+        }
+        at = SkipBlanks(at, end);
+        if (!AtEnd(at, end) && *at == ',') {
+            if (AtEnd(++at, end)) {
+                add({}); // a trailing comma adds one empty field
+            }
+            at = SkipBlanks(at, end);
+        }
+    }
+    return count;
+}
+
+std::vector<std::string> DecodeFieldList(std::string_view line) {
+    std::string scratch;
+    std::vector<std::string_view> views(line.size() + 1); // a field ends at a byte of its own
+    views.resize(
+        std::min(views.size(), DecodeFieldViews(line, scratch, views.data(), views.size())));
+    return std::vector<std::string>(views.begin(), views.end());
+}

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Checks the include structure of the program's sources (tests and benchmarks aside).
+
+Every folder of code is a room, listed below from the bottom up. A file may include:
+  - a file of its own room, as long as no circle of units forms inside the room (a unit is a
+    header and its source: A.cpp including B.h and B.h including A.h is a circle);
+  - a file of a room listed before its own.
+Every include of a file of ours names it from the top of the tree ("datafile/io/AtomicFile.h").
+The libraries' links (CMakeLists.txt) keep the layers apart as well; this check also sees the
+rooms inside a layer.
+
+Usage: tools/check-includes.py [ROOT]   exit 0 when clean, 1 with one line per fault.
+"""
+
+import os
+import re
+import sys
+
+# The rooms, from the bottom up. A room is a folder; its files are those directly in it.
+ROOMS = [
+    "text",
+    "scoring",
+    "datafile/io",
+    "datafile/settings",
+    "datafile/format",
+    "datafile/tables",
+    "datafile/class",
+    "datafile/import",
+    "datafile",
+    "graphics",
+    "shell/services",
+    "shell/controls",
+    "shell/about",
+    "shell/help",
+    "shell/newfile",
+    "shell/printing",
+    "shell/mainwindow",
+    "shell/app",
+    "cli",
+]
+# Rooms of one rank use each other no more than they would a room above: none of these
+# include one another.
+SIDE_BY_SIDE = [{"shell/about", "shell/help", "shell/newfile", "shell/printing"}]
+
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def rank_of(room):
+    return ROOMS.index(room)
+
+
+def unit_of(path):
+    return os.path.splitext(path)[0]
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(
+        os.path.dirname(__file__), ".."))
+    faults = []
+    sources = {}
+    for room in ROOMS:
+        folder = os.path.join(root, room)
+        for name in sorted(os.listdir(folder)):
+            if name.endswith((".h", ".cpp")):
+                path = f"{room}/{name}"
+                with open(os.path.join(root, path), encoding="utf-8") as f:
+                    sources[path] = INCLUDE.findall(f.read())
+    unit_arrows = {}
+    for path, includes in sources.items():
+        room = os.path.dirname(path)
+        for included in includes:
+            if included not in sources:
+                faults.append(f"{path}: \"{included}\" does not name a file of ours from the top "
+                              "of the tree")
+                continue
+            target = os.path.dirname(included)
+            if target == room:
+                if unit_of(included) != unit_of(path):
+                    unit_arrows.setdefault(unit_of(path), set()).add(unit_of(included))
+                continue
+            if rank_of(target) > rank_of(room):
+                faults.append(f"{path}: includes \"{included}\" of {target}/, a room above "
+                              f"{room}/")
+            elif any(room in group and target in group for group in SIDE_BY_SIDE):
+                faults.append(f"{path}: includes \"{included}\" of {target}/, a room beside "
+                              f"{room}/")
+    faults += circles(unit_arrows)
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+def circles(arrows):
+    """One line for each circle of units found by a depth-first walk."""
+    found = []
+    state = {}
+
+    def walk(unit, trail):
+        state[unit] = "open"
+        for target in sorted(arrows.get(unit, ())):
+            if state.get(target) == "open":
+                loop = trail[trail.index(target):] + [target]
+                found.append("circle of includes: " + " -> ".join(loop))
+            elif target not in state:
+                walk(target, trail + [target])
+        state[unit] = "done"
+
+    for unit in sorted(arrows):
+        if unit not in state:
+            walk(unit, [unit])
+    return found
+
+
+if __name__ == "__main__":
+    sys.exit(main())
