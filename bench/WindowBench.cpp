@@ -15,7 +15,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -93,15 +92,17 @@ void BM_ReportPage(benchmark::State& state) {
         record.RawEntry[k] = std::to_string(5 + 3 * k);
     }
     ScoreExamineeRecord(sheet, record);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    ReportPdf pdf(buffer, QStringLiteral("bench"));
+    uint64_t bytes = 0;
+    ReportPdf pdf([&bytes](std::string_view piece) { bytes += piece.size(); },
+                  QStringLiteral("bench"), QStringLiteral("bench"));
     for (auto _ : state) {
         pdf.AddPage(sheet, record.Number, record.Name);
     }
     pdf.Finish();
     state.counters["pages_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["bytes_per_page"] =
+        static_cast<double>(bytes) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ReportPage)->Unit(benchmark::kMillisecond);
 

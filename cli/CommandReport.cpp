@@ -7,12 +7,9 @@
 #include "cli/CliHeadless.h"
 #include "datafile/class/ExamineeScorer.h"
 #include "datafile/io/AtomicFile.h"
-#include "datafile/io/IoTexts.h"
 #include "graphics/ReportPdf.h"
 #include "text/IntegerText.h"
 #include "text/MirdaError.h"
-
-#include <QBuffer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -51,15 +48,15 @@ std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& 
     return options;
 }
 
-// The PDF of the chosen examinees. Every examinee up to the last one printed is scored, in file
-// order, so that each is scored exactly as `mirda-cli score` scores it. Throws MirdaError.
-QByteArray RenderReports(const ExamineeFileContent& content, const ReportOptions& options) {
+// Writes the PDF of the chosen examinees to `write`, page by page. Every examinee up to the last
+// one printed is scored, in file order, so that each is scored exactly as `mirda-cli score`
+// scores it. Throws MirdaError.
+void RenderReports(const ExamineeFileContent& content, const ReportOptions& options,
+                   const ByteSink& write) {
     const size_t count = content.ExamineeLines.size();
     const size_t first = options.Record == 0 ? 0 : static_cast<size_t>(options.Record) - 1;
     const size_t last = options.Record == 0 ? count : first + 1;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    ReportPdf pdf(buffer, QStringLiteral("ミルダくん！"));
+    ReportPdf pdf(write, QStringLiteral("ミルダくん！"), QStringLiteral("mirda-cli"));
     ExamineeScorer scorer(options.Files.TablePath);
     for (size_t k = 0; k < last; ++k) {
         const ExamineeRecord examinee = ReadExamineeLine(content.ExamineeLines[k]);
@@ -67,17 +64,12 @@ QByteArray RenderReports(const ExamineeFileContent& content, const ReportOptions
         if (k < first) {
             continue;
         }
-        if (!pdf.AddPage(sheet, examinee.Number, examinee.Name)) {
-            throw MirdaError(IoTexts::StreamWriteError());
-        }
+        pdf.AddPage(sheet, examinee.Number, examinee.Name);
         if (last - first > 1) {
             std::fprintf(stderr, "%zu / %zu\n", k - first + 1, last - first);
         }
     }
-    if (!pdf.Finish()) {
-        throw MirdaError(IoTexts::StreamWriteError());
-    }
-    return buffer.data();
+    pdf.Finish();
 }
 
 int RunReport(const std::vector<std::string>& arguments) {
@@ -99,8 +91,9 @@ int RunReport(const std::vector<std::string>& arguments) {
         return CliExit::Problems;
     }
     StartHeadlessDrawing();
-    const QByteArray pdf = RenderReports(*content, *options);
-    WriteFileAtomically(options->Files.Paths[1], pdf.toStdString());
+    WriteAtomicallyInPieces(options->Files.Paths[1], [&](const ByteSink& write) {
+        RenderReports(*content, *options, write);
+    });
     return CliExit::Ok;
 }
 

@@ -6,14 +6,11 @@
 #include "cli/JsonWriter.h"
 #include "datafile/class/ClassSummaryFile.h"
 #include "datafile/io/AtomicFile.h"
-#include "datafile/io/IoTexts.h"
 #include "graphics/ReportPdf.h"
 #include "graphics/SummaryPage.h"
 #include "text/Cp932.h"
 #include "text/DateText.h"
 #include "text/MirdaError.h"
-
-#include <QBuffer>
 
 #include <cstdio>
 
@@ -105,21 +102,17 @@ std::string SummaryJson(const ClassSummary& summary) {
     return json.Text() + "\n";
 }
 
-// The summary page as a one-page PDF; throws MirdaError when it cannot be drawn.
-QByteArray RenderSummaryPdf(const ClassSummary& summary, const ExamineeFileContent& content) {
+// Writes the summary page as a one-page PDF to `write`; throws MirdaError when it cannot be
+// drawn.
+void RenderSummaryPdf(const ClassSummary& summary, const ExamineeFileContent& content,
+                      const ByteSink& write) {
     const SummaryHeading heading{FormatFileDate(content.TestDate), content.TargetGroup,
                                  content.Scorer};
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    ReportPdf pdf(buffer, QStringLiteral("ミルダくん！"));
-    const bool drawn =
-        pdf.AddComposedPage([&](Canvas& canvas, int32_t width, int32_t height, float) {
-            ComposeSummaryPage(canvas, width, height, summary, heading);
-        });
-    if (!drawn || !pdf.Finish()) {
-        throw MirdaError(IoTexts::StreamWriteError());
-    }
-    return buffer.data();
+    ReportPdf pdf(write, QStringLiteral("ミルダくん！"), QStringLiteral("mirda-cli"));
+    pdf.AddComposedPage([&](Canvas& canvas, int32_t width, int32_t height, float) {
+        ComposeSummaryPage(canvas, width, height, summary, heading);
+    });
+    pdf.Finish();
 }
 
 int RunSummary(const std::vector<std::string>& arguments) {
@@ -138,7 +131,9 @@ int RunSummary(const std::vector<std::string>& arguments) {
     }
     if (options->PdfPath) {
         StartHeadlessDrawing();
-        WriteFileAtomically(*options->PdfPath, RenderSummaryPdf(summary, *content).toStdString());
+        WriteAtomicallyInPieces(*options->PdfPath, [&](const ByteSink& write) {
+            RenderSummaryPdf(summary, *content, write);
+        });
     }
     std::fputs(SummaryJson(summary).c_str(), stdout);
     return CliExit::Ok;

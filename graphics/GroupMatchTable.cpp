@@ -138,6 +138,11 @@ void DrawGroupRow(Canvas& canvas, const TableGrid& g, const ScoreSheet& sheet,
         canvas.Rectangle(rowLeft, y1, g.TableRight + 1, g.RowTop(row + 1) + 1);
         canvas.TextOut(rowLeft + g.Units(2), ty, "(" + PadNumber(row + 1, 2) + ")");
         canvas.TextOut(rowLeft + g.Units(9), ty, sheet.Table.Jobs[row].Name);
+    }
+    if (g.DrawsGround() || row > 0) {
+        // Drawn with the marks too: the row's upper edge covers the ends of the shortfall lines
+        // of the row above where a stroke reaches its end point (a PDF page), as it does when
+        // the whole table is drawn. On pixels it covers nothing but its own black.
         canvas.Line(rowLeft, y1, g.TableRight, y1);
     }
     canvas.SetFontName(t.Gothic);
@@ -269,6 +274,21 @@ void DrawGroupMatchTable(Canvas& canvas, GraphContext context, const ScoreSheet&
         canvas.SetFontHeight(-static_cast<int32_t>(g.Height / 90));
         canvas.TextOut(g.Left + g.HeadingHeight, g.RowTop(JobCount), Texts().Legend);
     }
+}
+
+std::string GroupTableGroundKey(const ScoreSheet& sheet) {
+    std::string key;
+    const auto append = [&key](const auto& value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    for (const TJob& job : sheet.Table.Jobs) {
+        append(job.Name.size());
+        key += job.Name;
+        for (const int32_t criterion : job.Criteria) {
+            append(criterion);
+        }
+    }
+    return key;
 }
 
 GroupTableLayout LayOutGroupTable(GraphContext context) {

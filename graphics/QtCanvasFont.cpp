@@ -94,36 +94,41 @@ int32_t QtCanvasFont::Width(const std::string& cp932) {
 const QList<QGlyphRun>* QtCanvasFont::GlyphRuns(const std::string& cp932) {
     Text& text = Remembered(cp932);
     if (!text.Shaped) {
-        // One unwrapped line, trailing spaces included, laid out as QPainter::drawText lays
-        // out a text at a point.
-        const QString unicode = TextToQString(cp932);
         text.Shaped = true;
-        text.Controls = HasControls(unicode);
+        text.Controls = HasControls(TextToQString(cp932));
         if (text.Controls) {
             return nullptr;
         }
-        QTextLayout layout(unicode, font_);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        if (!line.isValid()) {
-            return &text.Runs;
-        }
-        const qreal baseline = line.ascent();
-        // The line's runs are its text items, one per script, as drawText draws them (the
-        // layout's own glyphRuns() would join items of one font into one run).
-        for (QGlyphRun run : line.glyphRuns()) {
-            QList<QPointF> positions = run.positions();
-            for (QPointF& position : positions) {
-                position.ry() -= baseline;
-            }
-            run.setPositions(positions);
-            text.Runs.append(run);
-        }
+        text.Runs = LayOut(cp932);
     }
     return text.Controls ? nullptr : &text.Runs;
+}
+
+QList<QGlyphRun> QtCanvasFont::LayOut(const std::string& cp932) const {
+    // One unwrapped line, trailing spaces included, laid out as QPainter::drawText lays out a
+    // text at a point.
+    QTextLayout layout(TextToQString(cp932), font_);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    QList<QGlyphRun> runs;
+    if (!line.isValid()) {
+        return runs;
+    }
+    const qreal baseline = line.ascent();
+    // The line's runs are its text items, one per script, as drawText draws them (the
+    // layout's own glyphRuns() would join items of one font into one run).
+    for (QGlyphRun run : line.glyphRuns()) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& position : positions) {
+            position.ry() -= baseline;
+        }
+        run.setPositions(positions);
+        runs.append(run);
+    }
+    return runs;
 }

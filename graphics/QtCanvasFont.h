@@ -34,6 +34,10 @@ public:
     // at y = 0 and the text starting at x = 0; nullptr for a text with tabs or other controls,
     // which drawText lays out itself.
     const QList<QGlyphRun>* GlyphRuns(const std::string& cp932);
+    // The glyph runs of one unwrapped line of a CP932 text laid out by QTextLayout, placed as
+    // GlyphRuns places them, tabs and other controls included (a tab is a gap to the next tab
+    // stop, as drawText leaves it). Not remembered.
+    QList<QGlyphRun> LayOut(const std::string& cp932) const;
 
 private:
     struct Text {

@@ -30,18 +30,23 @@ ReportPageLayout LayOutReportPage(int32_t pageWidth, int32_t pageHeight, float p
 
 void ComposeReportPage(Canvas& canvas, int32_t pageWidth, int32_t pageHeight, float pixelsPerMm,
                        const ScoreSheet& sheet, const std::string& examineeNumber,
-                       const std::string& examineeName) {
+                       const std::string& examineeName, GraphParts parts) {
     const ReportPageLayout layout =
         LayOutReportPage(pageWidth, pageHeight, pixelsPerMm, ProfileScores(sheet));
     canvas.SetBrushColor(Colors::White);
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetPenColor(Colors::Black);
     canvas.SetFontPitch(FontPitch::Fixed);
-    canvas.Rectangle(0, 0, pageWidth, pageHeight);
-    DrawAptitudeProfile(canvas, layout.Profile);
-    DrawResultRecordSheet(canvas, layout.Record, sheet);
-    DrawGroupSheetHeader(canvas, layout.Groups, examineeNumber, examineeName);
-    DrawGroupMatchTable(canvas, layout.Groups, sheet);
+    const bool ground = parts != GraphParts::Marks;
+    if (ground) {
+        canvas.Rectangle(0, 0, pageWidth, pageHeight);
+    }
+    DrawAptitudeProfile(canvas, layout.Profile, parts);
+    DrawResultRecordSheet(canvas, layout.Record, sheet, parts);
+    DrawGroupSheetHeader(canvas, layout.Groups, examineeNumber, examineeName, parts);
+    DrawGroupMatchTable(canvas, layout.Groups, sheet, parts);
     canvas.SetBrushStyle(BrushStyle::Clear);
-    canvas.Rectangle(0, 0, pageWidth, pageHeight);
+    if (ground) {
+        canvas.Rectangle(0, 0, pageWidth, pageHeight);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "graphics/Canvas.h"
 #include "graphics/GraphContext.h"
+#include "graphics/UGraphBase.h"
 #include "scoring/ScoreSheet.h"
 
 #include <array>
@@ -25,6 +26,8 @@ ReportPageLayout LayOutReportPage(int32_t pageWidth, int32_t pageHeight, float p
 // the result record sheet at the upper left, the profile chart below it, the group sheet on the
 // right, inside a white page with a 1-pixel frame. The sheet's scores and levels must be
 // computed; the number and name are CP932. pixelsPerMm is passed on to the sheets. Never fails.
+// The ground (the page, the frame and each sheet's ground) depends only on the page size and
+// the sheet's table (GroupTableGroundKey); the marks drawn over it give the whole page.
 void ComposeReportPage(Canvas& canvas, int32_t pageWidth, int32_t pageHeight, float pixelsPerMm,
                        const ScoreSheet& sheet, const std::string& examineeNumber,
-                       const std::string& examineeName);
+                       const std::string& examineeName, GraphParts parts = GraphParts::All);

@@ -163,6 +163,16 @@ void DrawLabels(Canvas& canvas, const RecordGrid& g, int32_t xc) {
     }
 }
 
+// What the ground's drawing leaves set for the marks, set without drawing the ground.
+void SetMarksAttributes(Canvas& canvas) {
+    canvas.SetFontName(Texts().Gothic);
+    canvas.SetPenColor(Colors::Black);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetPenWidth(1);
+    canvas.SetBrushColor(Colors::White);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+}
+
 void DrawRawScores(Canvas& canvas, const RecordGrid& g, const ScoreSheet& sheet) {
     const int32_t y5 = g.TextTop(3.5);
     const int32_t x = g.Left + g.Ru(13);
@@ -211,14 +221,21 @@ void DrawSummary(Canvas& canvas, const RecordGrid& g, const GraphContext& contex
 
 } // namespace
 
-void DrawResultRecordSheet(Canvas& canvas, GraphContext context, const ScoreSheet& sheet) {
+void DrawResultRecordSheet(Canvas& canvas, GraphContext context, const ScoreSheet& sheet,
+                           GraphParts parts) {
     const RecordGrid grid = MakeGrid(context);
-    DrawTitleAndFrame(canvas, grid);
-    DrawLeadersAndBoxes(canvas, grid);
-    DrawGrid(canvas, grid);
-    const int32_t xc = DrawCaptions(canvas, grid);
-    DrawLabels(canvas, grid, xc);
+    if (parts != GraphParts::Marks) {
+        DrawTitleAndFrame(canvas, grid);
+        DrawLeadersAndBoxes(canvas, grid);
+        DrawGrid(canvas, grid);
+        const int32_t xc = DrawCaptions(canvas, grid);
+        DrawLabels(canvas, grid, xc);
+    } else {
+        SetMarksAttributes(canvas);
+    }
     canvas.SetFontHeight(-R(5.0 * grid.Unit));
-    DrawRawScores(canvas, grid, sheet);
-    DrawSummary(canvas, grid, context, sheet);
+    if (parts != GraphParts::Ground) {
+        DrawRawScores(canvas, grid, sheet);
+        DrawSummary(canvas, grid, context, sheet);
+    }
 }

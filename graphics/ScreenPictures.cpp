@@ -67,13 +67,7 @@ bool ProfilePicture::Draw(QImage& picture, const GraphContext& context) {
 
 bool GroupTablePicture::Draw(QImage& picture, const GraphContext& context,
                              const ScoreSheet& sheet) {
-    std::string ground = RectangleKey(context);
-    for (const TJob& job : sheet.Table.Jobs) {
-        AppendText(ground, job.Name);
-        for (const int32_t criterion : job.Criteria) {
-            AppendBytes(ground, criterion);
-        }
-    }
+    const std::string ground = RectangleKey(context) + GroupTableGroundKey(sheet);
     std::string marks;
     for (size_t a = 0; a < AptitudeCount; ++a) {
         AppendBytes(marks, sheet.AptLevel[a]);

@@ -18,8 +18,10 @@ enum class GraphParts { All, Ground, Marks };
 
 // The result record sheet into the rectangle, its title above it: raw entries, converted
 // scores, and the context's 18 Scores with the sheet's levels. Leaves the pen solid, black,
-// 1 pixel; the brush clear; the font Gothic.
-void DrawResultRecordSheet(Canvas& canvas, GraphContext context, const ScoreSheet& sheet);
+// 1 pixel; the brush clear; the font Gothic. The marks are the examinee's figures and circles;
+// everything else is the same for every examinee.
+void DrawResultRecordSheet(Canvas& canvas, GraphContext context, const ScoreSheet& sheet,
+                           GraphParts parts = GraphParts::All);
 
 // The aptitude profile chart of the context's 18 Scores into the rectangle, with its axis
 // labels left of it and below it. The marks are the two score lines. Leaves the pen solid and
@@ -34,9 +36,9 @@ CanvasPoint ProfilePoint(GraphContext context, int aptitude, int32_t score);
 int32_t ProfileTextHeight(GraphContext context);
 
 // The title and the examinee number and name boxes (CP932 texts) above the group table of the
-// same context. Leaves the pen black, solid, 1 pixel.
+// same context. Leaves the pen black, solid, 1 pixel. The marks are the number and the name.
 void DrawGroupSheetHeader(Canvas& canvas, GraphContext context, const std::string& examineeNumber,
-                          const std::string& examineeName);
+                          const std::string& examineeName, GraphParts parts = GraphParts::All);
 
 // The occupational group table of the sheet's 40 groups and levels, from Left, Top and Bottom
 // of the context (its width follows from its height). Leaves the pen black, solid, 1 pixel and
@@ -44,6 +46,10 @@ void DrawGroupSheetHeader(Canvas& canvas, GraphContext context, const std::strin
 // match results and the shortfall lines; everything else depends on the table alone.
 void DrawGroupMatchTable(Canvas& canvas, GraphContext context, const ScoreSheet& sheet,
                          GraphParts parts = GraphParts::All);
+
+// What the ground of the group table depends on besides its rectangle: the sheet's table, its
+// group names and criteria, as bytes to compare.
+std::string GroupTableGroundKey(const ScoreSheet& sheet);
 
 // The rows and columns of the occupational group table of a context, in device pixels.
 struct GroupTableLayout {

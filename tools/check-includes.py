@@ -27,6 +27,7 @@ ROOMS = [
     "datafile/class",
     "datafile/import",
     "datafile",
+    "graphics/pdf",
     "graphics",
     "shell/services",
     "shell/controls",

@@ -9,7 +9,8 @@ packages=(
     libgtest-dev
     qt6-base-dev qt6-translations-l10n
     fonts-ipafont-gothic fonts-ipafont-mincho
-    poppler-utils
+    libharfbuzz-dev libfontconfig-dev libdeflate-dev
+    poppler-utils qpdf
 )
 # --package: also what tools/check-package.sh needs to build and check the Debian package.
 if [[ "${1:-}" == "--package" ]]; then

@@ -6,8 +6,9 @@
 #include "graphics/QtBoundary.h"
 #include "graphics/ReportPage.h"
 #include "graphics/ReportPages.h"
+#include "graphics/ReportPdf.h"
 #include "shell/printing/ClassReports.h"
-#include "shell/printing/PrintOutputFile.h"
+#include "shell/printing/PdfPrintFile.h"
 #include "shell/printing/UPreview.h"
 #include "shell/services/AppTexts.h"
 #include "shell/services/ErrorReport.h"
@@ -130,12 +131,15 @@ void TForm1::PrintOnePage(const QString& title, const QString& fileName,
     }
     Printer().setPageOrientation(QPageLayout::Landscape);
     const JobTitleScope jobTitle(Printer(), title);
-    PrintOutputFile output(Printer());
+    if (PrintsToPdfFile(Printer())) {
+        WritePrinterPdf(Printer(), PrinterPixelsPerMm,
+                        [&compose](ReportPdf& pdf) { pdf.AddComposedPage(compose); });
+        return;
+    }
     ReportPages page(Printer(), PrinterPixelsPerMm);
     if (!page.AddComposedPage(compose) || !page.Finish()) {
         throw AppError(AppTexts::CannotPrint());
     }
-    output.Commit();
 }
 
 void TForm1::File_PrinterSetupExecute() {

@@ -2,7 +2,8 @@
 
 #include "datafile/class/ExamineeScorer.h"
 #include "graphics/ReportPages.h"
-#include "shell/printing/PrintOutputFile.h"
+#include "graphics/ReportPdf.h"
+#include "shell/printing/PdfPrintFile.h"
 #include "shell/services/AppTexts.h"
 #include "shell/services/ErrorReport.h"
 
@@ -10,25 +11,28 @@
 
 namespace {
 
-// Draws the pages; false when `goOn` stopped the run.
-bool DrawPages(ReportPages& pages, const std::vector<std::string>& examineeLines,
-               const DataSearch& tableFolders, const std::function<bool(int)>& goOn) {
+// Adds the page of one scored examinee (number and name CP932).
+using PageAdder = std::function<void(const ScoreSheet& sheet, const ExamineeRecord& examinee)>;
+
+// Scores every examinee and adds its page, asking `goOn` before each with the number of pages
+// done; false when `goOn` stopped the run.
+bool DrawPages(const std::vector<std::string>& examineeLines, const DataSearch& tableFolders,
+               const std::function<bool(int)>& goOn, const PageAdder& addPage) {
     ExamineeScorer scorer(std::nullopt, tableFolders);
+    int done = 0;
     for (const std::string& line : examineeLines) {
-        if (!goOn(pages.PageCount())) {
+        if (!goOn(done)) {
             return false;
         }
         const ExamineeRecord examinee = ReadExamineeLine(line);
-        const ScoreSheet& sheet = scorer.Score(examinee);
-        if (!pages.AddPage(sheet, examinee.Number, examinee.Name)) {
-            throw AppError(AppTexts::CannotStartPrinting());
-        }
+        addPage(scorer.Score(examinee), examinee);
+        ++done;
     }
     return true;
 }
 
-// Ends a job that was started and stopped part way. A document on file is then removed by
-// PrintOutputFile; a printer may still print the pages done, as Qt cannot withdraw a job.
+// Ends a job that was started and stopped part way. A printer may still print the pages done,
+// as Qt cannot withdraw a job.
 void AbortJob(QPrinter& printer, ReportPages& pages) {
     if (pages.PageCount() > 0) {
         printer.abort();
@@ -36,17 +40,19 @@ void AbortJob(QPrinter& printer, ReportPages& pages) {
     }
 }
 
-} // namespace
-
-std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm,
-                                     const std::vector<std::string>& examineeLines,
-                                     const DataSearch& tableFolders,
-                                     const std::function<bool(int)>& goOn) {
-    PrintOutputFile output(printer);
+std::optional<int> PrintOnPaper(QPrinter& printer, float pixelsPerMm,
+                                const std::vector<std::string>& examineeLines,
+                                const DataSearch& tableFolders,
+                                const std::function<bool(int)>& goOn) {
     ReportPages pages(printer, pixelsPerMm);
     bool complete = false;
     try {
-        complete = DrawPages(pages, examineeLines, tableFolders, goOn);
+        complete = DrawPages(examineeLines, tableFolders, goOn,
+                             [&](const ScoreSheet& sheet, const ExamineeRecord& examinee) {
+                                 if (!pages.AddPage(sheet, examinee.Number, examinee.Name)) {
+                                     throw AppError(AppTexts::CannotStartPrinting());
+                                 }
+                             });
     } catch (...) {
         AbortJob(printer, pages);
         throw;
@@ -58,6 +64,43 @@ std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm,
     if (!pages.Finish()) {
         throw AppError(AppTexts::CannotFinishPrinting());
     }
-    output.Commit();
     return pages.PageCount();
+}
+
+// Thrown through the file writer when the job is stopped, so that it leaves no file.
+struct JobStopped {};
+
+std::optional<int> PrintIntoPdfFile(const QPrinter& printer, float pixelsPerMm,
+                                    const std::vector<std::string>& examineeLines,
+                                    const DataSearch& tableFolders,
+                                    const std::function<bool(int)>& goOn) {
+    int pages = 0;
+    try {
+        WritePrinterPdf(printer, pixelsPerMm, [&](ReportPdf& pdf) {
+            const bool complete =
+                DrawPages(examineeLines, tableFolders, goOn,
+                          [&pdf](const ScoreSheet& sheet, const ExamineeRecord& examinee) {
+                              pdf.AddPage(sheet, examinee.Number, examinee.Name);
+                          });
+            if (!complete) {
+                throw JobStopped{};
+            }
+            pages = pdf.PageCount();
+        });
+    } catch (const JobStopped&) {
+        return std::nullopt;
+    }
+    return pages;
+}
+
+} // namespace
+
+std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm,
+                                     const std::vector<std::string>& examineeLines,
+                                     const DataSearch& tableFolders,
+                                     const std::function<bool(int)>& goOn) {
+    if (PrintsToPdfFile(printer)) {
+        return PrintIntoPdfFile(printer, pixelsPerMm, examineeLines, tableFolders, goOn);
+    }
+    return PrintOnPaper(printer, pixelsPerMm, examineeLines, tableFolders, goOn);
 }

@@ -14,7 +14,7 @@ class QPrinter;
 // the table that the examinee's 換算表 chooses from `tableFolders`, as `mirda-cli report` scores
 // them, each page composed on the printer's printable area. Before each examinee `goOn(done)`
 // is asked with the number of pages done so far; when it answers false the job is aborted (a
-// PDF file being printed is then left as it was: see PrintOutputFile).
+// PDF file being printed is then left as it was: see PdfPrintFile).
 // Returns the number of pages of the finished job, or nothing when it was aborted. Throws
 // MirdaError, after aborting the job, when a table cannot be loaded or the printer refuses the
 // job or a page.

@@ -39,7 +39,7 @@ TEST_F(CliReport, OneLandscapeA4PagePerExamineeWithProgress) {
     const std::string pdf = ReadBytes(folder.Path("r.pdf"));
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_EQ(PageCount(pdf), 3);
-    EXPECT_NE(pdf.find("/MediaBox [0 0 842.000000 595.000000]"), std::string::npos);
+    EXPECT_NE(pdf.find("/MediaBox[0 0 842 595]"), std::string::npos); // A4 landscape, points
     EXPECT_NE(pdf.find("IPAGothic"), std::string::npos);
     EXPECT_EQ(result.Err, "1 / 3\n2 / 3\n3 / 3\n");
     EXPECT_EQ(folder.EntryCount(), 3); // t.dat, d.csv, r.pdf: no temporary file left

@@ -102,7 +102,7 @@ TEST_F(CliSummary, WritesTheCsvInCp932AndTheSummaryPageAsPdf) {
     const std::string pdf = ReadBytes(folder.Path("集計.pdf"));
     EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
     EXPECT_NE(pdf.find("/Count 1"), std::string::npos);
-    EXPECT_NE(pdf.find("/MediaBox [0 0 842.000000 595.000000]"), std::string::npos);
+    EXPECT_NE(pdf.find("/MediaBox[0 0 842 595]"), std::string::npos); // A4 landscape, points
 }
 
 TEST_F(CliSummary, WrongArgumentsAndUnreadableInputs) {

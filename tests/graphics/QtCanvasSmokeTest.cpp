@@ -7,7 +7,6 @@
 #include "graphics/FontFaces.h"
 #include "graphics/QtCanvas.h"
 #include "graphics/ReportPage.h"
-#include "graphics/ReportPdf.h"
 #include "graphics/UGraphBase.h"
 
 #include <QBuffer>
@@ -236,25 +235,6 @@ TEST(QtCanvasTest, WholePageIntoAPdf) {
     const QImage page(stem + QStringLiteral(".png"));
     ASSERT_FALSE(page.isNull());
     ExpectSheetsInked(page.convertToFormat(QImage::Format_RGB32));
-}
-
-TEST(ReportPdfTest, OneLandscapePagePerExaminee) {
-    EnsureHeadlessGuiApplication();
-    QBuffer buffer;
-    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
-    {
-        ReportPdf pdf(buffer, QStringLiteral("test"));
-        for (int page = 0; page < 3; ++page) {
-            ASSERT_TRUE(
-                pdf.AddPage(SampleExamineeSheet(), SampleExamineeNumber(), SampleExamineeName()));
-        }
-        EXPECT_TRUE(pdf.Finish());
-    }
-    const QByteArray pdf = buffer.data();
-    EXPECT_TRUE(pdf.startsWith("%PDF"));
-    EXPECT_TRUE(pdf.contains("/Count 3"));
-    // A4 landscape at 72 points per inch: 842 x 595.
-    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 842.000000 595.000000]"));
 }
 
 } // namespace

@@ -69,6 +69,106 @@ TEST(ReportPageTest, WhitePageThenTheFourSheetsInOrderThenTheFrameOnTop) {
     EXPECT_EQ(canvas.TextsEqual("    12").size(), 2u);
 }
 
+std::string ColorText(CanvasColor color) {
+    return std::to_string(color.Red) + "." + std::to_string(color.Green) + "." +
+           std::to_string(color.Blue) + " ";
+}
+
+// A call with the attributes that it draws with, as text to compare: a text its font, colour
+// and background; a shape its pen, and for a rectangle or an ellipse its brush.
+std::string Described(const DrawCall& call) {
+    const CanvasState& s = call.State;
+    std::string text = std::to_string(static_cast<int>(call.Kind)) + " " + std::to_string(call.X1) +
+                       "," + std::to_string(call.Y1) + "," + std::to_string(call.X2) + "," +
+                       std::to_string(call.Y2) + " " + call.Text + " ";
+    for (const CanvasPoint& point : call.Points) {
+        text += std::to_string(point.X) + "," + std::to_string(point.Y) + " ";
+    }
+    const std::string brush =
+        std::to_string(static_cast<int>(s.BrushStyleNow)) + " " + ColorText(s.BrushColor);
+    if (call.Kind == CallKind::Text) {
+        return text + brush + s.FontName + std::to_string(s.FontHeight) +
+               std::to_string(static_cast<int>(s.Pitch)) + " " + ColorText(s.FontColor);
+    }
+    text += std::to_string(static_cast<int>(s.PenStyleNow)) + " " + std::to_string(s.PenWidth) +
+            " " + ColorText(s.PenColor);
+    return call.Kind == CallKind::Rectangle || call.Kind == CallKind::Ellipse ? text + brush : text;
+}
+
+std::vector<std::string> PageCalls(const ScoreSheet& sheet, const std::string& number,
+                                   const std::string& name, GraphParts parts) {
+    RecordingCanvas canvas;
+    ComposeReportPage(canvas, 7017, 4958, 23.6f, sheet, number, name, parts);
+    std::vector<std::string> calls;
+    for (const DrawCall& call : canvas.Calls()) {
+        calls.push_back(Described(call));
+    }
+    return calls;
+}
+
+// Whether `part` is `whole` with some calls left out, in the same order.
+bool IsSubsequence(const std::vector<std::string>& part, const std::vector<std::string>& whole) {
+    auto at = whole.begin();
+    for (const std::string& call : part) {
+        at = std::find(at, whole.end(), call);
+        if (at == whole.end()) {
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
+
+// The ground and then the marks draw the whole page, each call with the attributes it has in
+// the whole page; the marks draw again, over the ground, only lines of the ground (the edges
+// that cover the ends of marks in the whole page). The ground is the same for every examinee
+// of a table, so one drawing of it serves them all.
+TEST(ReportPageTest, GroundThenMarksDrawTheWholePage) {
+    ScoreSheet sheet;
+    sheet.RawEntry.fill("7");
+    ComputeAptitudes(sheet);
+    sheet.AptLevel = {0, 1, 2, 3, 4, 0, 1, 2, 3};
+    sheet.AdjLevel = {4, 3, 2, 1, 0, 4, 3, 2, 1};
+    for (size_t g = 0; g < JobCount; ++g) {
+        sheet.Table.Jobs[g].Name = Sjis("職業") + std::to_string(g);
+        sheet.Table.Jobs[g].Criteria.fill(static_cast<int32_t>(g % 4));
+    }
+    const auto whole = PageCalls(sheet, "0123", Sjis("名前"), GraphParts::All);
+    const auto ground = PageCalls(sheet, "0123", Sjis("名前"), GraphParts::Ground);
+    const auto marks = PageCalls(sheet, "0123", Sjis("名前"), GraphParts::Marks);
+    EXPECT_TRUE(IsSubsequence(ground, whole));
+    std::vector<std::string> redrawn;
+    std::vector<std::string> drawn = ground;
+    for (const std::string& call : marks) {
+        (std::count(whole.begin(), whole.end(), call) > std::count(drawn.begin(), drawn.end(), call)
+             ? drawn
+             : redrawn)
+            .push_back(call);
+    }
+    std::vector<std::string> sortedWhole = whole;
+    std::sort(sortedWhole.begin(), sortedWhole.end());
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, sortedWhole);
+    // The band's lower edge (a rectangle's edge in the ground) and the 39 rows' upper edges.
+    EXPECT_EQ(redrawn.size(), JobCount);
+    EXPECT_EQ(std::count_if(redrawn.begin(), redrawn.end(),
+                            [&ground](const std::string& call) {
+                                return std::count(ground.begin(), ground.end(), call) == 1;
+                            }),
+              JobCount - 1);
+    for (const std::string& call : redrawn) {
+        EXPECT_EQ(call.substr(0, 2), "1 ") << "a line";
+        EXPECT_EQ(call.substr(call.size() - 11), " 0 1 0.0.0 ") << "solid black, 1 pixel";
+    }
+
+    ScoreSheet other = sheet;
+    other.RawEntry.fill("30");
+    ComputeAptitudes(other);
+    other.AptLevel.fill(2);
+    EXPECT_EQ(PageCalls(other, "9", Sjis("他の人"), GraphParts::Ground), ground);
+    EXPECT_NE(PageCalls(other, "9", Sjis("他の人"), GraphParts::Marks), marks);
+}
+
 TEST(ReportPageTest, DegenerateRectanglesAndWildValuesNeverFail) {
     ScoreSheet sheet;
     sheet.RawEntry.fill(std::string(300, '9'));

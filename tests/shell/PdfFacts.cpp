@@ -96,5 +96,7 @@ PdfFacts ReadPdfFacts(const QString& path) {
                                      box.captured(4).toDouble() - box.captured(2).toDouble());
     }
     facts.Title = TitleOf(bytes);
+    facts.Forms = static_cast<int>(
+        pdf.count(QRegularExpression(QStringLiteral("/Subtype\\s*/Form(?![a-zA-Z])"))));
     return facts;
 }

@@ -9,6 +9,7 @@ struct PdfFacts {
     int Pages = 0;
     QSizeF FirstPageSize; // points, from the first page's media box
     QString Title;        // the document information's title
+    int Forms = 0;        // form XObjects: the grounds that our writer's pages share
 };
 
 // Reads the facts of a PDF file; an unreadable file gives zero pages.

@@ -230,6 +230,7 @@ TEST_F(PrintTest, WholeClassPrintsOnePagePerExamineeAndLeavesTheWindowAlone) {
 
     const PdfFacts pdf = ReadPdfFacts(PdfPath("class.pdf"));
     EXPECT_EQ(pdf.Pages, 3);
+    EXPECT_EQ(pdf.Forms, 1) << "our writer: one ground for the two tables of the same groups";
     EXPECT_GT(pdf.FirstPageSize.width(), pdf.FirstPageSize.height());
     EXPECT_EQ(window_->Printer().docName(), QString());
     const ScoreSheet& after = window_->Sheet();
