@@ -1,6 +1,6 @@
 // One field exit of the main window (store, convert, recompute, redraw the three pictures,
-// repaint) beside its floor: filling the three pictures white and drawing their ~430 texts
-// with QPainter. And one report page into a PDF.
+// repaint) with every score filled, as a clerk's exit is, beside its floor: filling the three
+// pictures white and drawing their ~430 texts with QPainter. And one report page into a PDF.
 #include "QuietPrompts.h"
 
 #include "datafile/format/ExamineeLine.h"
@@ -8,6 +8,7 @@
 #include "graphics/ReportPdf.h"
 #include "scoring/TableLoader.h"
 #include "shell/controls/EditEx.h"
+#include "shell/controls/PictureBox.h"
 #include "shell/mainwindow/UMain.h"
 #include "text/CoreTexts.h"
 #include "text/ProgramFolder.h"
@@ -20,7 +21,9 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <array>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -35,8 +38,24 @@ public:
         form_.show();
         QApplication::processEvents();
     }
-    TEditEx* Field(const char* name) {
-        return form_.findChild<TEditEx*>(QString::fromLatin1(name));
+    TEditEx* Field(const std::string& name) {
+        return form_.findChild<TEditEx*>(QString::fromStdString(name));
+    }
+    // Types `text` into field `name` and leaves it.
+    void Enter(const std::string& name, const QString& text) {
+        TEditEx* field = Field(name);
+        field->setText(text);
+        emit field->Exit();
+        QApplication::processEvents();
+    }
+    // The three pictures as they stand.
+    std::array<QImage, 3> Pictures() {
+        std::array<QImage, 3> pictures;
+        for (int k = 0; k < 3; ++k) {
+            const auto* image = form_.findChild<TImage*>(QStringLiteral("Image%1").arg(k + 1));
+            pictures[static_cast<size_t>(k)] = image->Picture().copy();
+        }
+        return pictures;
     }
 
 private:
@@ -44,10 +63,31 @@ private:
     TForm1 form_;
 };
 
+// Raw scores of an examinee in the middle of the range, every field filled.
+constexpr std::array<const char*, RawEntryCount> FilledEntries{
+    "40", "16", "9", "55", "6", "12", "21", "18", "8", "14",
+    "7",  "3",  "2", "2",  "1", "2",  "2",  "30", "25"};
+
 void BM_FieldExit(benchmark::State& state) {
     ShownWindow window;
+    for (size_t k = 0; k < FilledEntries.size(); ++k) {
+        window.Enter("EditEx" + std::to_string(k + 1), QString::fromLatin1(FilledEntries[k]));
+    }
+    // The first field's raw score, low and high: a score and a level change, so every exit
+    // draws the profile, the level strip and the group table again (checked here, untimed).
+    const QString scores[] = {QStringLiteral("3"), QStringLiteral("40")};
+    for (const QString& score : scores) {
+        const std::array<QImage, 3> before = window.Pictures();
+        window.Enter("EditEx1", score);
+        const std::array<QImage, 3> after = window.Pictures();
+        for (size_t k = 0; k < after.size(); ++k) {
+            if (after[k] == before[k]) {
+                state.SkipWithError("an exit left a picture as it was");
+                return;
+            }
+        }
+    }
     TEditEx* field = window.Field("EditEx1");
-    const QString scores[] = {QStringLiteral("35"), QStringLiteral("120")};
     int i = 0;
     for (auto _ : state) {
         field->setText(scores[i++ % 2]);
