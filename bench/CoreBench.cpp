@@ -49,7 +49,7 @@ const std::vector<std::string>& Lines() {
 const ConversionTable& TableA() {
     static const auto table = [] {
         auto loaded = std::make_unique<ConversionTable>();
-        LoadConversionTable(*loaded, TableFolder + "MirdaA.dat");
+        LoadConversionTable(*loaded, Path(TableFolder + "MirdaA.dat"));
         return loaded;
     }();
     return *table;
@@ -74,15 +74,15 @@ private:
     std::string path_;
 };
 
-std::string TemporaryPath(const char* name) {
+Path TemporaryPath(const char* name) {
     static const BenchFolder folder;
-    return folder.Path() + "/" + name;
+    return Path(folder.Path() + "/" + name);
 }
 
 void BM_TableLoad(benchmark::State& state) {
     auto table = std::make_unique<ConversionTable>();
     for (auto _ : state) {
-        LoadConversionTable(*table, TableFolder + "MirdaA.dat");
+        LoadConversionTable(*table, Path(TableFolder + "MirdaA.dat"));
         benchmark::DoNotOptimize(table->Cells.data());
     }
 }
@@ -116,14 +116,15 @@ BENCHMARK(BM_ExportLines100k)->Unit(benchmark::kMillisecond);
 
 // 入力終了 rewrites the whole working file; its floor is writing the file's bytes once.
 void BM_CommitWrite100k(benchmark::State& state) {
-    auto sheet = std::make_unique<ScoreSheet>();
-    sheet->TestDate = {2003, 2, 14};
-    sheet->ExamineeLines = Lines();
-    sheet->CurrentFileName = TemporaryPath("commit.csv");
+    ExamineeFileContent content;
+    content.TestDate = {2003, 2, 14};
+    content.ExamineeLines = Lines();
+    WorkingFile file;
+    file.Adopt(TemporaryPath("commit.csv"), std::move(content), FileStamp{});
     for (auto _ : state) {
-        SaveWorkingFile(*sheet);
+        file.Save();
     }
-    std::remove(sheet->CurrentFileName.c_str());
+    std::remove(file.FileName().CStr());
 }
 BENCHMARK(BM_CommitWrite100k)->Unit(benchmark::kMillisecond);
 
@@ -133,15 +134,15 @@ void BM_WriteBytesOnce100k(benchmark::State& state) {
         bytes += line;
         bytes += "\r\n";
     }
-    const std::string path = TemporaryPath("bytes.csv");
+    const Path path = TemporaryPath("bytes.csv");
     for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::FILE* file = std::fopen(path.CStr(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fflush(file);
         fsync(fileno(file));
         std::fclose(file);
     }
-    std::remove(path.c_str());
+    std::remove(path.CStr());
 }
 BENCHMARK(BM_WriteBytesOnce100k)->Unit(benchmark::kMillisecond);
 

@@ -41,7 +41,7 @@ TEST(CliFailure, AnyExceptionEndsWithItsMessageAndExitTwo) {
     WriteBytes(folder.Path("t.dat"), TinyTableText());
     WriteDataFile(folder.Path("d.csv"),
                   {ExamineeLineOf("001", CoreTexts::Sjis("山田 太郎"), "A", {})});
-    const std::vector<std::vector<std::string>> failing{
+    const std::vector<std::vector<CliArgument>> failing{
         {"score", folder.Path("d.csv"), "--table", folder.Path("t.dat")},
         {"score", folder.Path("d.csv"), "--table", folder.Path("無い表.dat")},
     };

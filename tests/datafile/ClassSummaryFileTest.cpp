@@ -15,9 +15,9 @@ using Levels = std::array<int32_t, LevelCount>;
 
 class ClassSummaryFile : public ::testing::Test {
 protected:
-    void SetUp() override { WriteSummaryTables(folder_.Folder() + "/"); }
+    void SetUp() override { WriteSummaryTables(folder_.FolderWithSlash()); }
     ClassSummary Summarize(const std::vector<std::string>& lines) {
-        return SummarizeExamineeLines(lines, std::nullopt, folder_.Folder() + "/");
+        return SummarizeExamineeLines(lines, std::nullopt, folder_.FolderWithSlash());
     }
     TempFolder folder_;
 };
@@ -52,7 +52,7 @@ TEST_F(ClassSummaryFile, FiguresOfTheHandWorkedClass) {
 
 TEST_F(ClassSummaryFile, OneTableForEveryoneWhenGiven) {
     const ClassSummary summary = SummarizeExamineeLines(
-        SummaryClassLines(), folder_.Folder() + "/MirdaC.dat", folder_.Folder() + "/");
+        SummaryClassLines(), folder_.Path("MirdaC.dat"), folder_.FolderWithSlash());
     // Raw 1 gives 70 for both examinees with it; raw 2 to 5 and 99 give 0.
     EXPECT_EQ(summary.Aptitudes[AptQ].MeanTenths, 200);
     EXPECT_EQ(summary.Aptitudes[AptQ].Max, 70);
@@ -79,7 +79,7 @@ TEST_F(ClassSummaryFile, GroupNamesComeFromTheFirstExamineeCountedOrFromTheStart
 
 TEST_F(ClassSummaryFile, AMissingTableIsAnError) {
     TempFolder empty;
-    EXPECT_THROW(SummarizeExamineeLines(SummaryClassLines(), std::nullopt, empty.Folder() + "/"),
+    EXPECT_THROW(SummarizeExamineeLines(SummaryClassLines(), std::nullopt, empty.FolderWithSlash()),
                  MirdaError);
 }
 

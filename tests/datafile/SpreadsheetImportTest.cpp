@@ -18,7 +18,7 @@ using CoreTexts::Sjis;
 const std::string FixtureFolder = MIRDA_IMPORT_FIXTURES;
 
 std::string Fixture(const char* name) {
-    return ReadBytes(FixtureFolder + name);
+    return ReadBytes(Path(FixtureFolder + name));
 }
 
 std::string FileBytes(const ExamineeFileContent& content) {
@@ -332,7 +332,7 @@ TEST(ImportRoster, ImportsTheRosterASpreadsheetWrote) {
 }
 
 TEST(ImportRoster, TheShippedExampleImportsWithoutARemark) {
-    const ImportResult result = ImportSpreadsheet(ReadBytes(MIRDA_ROSTER_SAMPLE), Options());
+    const ImportResult result = ImportSpreadsheet(ReadBytes(Path(MIRDA_ROSTER_SAMPLE)), Options());
     EXPECT_EQ(result.Content.ExamineeLines.size(), 4u);
     EXPECT_TRUE(result.LeftOut.empty());
     EXPECT_TRUE(result.ColumnsIgnored.empty());

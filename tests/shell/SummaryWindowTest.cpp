@@ -26,7 +26,9 @@ std::string LineOf(const char* number, int tableItem, const char* test1) {
 class SummaryWindowTest : public WindowTest {
 protected:
     void SetExamineeLines(std::vector<std::string> lines) {
-        const_cast<ScoreSheet&>(window_->Sheet()).ExamineeLines = std::move(lines);
+        ExamineeFileContent content;
+        content.ExamineeLines = std::move(lines);
+        const_cast<WorkingFile&>(window_->Working()).Adopt(Path(), std::move(content), {});
     }
     QString PathOf(const char* utf8) const { return folder_.filePath(QString::fromUtf8(utf8)); }
 };
@@ -94,7 +96,7 @@ TEST_F(SummaryWindowTest, ShowsTheClassAndPrintsAndSavesItLeavingTheScreenAlone)
     EXPECT_EQ(pdf.Pages, 1);
     EXPECT_GT(pdf.FirstPageSize.width(), pdf.FirstPageSize.height());
 
-    EXPECT_EQ(window_->Sheet().ExamineeLines, lines);
+    EXPECT_EQ(window_->Working().ExamineeLines(), lines);
     EXPECT_EQ(Find<QLineEdit>("ed_PNum")->text(), QStringLiteral("画面"));
 }
 

@@ -44,7 +44,7 @@ protected:
     QString Text(const char* name) const { return Find<QLineEdit>(name)->text(); }
     bool Marked() const { return Find<QLabel>("ChangesMark")->isVisible(); }
     std::vector<std::string> LinesOnDisk() const {
-        return ReadExamineeFile(path_).Content->ExamineeLines;
+        return ReadExamineeFile(Path(path_)).Content->ExamineeLines;
     }
     // A name committed with Enter, and a raw score typed into a field that keeps the focus.
     void TypeChanges() {
@@ -187,7 +187,7 @@ TEST_F(ChangesTest, NoOnANewExamineeEmptiesItAgain) {
     EXPECT_EQ(Text("EditEx1"), QString());
     EXPECT_EQ(Text("ed_School"), QStringLiteral("南高校"));
     EXPECT_EQ(window_->Sheet().ConvScore[0], 0);
-    EXPECT_EQ(window_->Sheet().ExamineeLines.size(), 3U);
+    EXPECT_EQ(window_->Working().ExamineeLines().size(), 3U);
 }
 
 } // namespace
