@@ -8,6 +8,7 @@
 #include "text/Cp932.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -78,9 +79,10 @@ DrawnGrid GridOf(const RecordingCanvas& canvas, const GraphContext& area) {
     for (const DrawCall& call : canvas.Calls()) {
         const bool inside = call.X1 >= area.Left && call.X1 <= area.Right && call.Y1 >= area.Top &&
                             call.Y1 <= area.Bottom;
-        if (call.Kind == CallKind::Line && inside) {
-            (call.X1 == call.X2 ? grid.Xs : grid.Ys)
-                .push_back(call.X1 == call.X2 ? call.X1 : call.Y1);
+        if (call.Kind == CallKind::Line && inside && call.X1 == call.X2) {
+            grid.Xs.push_back(call.X1);
+        } else if (call.Kind == CallKind::Line && inside) {
+            grid.Ys.push_back(call.Y1);
         } else if (call.Kind == CallKind::Rectangle && inside) {
             grid.Xs.insert(grid.Xs.end(), {call.X1, call.X2 - 1});
             grid.Ys.insert(grid.Ys.end(), {call.Y1, call.Y2 - 1});
@@ -130,8 +132,7 @@ ClassSummary ClassOfDistinctFigures() {
 // adjusted one, split by the dotted line through the letter) and of the column under its heading.
 TEST(SummaryPageTest, TheTableShowsEachFigureInItsAptitudesRowUnderItsHeading) {
     const ClassSummary summary = ClassOfDistinctFigures();
-    const char* const headings[] = {"平均", "標準偏差", "最低", "最高", "Ａ",
-                                    "Ｂ",   "上Ｃ",     "下Ｃ", "Ｄ",   "Ｅ"};
+    const char* const levelHeadings[] = {"Ａ", "Ｂ", "上Ｃ", "下Ｃ", "Ｄ", "Ｅ"};
     for (const int32_t width : {1123, 3508}) {
         const int32_t height = width * 1000 / 1414;
         RecordingCanvas canvas;
@@ -164,20 +165,23 @@ TEST(SummaryPageTest, TheTableShowsEachFigureInItsAptitudesRowUnderItsHeading) {
             const auto score = Around(grid.Ys, split - 1);
             const auto adjusted = Around(grid.Ys, split);
             const AptitudeSummary& s = summary.Aptitudes[a];
-            const std::string figures[][2] = {
-                {TenthsText(s.MeanTenths), TenthsText(s.AdjustedMeanTenths)},
-                {TenthsText(s.SdTenths), TenthsText(s.AdjustedSdTenths)},
-                {std::to_string(s.Min), ""},
-                {std::to_string(s.Max), ""},
+            // The heading of a column, its figure in the score row and in the adjusted row.
+            std::vector<std::array<std::string, 3>> cells{
+                {"平均", TenthsText(s.MeanTenths), TenthsText(s.AdjustedMeanTenths)},
+                {"標準偏差", TenthsText(s.SdTenths), TenthsText(s.AdjustedSdTenths)},
+                {"最低", std::to_string(s.Min), ""},
+                {"最高", std::to_string(s.Max), ""},
             };
-            for (size_t c = 0; c < std::size(headings); ++c) {
-                const auto columns = Around(grid.Xs, centre(FirstText(canvas, headings[c])).first);
-                const bool level = c >= std::size(figures);
-                const size_t k = c - std::size(figures);
-                expectIn(level ? std::to_string(s.Levels[k]) : figures[c][0], columns, score);
-                if (level || !figures[c][1].empty()) {
-                    expectIn(level ? std::to_string(s.AdjustedLevels[k]) : figures[c][1], columns,
-                             adjusted);
+            for (size_t k = 0; k < LevelCount; ++k) {
+                cells.push_back({levelHeadings[k], std::to_string(s.Levels[k]),
+                                 std::to_string(s.AdjustedLevels[k])});
+            }
+            for (const auto& [heading, inScoreRow, inAdjustedRow] : cells) {
+                const auto columns =
+                    Around(grid.Xs, centre(FirstText(canvas, heading.c_str())).first);
+                expectIn(inScoreRow, columns, score);
+                if (!inAdjustedRow.empty()) {
+                    expectIn(inAdjustedRow, columns, adjusted);
                 }
             }
         }
