@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -30,16 +31,19 @@ std::string CannotCreate(const Path& path) {
 }
 
 TEST(WriteFileAtomically, ReplacesTheContentKeepsPermissionsAndLeavesNothingBeside) {
-    TempFolder folder;
-    const Path path = folder.Path("data.csv");
-    WriteBytes(path, "old content that is longer than the new one");
-    chmod(path.CStr(), 0640);
-    WriteLinesAtomically(path, {"a", "", "b"});
-    EXPECT_EQ(ReadBytes(path), "a\r\n\r\nb\r\n");
-    struct stat info {};
-    ASSERT_EQ(stat(path.CStr(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-    EXPECT_EQ(folder.EntryCount(), 1);
+    // The set-user-ID, set-group-ID and sticky bits are the file's too.
+    for (const mode_t mode : {0640, 04750, 02770, 01644, 06755}) {
+        TempFolder folder;
+        const Path path = folder.Path("data.csv");
+        WriteBytes(path, "old content that is longer than the new one");
+        chmod(path.CStr(), mode);
+        WriteLinesAtomically(path, {"a", "", "b"});
+        EXPECT_EQ(ReadBytes(path), "a\r\n\r\nb\r\n");
+        struct stat info {};
+        ASSERT_EQ(stat(path.CStr(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(folder.EntryCount(), 1);
+    }
 }
 
 TEST(WriteFileAtomically, WritesThroughASymbolicLinkAndKeepsTheLink) {
@@ -153,6 +157,60 @@ TEST(WriteFileAtomically, KeepsTheModeOwnerAndGroupOfAnotherUsersFile) {
     EXPECT_EQ(info.st_gid, UnprivilegedId);
 }
 
+TEST(WriteFileAtomically, KeepsTheGroupWhenTheOwnerCannotBeKept) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the fixture gives files to other users (CI runs as root)";
+    }
+    // Root's file, writable by the subject's group, in a folder whose new files take root's
+    // group: the subject may not give the new file to root, but may give it the old group.
+    TempFolder folder;
+    const Path shared = SharedFolder(folder);
+    ASSERT_EQ(chmod(shared.CStr(), 02777), 0);
+    const Path path = shared.Child("グループの.csv");
+    WriteBytes(path, "old");
+    ASSERT_EQ(chown(path.CStr(), 0, UnprivilegedId), 0);
+    ASSERT_EQ(chmod(path.CStr(), 0664), 0);
+    EXPECT_EQ(RunUnprivileged([&] {
+                  WriteFileAtomically(path, "new");
+                  return 0;
+              }),
+              0);
+    const struct stat info = StatOf(path);
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(info.st_uid, UnprivilegedId);
+    EXPECT_EQ(info.st_gid, UnprivilegedId);
+    EXPECT_EQ(info.st_mode & 07777, 0664u);
+}
+
+// A save removes the temporary files that saves of dead processes left in the folder, and
+// keeps those of live ones, also of a process it may not signal.
+TEST(WriteFileAtomically, SweepsTheTemporariesOfDeadProcessesOnly) {
+    TempFolder folder;
+    const Path shared = SharedFolder(folder);
+    const pid_t dead = fork();
+    if (dead == 0) {
+        _exit(0);
+    }
+    ASSERT_GT(dead, 0);
+    ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+    const Path ofTheDead = shared.Child(".mirda-save-" + std::to_string(dead) + "-1");
+    // This process is root's in CI: the subject may not signal it, yet it runs.
+    const Path ofTheLiving = shared.Child(".mirda-save-" + std::to_string(getpid()) + "-2");
+    const Path notOurs = shared.Child(".mirda-save-x-3");
+    for (const Path& path : {ofTheDead, ofTheLiving, notOurs}) {
+        WriteBytes(path, "half a save");
+    }
+    EXPECT_EQ(RunUnprivileged([&] {
+                  WriteFileAtomically(shared.Child("データ.csv"), "new");
+                  return 0;
+              }),
+              0);
+    EXPECT_NE(access(ofTheDead.CStr(), F_OK), 0);
+    EXPECT_EQ(ReadBytes(ofTheLiving), "half a save");
+    EXPECT_EQ(ReadBytes(notOurs), "half a save");
+    EXPECT_EQ(TempFolder::CountEntries(shared), 3);
+}
+
 TEST(WriteFileAtomically, ADanglingLinkCreatesTheFileItNamesAndALoopIsRefused) {
     TempFolder folder;
     ASSERT_EQ(symlink("実体/新しい.csv", folder.Path("リンク.csv").CStr()), 0);
@@ -203,7 +261,7 @@ TEST(WriteFileAtomically, AWriteThatFailsPartWayKeepsTheOldFileWhole) {
 TEST(WriteAtomicallyInPieces, WritesThePiecesInOrderAndKeepsTheOldFileWhenProducingFails) {
     TempFolder folder;
     const Path path = folder.Path("出力.csv");
-    const std::string big(100000, 'x'); // larger than the buffer
+    const std::string big(1 << 20, 'x'); // larger than the buffer of 256 KiB
     WriteAtomicallyInPieces(path, [&big](const ByteSink& write) {
         write("a");
         write(big);

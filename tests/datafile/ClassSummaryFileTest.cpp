@@ -77,6 +77,20 @@ TEST_F(ClassSummaryFile, GroupNamesComeFromTheFirstExamineeCountedOrFromTheStart
     EXPECT_EQ(Summarize({ExamineeLineOf("9", "", "A", {})}).Examinees, 1);
 }
 
+// An empty line chooses a table as any other, as the whole-class print has it: here its 換算表
+// loads MirdaC.dat, whose test 2 fills the cell MirdaA.dat leaves empty, and MirdaA.dat loaded
+// again for the third line keeps it. K from tests 1 and 2 at raw 0: 35 + 0, then 35 + 60.
+TEST_F(ClassSummaryFile, AnEmptyLineSwitchesTablesAsThePrintDoes) {
+    WriteBytes(folder_.Path("MirdaA.dat"), "T01K\r\n0,35\r\n");
+    WriteBytes(folder_.Path("MirdaC.dat"), "T02K\r\n0,60\r\n");
+    const ClassSummary summary =
+        Summarize({ExamineeLineOf("1", "", "A", {}), ExamineeLineOf("", "", "C", {}),
+                   ExamineeLineOf("3", "", "A", {})});
+    EXPECT_EQ(summary.Examinees, 2);
+    EXPECT_EQ(summary.Skipped, 1);
+    EXPECT_EQ(TenthsText(summary.Aptitudes[AptK].MeanTenths), "65.0");
+}
+
 TEST_F(ClassSummaryFile, AMissingTableIsAnError) {
     TempFolder empty;
     EXPECT_THROW(SummarizeExamineeLines(SummaryClassLines(), std::nullopt, empty.FolderWithSlash()),
