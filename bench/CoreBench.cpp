@@ -1,14 +1,20 @@
 // The core's steps on made-up examinees: table loading, the line split, scoring, the export's
-// lines, and the commit's file write against writing the same bytes once.
+// lines, the commit's file write against writing the same bytes once, and the figures of the
+// CLI's JSON.
+#include "cli/JsonWriter.h"
 #include "datafile/WorkingFile.h"
 #include "datafile/class/AptitudeExport.h"
 #include "datafile/format/ExamineeFile.h"
 #include "datafile/format/ExamineeLine.h"
+#include "scoring/Computation.h"
+#include "scoring/GroupMatching.h"
 #include "scoring/TableLoader.h"
 #include "text/CoreTexts.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -49,7 +55,7 @@ const std::vector<std::string>& Lines() {
 const ConversionTable& TableA() {
     static const auto table = [] {
         auto loaded = std::make_unique<ConversionTable>();
-        LoadConversionTable(*loaded, TableFolder + "MirdaA.dat");
+        LoadConversionTable(*loaded, Path(TableFolder + "MirdaA.dat"));
         return loaded;
     }();
     return *table;
@@ -74,15 +80,15 @@ private:
     std::string path_;
 };
 
-std::string TemporaryPath(const char* name) {
+Path TemporaryPath(const char* name) {
     static const BenchFolder folder;
-    return folder.Path() + "/" + name;
+    return Path(folder.Path() + "/" + name);
 }
 
 void BM_TableLoad(benchmark::State& state) {
     auto table = std::make_unique<ConversionTable>();
     for (auto _ : state) {
-        LoadConversionTable(*table, TableFolder + "MirdaA.dat");
+        LoadConversionTable(*table, Path(TableFolder + "MirdaA.dat"));
         benchmark::DoNotOptimize(table->Cells.data());
     }
 }
@@ -116,14 +122,15 @@ BENCHMARK(BM_ExportLines100k)->Unit(benchmark::kMillisecond);
 
 // 入力終了 rewrites the whole working file; its floor is writing the file's bytes once.
 void BM_CommitWrite100k(benchmark::State& state) {
-    auto sheet = std::make_unique<ScoreSheet>();
-    sheet->TestDate = {2003, 2, 14};
-    sheet->ExamineeLines = Lines();
-    sheet->CurrentFileName = TemporaryPath("commit.csv");
+    ExamineeFileContent content;
+    content.TestDate = {2003, 2, 14};
+    content.ExamineeLines = Lines();
+    WorkingFile file;
+    file.Adopt(TemporaryPath("commit.csv"), std::move(content), FileStamp{});
     for (auto _ : state) {
-        SaveWorkingFile(*sheet);
+        file.Save();
     }
-    std::remove(sheet->CurrentFileName.c_str());
+    std::remove(file.FileName().CStr());
 }
 BENCHMARK(BM_CommitWrite100k)->Unit(benchmark::kMillisecond);
 
@@ -133,17 +140,57 @@ void BM_WriteBytesOnce100k(benchmark::State& state) {
         bytes += line;
         bytes += "\r\n";
     }
-    const std::string path = TemporaryPath("bytes.csv");
+    const Path path = TemporaryPath("bytes.csv");
     for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
+        std::FILE* file = std::fopen(path.CStr(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fflush(file);
         fsync(fileno(file));
         std::fclose(file);
     }
-    std::remove(path.c_str());
+    std::remove(path.CStr());
 }
 BENCHMARK(BM_WriteBytesOnce100k)->Unit(benchmark::kMillisecond);
+
+// The numbers of 100,000 examinees as `mirda-cli score` writes them (record, five arrays of
+// scores and levels, the total and the 40 judgements), into a writer flushed to /dev/null in
+// the command's blocks.
+void BM_JsonFigures100k(benchmark::State& state) {
+    std::vector<ScoreSheet> sheets(1000);
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        sheets[i].Table = TableA();
+        ScoreExamineeRecord(sheets[i], ReadExamineeLine(Lines()[i]));
+    }
+    const GroupJudge judge(TableA().Jobs);
+    std::FILE* devNull = std::fopen("/dev/null", "wb");
+    for (auto _ : state) {
+        JsonWriter json;
+        json.BeginObject().Key("examinees").BeginLinedArray();
+        for (size_t record = 1; record <= 100000; ++record) {
+            const ScoreSheet& sheet = sheets[record % sheets.size()];
+            json.BeginObject().Key("record").Integer(static_cast<int64_t>(record));
+            json.Key("converted").Integers(sheet.ConvScore);
+            json.Key("aptitude").Integers(sheet.AptScore);
+            json.Key("adjusted").Integers(sheet.AdjScore);
+            json.Key("aptitude_level").Integers(sheet.AptLevel);
+            json.Key("adjusted_level").Integers(sheet.AdjLevel);
+            json.Key("total").Integer(TotalAdjustedScore(sheet));
+            const auto judgements = judge.Judge(sheet.AptLevel, sheet.AdjLevel);
+            std::array<int, JobCount> codes{};
+            std::transform(judgements.begin(), judgements.end(), codes.begin(),
+                           [](GroupMatch match) { return static_cast<int>(match); });
+            json.Key("groups").Integers(codes);
+            json.EndObject();
+            if (json.Size() >= (size_t{64} << 10)) {
+                json.FlushTo(devNull);
+            }
+        }
+        json.EndArray().EndObject();
+        json.FlushTo(devNull);
+    }
+    std::fclose(devNull);
+}
+BENCHMARK(BM_JsonFigures100k)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         program = std::make_unique<ProgramWindows>(std::make_unique<QuietPrompts>());
         TForm1& form = program->MainWindow();
         form.SetSettingsFile(
-            QDir(folder.path()).filePath(QStringLiteral("mirda.ini")).toStdString());
+            Path(QDir(folder.path()).filePath(QStringLiteral("mirda.ini")).toStdString()));
         window = &form;
     }
     window->installEventFilter(&watch);

@@ -11,7 +11,7 @@
 #include "shell/controls/PictureBox.h"
 #include "shell/mainwindow/UMain.h"
 #include "text/CoreTexts.h"
-#include "text/ProgramFolder.h"
+#include "text/Path.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +34,7 @@ class ShownWindow {
 public:
     ShownWindow() : form_(std::make_unique<QuietPrompts>()) {
         form_.SetSettingsFile(
-            QDir(folder_.path()).filePath(QStringLiteral("mirda.ini")).toStdString());
+            Path(QDir(folder_.path()).filePath(QStringLiteral("mirda.ini")).toStdString()));
         form_.show();
         QApplication::processEvents();
     }
@@ -123,7 +123,7 @@ BENCHMARK(BM_PicturesFloor)->Unit(benchmark::kMillisecond);
 // One examinee's report page (A4 landscape, 600 dpi) into a PDF document.
 void BM_ReportPage(benchmark::State& state) {
     ScoreSheet sheet;
-    LoadConversionTable(sheet.Table, ProgramFolder() + "MirdaA.dat");
+    LoadConversionTable(sheet.Table, ProgramFolder().Child("MirdaA.dat"));
     sheet.LevelLetter = DefaultLevelLetters();
     ExamineeRecord record;
     record.Number = "000123";

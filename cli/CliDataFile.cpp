@@ -15,22 +15,26 @@ std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::strin
         return std::nullopt;
     }
     DataFileOptions options;
-    options.Paths = parsed->Positional;
-    options.TablePath = parsed->Last("table");
+    for (const std::string& positional : parsed->Positional) {
+        options.Paths.emplace_back(positional);
+    }
+    if (const std::optional<std::string> table = parsed->Last("table")) {
+        options.TablePath = Path(*table);
+    }
     options.Force = parsed->Switches.count("force") != 0;
     return options;
 }
 
-bool PathExists(const std::string& path) {
+bool PathExists(const Path& path) {
     struct stat info {};
-    return stat(path.c_str(), &info) == 0;
+    return stat(path.CStr(), &info) == 0;
 }
 
 void PrintCp932Error(const std::string& cp932Message) {
     std::fprintf(stderr, "%s\n", Cp932::ToUtf8(cp932Message).c_str());
 }
 
-std::optional<ExamineeFileContent> ReadDataFileOrReport(const std::string& path) {
+std::optional<ExamineeFileContent> ReadDataFileOrReport(const Path& path) {
     ExamineeFileReading reading = ReadExamineeFile(path);
     if (reading.Rejection) {
         PrintCp932Error(reading.Rejection->Message);
@@ -39,7 +43,7 @@ std::optional<ExamineeFileContent> ReadDataFileOrReport(const std::string& path)
     return std::move(reading.Content);
 }
 
-std::optional<ExamineeFileText> ReadDataFileTextOrReport(const std::string& path) {
+std::optional<ExamineeFileText> ReadDataFileTextOrReport(const Path& path) {
     ExamineeFileText file = ExamineeFileText::Read(path);
     if (file.Rejection()) {
         PrintCp932Error(file.Rejection()->Message);

@@ -2,6 +2,7 @@
 
 #include "datafile/format/ExamineeFile.h"
 #include "datafile/format/ExamineeFileText.h"
+#include "text/Path.h"
 
 #include <optional>
 #include <string>
@@ -9,8 +10,8 @@
 
 // Options shared by the commands that read an examinee data file.
 struct DataFileOptions {
-    std::vector<std::string> Paths; // positional arguments, in order
-    std::optional<std::string> TablePath;
+    std::vector<Path> Paths; // positional arguments, in order, as given
+    std::optional<Path> TablePath;
     bool Force = false;
 };
 
@@ -21,14 +22,14 @@ std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::strin
                                                     bool allowForce);
 
 // True when something exists at the path (a file or a folder; a dangling link is not).
-bool PathExists(const std::string& path);
+bool PathExists(const Path& path);
 
 // Prints a CP932 message as UTF-8 on standard error, with a line end.
 void PrintCp932Error(const std::string& cp932Message);
 
 // Reads the examinee file; on a rejection prints its message and returns nothing.
-std::optional<ExamineeFileContent> ReadDataFileOrReport(const std::string& path);
+std::optional<ExamineeFileContent> ReadDataFileOrReport(const Path& path);
 
 // Reads the examinee file's text, to go through it line by line; on a rejection prints its
 // message and returns nothing.
-std::optional<ExamineeFileText> ReadDataFileTextOrReport(const std::string& path);
+std::optional<ExamineeFileText> ReadDataFileTextOrReport(const Path& path);

@@ -28,7 +28,7 @@ struct CheckedTable {
     std::array<bool, CellCount> Listed{};
 };
 
-CheckedTable LoadForCheck(const std::string& path) {
+CheckedTable LoadForCheck(const Path& path) {
     CheckedTable checked;
     LoadConversionTable(checked.Values, path);
     ConversionTable overOnes;
@@ -120,7 +120,7 @@ std::vector<std::string> FindProblems(const CheckedTable& table) {
     return findings;
 }
 
-int CheckTableFile(const std::string& path) {
+int CheckTableFile(const Path& path) {
     const std::vector<std::string> findings = FindProblems(LoadForCheck(path));
     for (const std::string& finding : findings) {
         std::printf("%s\n", finding.c_str());
@@ -128,7 +128,7 @@ int CheckTableFile(const std::string& path) {
     if (!findings.empty()) {
         return CliExit::Problems;
     }
-    std::printf("%s: 問題はありません\n", path.c_str());
+    std::printf("%s: 問題はありません\n", PathAsUtf8(path).c_str());
     return CliExit::Ok;
 }
 
@@ -137,8 +137,8 @@ int CheckTableFile(const std::string& path) {
 int CheckProgramTables() {
     int worst = CliExit::Ok;
     for (const int item : {HighSchoolTableItem, JuniorHighTableItem}) {
-        const std::string path = TablePathOf(item);
-        std::printf("%s: %s\n", TableFileOf(item), path.c_str());
+        const Path path = TablePathOf(item);
+        std::printf("%s: %s\n", TableFileOf(item), PathAsUtf8(path).c_str());
         std::fflush(stdout);
         worst = std::max(worst, CheckTableFile(path));
     }
@@ -151,7 +151,7 @@ int RunCheckTable(const std::vector<std::string>& arguments) {
         return PrintUsage(CliCheckTableCommand());
     }
     return parsed->Positional.empty() ? CheckProgramTables()
-                                      : CheckTableFile(parsed->Positional.front());
+                                      : CheckTableFile(Path(parsed->Positional.front()));
 }
 
 } // namespace

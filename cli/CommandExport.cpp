@@ -25,7 +25,7 @@ int RunExport(const std::vector<std::string>& arguments) {
     if (!options || options->Paths.size() != 2) {
         return PrintUsage(ExportCommand);
     }
-    const std::string& target = options->Paths[1];
+    const Path& target = options->Paths[1];
     const auto file = ReadDataFileTextOrReport(options->Paths[0]);
     if (!file) {
         return CliExit::Failed;
@@ -34,7 +34,7 @@ int RunExport(const std::vector<std::string>& arguments) {
     LoadConversionTable(*table, options->TablePath.value_or(TablePathOf(HighSchoolTableItem)));
     if (PathExists(target) && !options->Force) {
         std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
-                     target.c_str());
+                     PathAsUtf8(target).c_str());
         return CliExit::Problems;
     }
     WriteExportFile(target, *file, *table);

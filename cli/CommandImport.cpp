@@ -8,7 +8,7 @@
 #include "datafile/import/SpreadsheetImport.h"
 #include "text/Cp932.h"
 #include "text/DateText.h"
-#include "text/TextLines.h"
+#include "text/FileRead.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -17,7 +17,7 @@
 namespace {
 
 struct ImportArguments {
-    std::vector<std::string> Paths;
+    std::vector<Path> Paths;
     ImportOptions Options;
     bool Force = false;
 };
@@ -65,7 +65,9 @@ std::optional<ImportArguments> ParseImportArguments(const std::vector<std::strin
         return std::nullopt;
     }
     ImportArguments parsed;
-    parsed.Paths = cli->Positional;
+    for (const std::string& positional : cli->Positional) {
+        parsed.Paths.emplace_back(positional);
+    }
     parsed.Force = cli->Switches.count("force") != 0;
     parsed.Options.Today = Today();
     if (const std::optional<std::string> date = cli->Last("date")) {
@@ -98,23 +100,23 @@ int RunImport(const std::vector<std::string>& arguments) {
     if (!parsed) {
         return PrintUsage(ImportCommand);
     }
-    const std::string& input = parsed->Paths[0];
-    const std::string& target = parsed->Paths[1];
+    const Path& input = parsed->Paths[0];
+    const Path& target = parsed->Paths[1];
     const std::optional<std::string> bytes = ReadWholeFile(input);
     if (!bytes) {
-        std::fprintf(stderr, "ファイル %s は開けません\n", input.c_str());
+        std::fprintf(stderr, "ファイル %s は開けません\n", PathAsUtf8(input).c_str());
         return CliExit::Failed;
     }
     const ImportResult result = ImportSpreadsheet(*bytes, parsed->Options);
     PrintSummary(result);
     if (result.Content.ExamineeLines.empty()) {
-        std::fprintf(stderr, "%s: ", input.c_str());
+        std::fprintf(stderr, "%s: ", PathAsUtf8(input).c_str());
         PrintCp932Error(ImportTexts::NothingImported());
         return CliExit::Failed;
     }
     if (PathExists(target) && !parsed->Force) {
         std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
-                     target.c_str());
+                     PathAsUtf8(target).c_str());
         return CliExit::Problems;
     }
     WriteExamineeFile(target, result.Content);

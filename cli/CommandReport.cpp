@@ -35,8 +35,12 @@ std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& 
         return std::nullopt;
     }
     ReportOptions options;
-    options.Files.Paths = parsed->Positional;
-    options.Files.TablePath = parsed->Last("table");
+    for (const std::string& positional : parsed->Positional) {
+        options.Files.Paths.emplace_back(positional);
+    }
+    if (const std::optional<std::string> table = parsed->Last("table")) {
+        options.Files.TablePath = Path(*table);
+    }
     if (const auto records = parsed->Values.find("record"); records != parsed->Values.end()) {
         const auto record =
             records->second.size() == 1 ? TryReadInteger(records->second.front()) : std::nullopt;

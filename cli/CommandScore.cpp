@@ -58,7 +58,7 @@ void WriteExaminee(JsonWriter& json, size_t record, const ExamineeFieldViews& fi
 // and nothing is allocated per examinee. The opening goes out with the first examinee, so a
 // table that the first one needs and cannot be loaded leaves stdout empty. Throws the table
 // loader's errors.
-void WriteScoreJson(const ExamineeFileText& file, const std::optional<std::string>& table) {
+void WriteScoreJson(const ExamineeFileText& file, const std::optional<Path>& table) {
     ExamineeScorer scorer(table);
     JsonWriter json;
     ExamineeScratch scratch;

@@ -28,8 +28,8 @@ const CliCommand SummaryCommand{
 
 struct SummaryOptions {
     DataFileOptions Files;
-    std::optional<std::string> PdfPath;
-    std::optional<std::string> CsvPath;
+    std::optional<Path> PdfPath;
+    std::optional<Path> CsvPath;
 };
 
 std::optional<SummaryOptions> ParseSummaryOptions(const std::vector<std::string>& arguments) {
@@ -41,11 +41,11 @@ std::optional<SummaryOptions> ParseSummaryOptions(const std::vector<std::string>
             rest.push_back(arguments[i]);
             continue;
         }
-        std::optional<std::string>& target = pdf ? options.PdfPath : options.CsvPath;
+        std::optional<Path>& target = pdf ? options.PdfPath : options.CsvPath;
         if (i + 1 >= arguments.size() || target) {
             return std::nullopt;
         }
-        target = arguments[++i];
+        target = Path(arguments[++i]);
     }
     auto files = ParseDataFileOptions(rest, false);
     if (!files || files->Paths.size() != 1) {

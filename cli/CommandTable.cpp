@@ -53,7 +53,8 @@ int RunTable(const std::vector<std::string>& arguments) {
     }
     auto table = std::make_unique<ConversionTable>();
     std::optional<std::string> error;
-    for (const std::string& path : parsed->Positional) {
+    for (const std::string& argument : parsed->Positional) {
+        const Path path(argument);
         try {
             LoadConversionTable(*table, path);
         } catch (const MirdaError& failure) {

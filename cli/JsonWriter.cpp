@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 
 namespace {
@@ -60,7 +61,10 @@ char* WriteEscapedAscii(char* out, unsigned char c) {
 
 // Each number below 1000 as its digits, and as ", " and its digits, with the count of those
 // bytes: the usual small numbers are written by one store of the whole entry, of which the
-// count is kept (the rest is written over or lies past the end of the text).
+// count is kept (the rest is written over or lies past the end of the text). Measured against
+// std::to_chars for every number: the figures of bench_core's BM_JsonFigures100k took 1.5 to
+// 1.9 times as long, and `mirda-cli score` on 100,000 examinees 13 to 17 % more CPU time
+// (6.7 % more instructions). The other numbers, few, go to std::to_chars.
 struct SmallDecimal {
     std::array<char, 7> Bytes;
     uint8_t Length;
@@ -86,35 +90,13 @@ constexpr std::array<SmallDecimal, SmallDecimalCount> SmallDecimals = MakeSmallD
 constexpr std::array<SmallDecimal, SmallDecimalCount> SeparatedSmallDecimals =
     MakeSmallDecimals(", ");
 
-// Writes `value` at `out` (with room for 20 bytes); returns the end. Numbers from 1000 up and
-// negative ones, out of the way of the usual small ones.
-char* WriteOtherInteger(char* out, int64_t value) {
-    // The magnitude in unsigned arithmetic, so that the lowest value has one too.
-    auto magnitude = static_cast<uint64_t>(value);
-    if (value < 0) {
-        *out++ = '-';
-        magnitude = 0 - magnitude;
-    }
-    size_t digits = 1;
-    for (uint64_t rest = magnitude / 10; rest != 0; rest /= 10) {
-        ++digits;
-    }
-    char* end = out + digits;
-    char* at = end;
-    do {
-        *--at = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    return end;
-}
-
 // Writes `value` at `out` (with room for 22 bytes), after ", " when `separated`; returns the end.
 inline char* WriteIntegerAt(char* out, int64_t value, bool separated = false) {
     if (value < 0 || value >= static_cast<int64_t>(SmallDecimalCount)) {
         if (separated) {
             out = std::copy_n(", ", 2, out);
         }
-        return WriteOtherInteger(out, value);
+        return std::to_chars(out, out + MostIntegerBytes, value).ptr;
     }
     const auto& decimals = separated ? SeparatedSmallDecimals : SmallDecimals;
     const SmallDecimal& decimal = decimals[static_cast<size_t>(value)];

@@ -13,8 +13,8 @@
 // Separators are ", " and ": "; the caller keeps the nesting balanced.
 //
 // The text grows in one buffer that is reused after each FlushTo, and every piece is written
-// into it in place (numbers are formatted by hand), so that a long output costs no allocation
-// per value.
+// into it in place (the usual small numbers from a table, the others by std::to_chars), so
+// that a long output costs no allocation per value.
 //
 // Our own rather than a JSON library's: keys come out in the order they are written (the
 // output is read by people and compared byte for byte by the tests, and a library's object

@@ -2,87 +2,88 @@
 
 #include <algorithm>
 
-int32_t ExamineeCount(const ScoreSheet& sheet) {
-    return static_cast<int32_t>(sheet.ExamineeLines.size());
-}
-
-bool OnNewExaminee(const ScoreSheet& sheet) {
-    return sheet.CurrentRecord >= ExamineeCount(sheet);
-}
-
-const std::string* CurrentExamineeLine(const ScoreSheet& sheet) {
-    if (sheet.CurrentRecord < 0 || OnNewExaminee(sheet)) {
+const std::string* WorkingFile::CurrentLine() const {
+    if (currentRecord_ < 0 || OnNewExaminee()) {
         return nullptr;
     }
-    return &sheet.ExamineeLines[static_cast<size_t>(sheet.CurrentRecord)];
+    return &lines_[static_cast<size_t>(currentRecord_)];
 }
 
-std::string PositionText(const ScoreSheet& sheet) {
-    const int32_t count = ExamineeCount(sheet);
+std::string WorkingFile::PositionText() const {
+    const int32_t count = Count();
     if (count == 0) {
         return "0/0";
     }
-    return std::to_string(sheet.CurrentRecord + 1) + "/" + std::to_string(count);
+    return std::to_string(currentRecord_ + 1) + "/" + std::to_string(count);
 }
 
-void MoveRecord(ScoreSheet& sheet, RecordMove move) {
-    const int32_t count = ExamineeCount(sheet);
-    const int32_t last = std::max(count - 1, 0);
-    int32_t& record = sheet.CurrentRecord;
+void WorkingFile::Move(RecordMove move) {
+    const int32_t count = Count();
     switch (move) {
     case RecordMove::First:
-        record = 0;
+        currentRecord_ = 0;
         break;
     case RecordMove::Previous:
-        record = std::max(record - 1, 0);
+        currentRecord_ = std::max(currentRecord_ - 1, 0);
         break;
     case RecordMove::Next:
-        record = std::max(std::min(record + 1, count - 1), 0);
+        currentRecord_ = std::max(std::min(currentRecord_ + 1, count - 1), 0);
         break;
     case RecordMove::Last:
-        record = last;
+        currentRecord_ = std::max(count - 1, 0);
         break;
     case RecordMove::New:
-        record = count;
+        currentRecord_ = count;
         break;
     }
 }
 
-void CommitExamineeLine(ScoreSheet& sheet, std::string line) {
-    if (OnNewExaminee(sheet)) {
-        sheet.ExamineeLines.push_back(std::move(line));
+void WorkingFile::Commit(std::string line) {
+    if (OnNewExaminee()) {
+        lines_.push_back(std::move(line));
     } else {
-        sheet.ExamineeLines[static_cast<size_t>(sheet.CurrentRecord)] = std::move(line);
+        lines_[static_cast<size_t>(currentRecord_)] = std::move(line);
     }
 }
 
-bool DeleteCurrentExaminee(ScoreSheet& sheet) {
-    if (CurrentExamineeLine(sheet) == nullptr) {
+bool WorkingFile::DeleteCurrent() {
+    if (CurrentLine() == nullptr) {
         return false;
     }
-    sheet.ExamineeLines.erase(sheet.ExamineeLines.begin() + sheet.CurrentRecord);
-    const int32_t count = ExamineeCount(sheet);
-    if (sheet.CurrentRecord == count && count > 0) {
-        sheet.CurrentRecord = count - 1;
+    lines_.erase(lines_.begin() + currentRecord_);
+    const int32_t count = Count();
+    if (currentRecord_ == count && count > 0) {
+        currentRecord_ = count - 1;
     }
     return true;
 }
 
-void AdoptExamineeFile(ScoreSheet& sheet, const std::string& path, ExamineeFileContent content) {
-    sheet.CurrentFileName = path;
-    sheet.TestDate = content.TestDate;
-    sheet.TargetGroup = std::move(content.TargetGroup);
-    sheet.Scorer = std::move(content.Scorer);
-    sheet.ExamineeLines = std::move(content.ExamineeLines);
-    sheet.CurrentRecord = std::max(ExamineeCount(sheet) - 1, 0);
+std::optional<FileRejection> WorkingFile::Open(const Path& path) {
+    ExamineeFileReading reading = ReadExamineeFile(path);
+    if (reading.Rejection) {
+        return reading.Rejection;
+    }
+    Adopt(path, std::move(*reading.Content), reading.Stamp);
+    return std::nullopt;
 }
 
-void SaveWorkingFile(ScoreSheet& sheet) {
-    if (sheet.CurrentFileName.empty()) {
-        sheet.CurrentFileName = DefaultExamineeFileName;
+void WorkingFile::Adopt(Path path, ExamineeFileContent content, const FileStamp& stamp) {
+    fileName_ = std::move(path);
+    header_ = {content.TestDate, std::move(content.TargetGroup), std::move(content.Scorer)};
+    lines_ = std::move(content.ExamineeLines);
+    currentRecord_ = std::max(Count() - 1, 0);
+    lastStamp_ = stamp;
+}
+
+void WorkingFile::Rename(Path path, ExamineeFileHeader header) {
+    fileName_ = std::move(path);
+    header_ = std::move(header);
+}
+
+void WorkingFile::Save() {
+    if (fileName_.Empty()) {
+        fileName_ = Path(DefaultExamineeFileName);
     }
-    // The lines are written from the sheet itself: a commit copies none of them.
-    WriteExamineeFile(sheet.CurrentFileName,
-                      ExamineeFileHeader{sheet.TestDate, sheet.TargetGroup, sheet.Scorer},
-                      sheet.ExamineeLines);
+    // The lines are written from where they lie: a commit copies none of them.
+    lastStamp_ = WriteExamineeFile(fileName_, header_, lines_).Stamp;
 }

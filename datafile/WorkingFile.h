@@ -1,45 +1,69 @@
 #pragma once
 
 #include "datafile/format/ExamineeFile.h"
-#include "scoring/ScoreSheet.h"
+#include "datafile/io/FileStamp.h"
+#include "text/Path.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
-
-// The working file held in a ScoreSheet: its examinee lines, the position of the examinee on
-// screen, and what committing, deleting, moving and saving do to them. No screen here: the
-// window shows what these leave and asks its questions before calling them.
-
-// The number of examinee lines.
-int32_t ExamineeCount(const ScoreSheet& sheet);
-
-// True while a new examinee, not yet in the list, is on screen (CurrentRecord == count).
-bool OnNewExaminee(const ScoreSheet& sheet);
-
-// The line at CurrentRecord, or nullptr while a new examinee is on screen.
-const std::string* CurrentExamineeLine(const ScoreSheet& sheet);
-
-// "CurrentRecord + 1/count", or "0/0" when there are no lines (a new examinee shows one more
-// than the count, e.g. "4/3").
-std::string PositionText(const ScoreSheet& sheet);
+#include <vector>
 
 // The moves of the navigation buttons: first, previous, next, last, new examinee.
 enum class RecordMove { First, Previous, Next, Last, New };
 
-// Moves CurrentRecord; every move but New stays within the lines (and at 0 when there are none).
-void MoveRecord(ScoreSheet& sheet, RecordMove move);
+// The examinee data file the window works on: its path, header values and examinee lines, the
+// position of the examinee on screen, and what the file was on disk when it was last read or
+// written. Committing, deleting, moving and saving change it; no screen here: the window shows
+// what these leave and asks its questions before calling them.
+class WorkingFile {
+public:
+    // The file in use; empty while there is none (the first save then writes "Mirdatmp.csv").
+    const Path& FileName() const { return fileName_; }
+    const ExamineeFileHeader& Header() const { return header_; }
+    const std::vector<std::string>& ExamineeLines() const { return lines_; }
+    // 0-based; equal to the number of lines while a new examinee is on screen.
+    int32_t CurrentRecord() const { return currentRecord_; }
+    // What the file was on disk when it was last read or written (Size -1 before either).
+    const FileStamp& LastStamp() const { return lastStamp_; }
 
-// Puts `line` at CurrentRecord: it replaces the line there, or joins the list as a new one.
-void CommitExamineeLine(ScoreSheet& sheet, std::string line);
+    // The number of examinee lines.
+    int32_t Count() const { return static_cast<int32_t>(lines_.size()); }
+    // True while a new examinee, not yet in the list, is on screen.
+    bool OnNewExaminee() const { return currentRecord_ >= Count(); }
+    // The line at the current record, or nullptr while a new examinee is on screen.
+    const std::string* CurrentLine() const;
+    // "current + 1/count", or "0/0" when there are no lines (a new examinee shows one more than
+    // the count, e.g. "4/3").
+    std::string PositionText() const;
 
-// Removes the line at CurrentRecord and keeps the position on the list (on the new last line
-// when the last was removed). Does nothing on a new examinee. Returns true when a line went.
-bool DeleteCurrentExaminee(ScoreSheet& sheet);
+    // Moves the current record; every move but New stays within the lines (and at 0 when there
+    // are none).
+    void Move(RecordMove move);
+    // Puts `line` at the current record: it replaces the line there, or joins the list as a new
+    // one (and the position stays on it).
+    void Commit(std::string line);
+    // Removes the line at the current record and keeps the position on the list (on the new last
+    // line when the last was removed). Does nothing on a new examinee. True when a line went.
+    bool DeleteCurrent();
 
-// Makes a file's content the working file: its header and lines, CurrentFileName := `path`,
-// and the position on the last examinee (0 when there is none).
-void AdoptExamineeFile(ScoreSheet& sheet, const std::string& path, ExamineeFileContent content);
+    // Reads the examinee file at `path` and makes it the working file, positioned on its last
+    // examinee (0 when there is none). A rejected file changes nothing; its rejection is returned.
+    std::optional<FileRejection> Open(const Path& path);
+    // Makes a file's content, read from `path` as `stamp` says, the working file, positioned on
+    // its last examinee (0 when there is none).
+    void Adopt(Path path, ExamineeFileContent content, const FileStamp& stamp);
+    // The file the next save writes, with the header it writes; the lines and the position stay.
+    void Rename(Path path, ExamineeFileHeader header);
 
-// Writes the working file; an empty CurrentFileName first becomes "Mirdatmp.csv". Throws the
-// errors of WriteExamineeFile (the lines in memory keep their change).
-void SaveWorkingFile(ScoreSheet& sheet);
+    // Writes the whole file; an empty file name first becomes "Mirdatmp.csv". Throws the errors
+    // of WriteExamineeFile; the lines in memory then keep their change.
+    void Save();
+
+private:
+    Path fileName_;
+    ExamineeFileHeader header_;
+    std::vector<std::string> lines_;
+    int32_t currentRecord_ = 0;
+    FileStamp lastStamp_;
+};

@@ -1,6 +1,7 @@
 #include "graphics/QtBoundary.h"
 
 #include "text/Cp932.h"
+#include "text/Utf8.h"
 
 #include <QFile>
 
@@ -12,10 +13,13 @@ std::string QStringToText(const QString& text) {
     return Cp932::FromUtf8(text.toStdString());
 }
 
-QString PathToQString(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+QString PathToQString(const Path& path) {
+    if (!IsUtf8(path.Bytes()) && Cp932::IsValid(path.Bytes())) {
+        return TextToQString(path.Bytes());
+    }
+    return QFile::decodeName(QByteArray::fromStdString(path.Bytes()));
 }
 
-std::string QStringToPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+Path QStringToPath(const QString& path) {
+    return Path(QFile::encodeName(path).toStdString());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Path.h"
+
 #include <QString>
 
 #include <string>
@@ -7,7 +9,7 @@
 // The one crossing between the core's strings and Qt's. Two kinds of string cross it, and they
 // never mix:
 // - texts of the core (names, messages, raw-score entries, table texts) are CP932 bytes;
-// - file paths are file-system bytes (UTF-8 here), never CP932.
+// - file paths (Path) are file-system bytes (UTF-8 here), never CP932.
 // A character that CP932 cannot hold becomes "?"; bytes that are not CP932 become U+FFFD.
 
 // CP932 bytes of the core to a QString for the screen, the canvas or a message box.
@@ -15,7 +17,9 @@ QString TextToQString(const std::string& cp932);
 // A QString from a widget to the CP932 bytes the core keeps.
 std::string QStringToText(const QString& text);
 
-// A file-system path held by the core (working file, folders, tables) to a QString.
-QString PathToQString(const std::string& path);
+// A path held by the core (working file, folders, tables) to a QString, for Qt's file functions
+// and the screen. A name that is not UTF-8 but CP932 (given on the command line) shows as the
+// CP932 it is.
+QString PathToQString(const Path& path);
 // A path from a file chooser or Qt to the file-system bytes the core's file functions take.
-std::string QStringToPath(const QString& path);
+Path QStringToPath(const QString& path);

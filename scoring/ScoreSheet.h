@@ -2,24 +2,13 @@
 
 #include "scoring/ConversionTable.h"
 #include "scoring/Sections.h"
-#include "text/CalendarDate.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
-#include <vector>
 
-struct WindowBounds {
-    int32_t Left = 0;
-    int32_t Top = 0;
-    int32_t Width = 0;
-    int32_t Height = 0;
-};
-
-// The one scoring state of the examinee on screen, with the loaded conversion table and the
-// state of the examinee data file in use. Two kinds of string live here: CurrentFileName and
-// DataFolder are file-system paths (UTF-8 bytes, never CP932); every other string is a text of
-// CP932 bytes (RawEntry, LevelLetter, ExamineeLines, TargetGroup, Scorer).
+// The scoring state of one examinee: the raw entries as typed, every score and level computed
+// from them, and the conversion table they are converted through. Texts are CP932 bytes.
 struct ScoreSheet {
     ScoreSheet();
 
@@ -34,16 +23,6 @@ struct ScoreSheet {
     std::array<int32_t, AptitudeCount> AdjLevel{};
     std::array<std::string, LevelCount> LevelLetter; // "Ａ" "Ｂ" "Ｃ" "Ｃ" "Ｄ" "Ｅ"
     ConversionTable Table;
-
-    std::string CurrentFileName; // path of the working file; empty when none
-    std::string DataFolder;      // path of the folder the open dialog shows first
-    int32_t CurrentRecord = 0;   // 0-based; == ExamineeLines.size() for a new examinee
-    std::vector<std::string> ExamineeLines;
-    std::string TargetGroup;
-    std::string Scorer;
-    CalendarDate TestDate;
-    uint8_t SavedWindowState = 0; // 0 normal, 1 minimised, 2 maximised
-    WindowBounds SavedWindowBounds;
 };
 
 // The six level letters, full-width, as CP932 bytes.

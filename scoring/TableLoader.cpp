@@ -3,6 +3,7 @@
 #include "text/CoreTexts.h"
 #include "text/Cp932.h"
 #include "text/FieldList.h"
+#include "text/FileRead.h"
 #include "text/IntegerText.h"
 #include "text/MirdaError.h"
 #include "text/TextLines.h"
@@ -90,10 +91,10 @@ void ApplyConversionTableText(ConversionTable& table, std::string_view text) {
     }
 }
 
-void LoadConversionTable(ConversionTable& table, const std::string& path) {
+void LoadConversionTable(ConversionTable& table, const Path& path) {
     const auto content = ReadWholeFile(path);
     if (!content) {
-        throw MirdaError(CoreTexts::FormatS(CoreTexts::CannotOpenFile(), Cp932::FromUtf8(path)));
+        throw MirdaError(CoreTexts::FormatS(CoreTexts::CannotOpenFile(), PathForMessage(path)));
     }
     ApplyConversionTableText(table, *content);
 }

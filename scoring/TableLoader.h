@@ -1,14 +1,15 @@
 #pragma once
 
 #include "scoring/ConversionTable.h"
+#include "text/Path.h"
 
 #include <string>
 #include <string_view>
 
-// Reads the conversion table file at `path` (a file-system path) into `table`, overwriting only
+// Reads the conversion table file at `path` into `table`, overwriting only
 // the cells and groups the file names. Throws MirdaError "ファイル %s は開けません" when the file
 // cannot be opened (nothing changed), or the errors of ApplyConversionTableText.
-void LoadConversionTable(ConversionTable& table, const std::string& path);
+void LoadConversionTable(ConversionTable& table, const Path& path);
 
 // Applies the text of a table file to `table`, line by line. Throws MirdaError
 // "'%s' は整数ではありません" or "リストのインデックスが範囲を超えています (%d)" at the failing

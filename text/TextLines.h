@@ -28,12 +28,3 @@ private:
     std::string_view text_; // up to the first NUL byte, once the cursor has come to it
     size_t at_ = 0;
 };
-
-// The largest file read whole: far beyond any real data file, table, settings or help file.
-inline constexpr size_t MaxReadableFileSize = size_t{256} << 20; // 256 MiB
-
-// Reads the whole regular file at `path` (a file-system path, symbolic links followed). Returns
-// nothing when it cannot be opened or read, when it is not a regular file (a folder, a FIFO, a
-// device: refused at once, without waiting for a writer) or when it holds more than
-// MaxReadableFileSize bytes.
-std::optional<std::string> ReadWholeFile(const std::string& path);

@@ -86,12 +86,11 @@ std::vector<std::string> BuildExportLines(const std::vector<std::string>& examin
     return lines;
 }
 
-void WriteExportFile(const std::string& path, const std::vector<std::string>& lines) {
+void WriteExportFile(const Path& path, const std::vector<std::string>& lines) {
     WriteLinesAtomically(path, lines);
 }
 
-void WriteExportFile(const std::string& path, const ExamineeFileText& file,
-                     const ConversionTable& table) {
+void WriteExportFile(const Path& path, const ExamineeFileText& file, const ConversionTable& table) {
     ExportLineMaker maker(table, "\r\n");
     WriteAtomicallyInPieces(path, [&](const ByteSink& write) {
         write(ExportHeaderLine());

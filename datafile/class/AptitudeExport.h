@@ -21,9 +21,8 @@ std::vector<std::string> BuildExportLines(const std::vector<std::string>& examin
 // Writes export lines to `path` atomically, CR LF after every line. Throws MirdaError
 // "ファイル %s を作成できません" or "ストリームへの書き込みエラー"; the previous file is then
 // unchanged.
-void WriteExportFile(const std::string& path, const std::vector<std::string>& lines);
+void WriteExportFile(const Path& path, const std::vector<std::string>& lines);
 
 // Writes the export of the examinee lines of `file`, the same bytes as the two functions above
 // give, to `path` atomically, examinee by examinee: neither the lines nor the export are held.
-void WriteExportFile(const std::string& path, const ExamineeFileText& file,
-                     const ConversionTable& table);
+void WriteExportFile(const Path& path, const ExamineeFileText& file, const ConversionTable& table);

@@ -44,7 +44,7 @@ bool IsEmptyExaminee(const ExamineeRecord& examinee) {
 }
 
 ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLines,
-                                    const std::optional<std::string>& tablePath,
+                                    const std::optional<Path>& tablePath,
                                     const DataSearch& tableFolders) {
     ExamineeScorer scorer(tablePath, tableFolders);
     const std::array<TJob, JobCount> startJobs = scorer.Table().Jobs;

@@ -16,7 +16,7 @@ bool IsEmptyExaminee(const ExamineeRecord& examinee);
 // line (IsEmptyExaminee) is then left out and counted as skipped. With no examinee counted, the
 // groups are named from the table loaded at the start. Throws the table loader's MirdaError.
 ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLines,
-                                    const std::optional<std::string>& tablePath,
+                                    const std::optional<Path>& tablePath,
                                     const DataSearch& tableFolders = TableFolders());
 
 // The summary as CSV lines (CP932): a header line, one line per aptitude G to M, a blank line,

@@ -120,7 +120,7 @@ private:
     std::vector<KnownLoad> loads_;
 };
 
-ExamineeScorer::ExamineeScorer(const std::optional<std::string>& tablePath,
+ExamineeScorer::ExamineeScorer(const std::optional<Path>& tablePath,
                                const DataSearch& tableFolders) {
     if (tablePath) {
         sheet_ = std::make_unique<ScoreSheet>();

@@ -18,7 +18,7 @@ class WindowTableChoice;
 class ExamineeScorer {
 public:
     // Loads the given table; throws the table loader's MirdaError.
-    explicit ExamineeScorer(const std::optional<std::string>& tablePath,
+    explicit ExamineeScorer(const std::optional<Path>& tablePath,
                             const DataSearch& tableFolders = TableFolders());
     ~ExamineeScorer();
     ExamineeScorer(const ExamineeScorer&) = delete;

@@ -9,6 +9,7 @@ namespace {
 
 ExamineeFileReading ReadingOf(const ExamineeFileText& file) {
     ExamineeFileReading reading;
+    reading.Stamp = file.Stamp();
     if (file.Rejection()) {
         reading.Rejection = file.Rejection();
         return reading;
@@ -25,11 +26,11 @@ ExamineeFileReading ReadingOf(const ExamineeFileText& file) {
 
 } // namespace
 
-ExamineeFileReading ReadExamineeFile(const std::string& path) {
+ExamineeFileReading ReadExamineeFile(const Path& path) {
     return ReadingOf(ExamineeFileText::Read(path));
 }
 
-ExamineeFileReading ParseExamineeFile(std::string_view text, const std::string& path) {
+ExamineeFileReading ParseExamineeFile(std::string_view text, const Path& path) {
     return ReadingOf(ExamineeFileText(text, path));
 }
 
@@ -55,14 +56,15 @@ std::vector<std::string> ExamineeFileLines(const ExamineeFileContent& content) {
     return lines;
 }
 
-std::string WriteExamineeFile(const std::string& path, const ExamineeFileContent& content) {
+WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileContent& content) {
     return WriteExamineeFile(path, HeaderOf(content), content.ExamineeLines);
 }
 
-std::string WriteExamineeFile(const std::string& path, const ExamineeFileHeader& header,
+WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileHeader& header,
                               const std::vector<std::string>& examineeLines) {
-    const std::string target = path.empty() ? DefaultExamineeFileName : path;
+    const Path target = path.Empty() ? Path(DefaultExamineeFileName) : path;
     const std::vector<std::string> headerLines = HeaderLines(header);
-    WriteLinesAtomically(target, {&headerLines, &examineeLines}); // the lines are not copied
-    return target;
+    // The lines are not copied.
+    const FileStamp stamp = WriteLinesAtomically(target, {&headerLines, &examineeLines});
+    return {target, stamp};
 }

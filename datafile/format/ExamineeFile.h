@@ -1,32 +1,40 @@
 #pragma once
 
 #include "datafile/format/ExamineeFileContent.h"
+#include "datafile/io/FileStamp.h"
+#include "text/Path.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Reads the examinee file at `path` (a file-system path): a file that cannot be read is
+// Reads the examinee file at `path`: a file that cannot be read is
 // rejected with "ファイル %s は開けません", its text as ParseExamineeFile says.
-ExamineeFileReading ReadExamineeFile(const std::string& path);
+ExamineeFileReading ReadExamineeFile(const Path& path);
 
-// Takes apart the whole text of an examinee file. `path` (a file-system path) only names the
+// Takes apart the whole text of an examinee file. `path` only names the
 // file in a message. Rejects, with the message to show: a "DataVar" header that is not a
 // positive integer (path + "はミルダ君くん！のデータではありません", in the "不正なファイル"
 // box), a "実施日" that is not a date ("'%s' は日付ではありません"), fewer than five lines
 // ("リストのインデックスが範囲を超えています (4)"). Never throws for the text's content.
-ExamineeFileReading ParseExamineeFile(std::string_view text, const std::string& path = {});
+ExamineeFileReading ParseExamineeFile(std::string_view text, const Path& path = Path());
 
 // The lines of a file: the four header lines, the fixed column titles, the examinee lines.
 std::vector<std::string> ExamineeFileLines(const ExamineeFileContent& content);
 
 // Writes `content` to `path` atomically (an empty path becomes "Mirdatmp.csv") with CR LF after
-// every line, and returns the path written. Throws MirdaError "ファイル %s を作成できません" or
+// every line, and returns the file written. Throws MirdaError "ファイル %s を作成できません" or
 // "ストリームへの書き込みエラー"; the previous file is then unchanged.
-std::string WriteExamineeFile(const std::string& path, const ExamineeFileContent& content);
+// A file as written: its name (the path given, or "Mirdatmp.csv") and its stamp.
+struct WrittenFile {
+    Path FileName;
+    FileStamp Stamp;
+};
+
+WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileContent& content);
 
 // The same for the header values and the examinee lines held apart: the lines are written from
 // where they lie, not copied.
-std::string WriteExamineeFile(const std::string& path, const ExamineeFileHeader& header,
+WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileHeader& header,
                               const std::vector<std::string>& examineeLines);

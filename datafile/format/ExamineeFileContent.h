@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/io/FileStamp.h"
 #include "text/CalendarDate.h"
 
 #include <optional>
@@ -36,6 +37,7 @@ struct FileRejection {
 struct ExamineeFileReading {
     std::optional<ExamineeFileContent> Content;
     std::optional<FileRejection> Rejection;
+    FileStamp Stamp; // of the file read from disk (none for a text given in memory)
 };
 
 // The header that marks an examinee file, with a positive integer as its value.

@@ -3,7 +3,6 @@
 #include "datafile/format/DataFileTexts.h"
 #include "datafile/format/HeaderLookup.h"
 #include "text/CoreTexts.h"
-#include "text/Cp932.h"
 #include "text/DateText.h"
 #include "text/IntegerText.h"
 
@@ -20,27 +19,28 @@ size_t LineCountUpTo(std::string_view text, size_t limit) {
 
 } // namespace
 
-ExamineeFileText ExamineeFileText::Read(const std::string& path) {
+ExamineeFileText ExamineeFileText::Read(const Path& path) {
     ExamineeFileText file;
-    std::optional<std::string> text = ReadWholeFile(path);
+    std::optional<StampedFile> text = ReadStampedFile(path);
     if (!text) {
-        file.Reject(CoreTexts::FormatS(CoreTexts::CannotOpenFile(), Cp932::FromUtf8(path)),
+        file.Reject(CoreTexts::FormatS(CoreTexts::CannotOpenFile(), PathForMessage(path)),
                     RejectionDisplay::ErrorReport);
         return file;
     }
-    file.owned_ = std::make_unique<std::string>(std::move(*text));
+    file.stamp_ = text->Stamp;
+    file.owned_ = std::make_unique<std::string>(std::move(text->Bytes));
     file.text_ = *file.owned_;
     file.Check(path);
     return file;
 }
 
-ExamineeFileText::ExamineeFileText(std::string_view text, const std::string& path) : text_(text) {
+ExamineeFileText::ExamineeFileText(std::string_view text, const Path& path) : text_(text) {
     Check(path);
 }
 
-void ExamineeFileText::Check(const std::string& path) {
+void ExamineeFileText::Check(const Path& path) {
     if (ReadIntegerOr(HeaderValueInText(text_, ExamineeFileVersionName), 0) <= 0) {
-        Reject(Cp932::FromUtf8(path) + DataFileTexts::NotMirdaData(),
+        Reject(PathForMessage(path) + DataFileTexts::NotMirdaData(),
                RejectionDisplay::InvalidFileBox);
         return;
     }

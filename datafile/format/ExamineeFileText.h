@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafile/format/ExamineeFileContent.h"
+#include "text/Path.h"
 #include "text/TextLines.h"
 
 #include <memory>
@@ -12,18 +13,21 @@
 // handed out one by one as views into it: nothing of it is copied or held line by line.
 class ExamineeFileText {
 public:
-    // Reads the file at `path` (a file-system path) and keeps its text; a file that cannot be
+    // Reads the file at `path` and keeps its text; a file that cannot be
     // read is rejected as ReadExamineeFile rejects it.
-    static ExamineeFileText Read(const std::string& path);
+    static ExamineeFileText Read(const Path& path);
 
     // Checks `text`, which is not copied and must outlive this; `path` only names the file in a
     // message.
-    ExamineeFileText(std::string_view text, const std::string& path);
+    ExamineeFileText(std::string_view text, const Path& path);
 
     // The reason the file is rejected, if it is; the rest is then empty.
     const std::optional<FileRejection>& Rejection() const { return rejection_; }
 
     const ExamineeFileHeader& Header() const { return header_; }
+
+    // The stamp of the file as read (none for a text given in memory).
+    const FileStamp& Stamp() const { return stamp_; }
 
     // The examinee lines in file order, as a cursor: the lines after the header lines.
     TextLineCursor ExamineeLines() const;
@@ -39,11 +43,12 @@ public:
 
 private:
     ExamineeFileText() = default;
-    void Check(const std::string& path);
+    void Check(const Path& path);
     void Reject(std::string message, RejectionDisplay display);
 
     std::unique_ptr<std::string> owned_; // the text when read here; its bytes never move
     std::string_view text_;
     ExamineeFileHeader header_;
     std::optional<FileRejection> rejection_;
+    FileStamp stamp_;
 };

@@ -4,8 +4,7 @@
 #include "datafile/io/IoTexts.h"
 #include "datafile/io/SaveTemporary.h"
 #include "text/CoreTexts.h"
-#include "text/Cp932.h"
-#include "text/ProgramFolder.h"
+#include "text/Path.h"
 
 #include <cerrno>
 #include <climits>
@@ -23,33 +22,34 @@ namespace {
 
 constexpr int MaxLinkHops = 40;
 
-[[noreturn]] void ThrowCannotCreate(const std::string& path, const std::string& cause) {
-    throw FileWriteError(CoreTexts::FormatS(IoTexts::CannotCreateFile(), Cp932::FromUtf8(path)),
+[[noreturn]] void ThrowCannotCreate(const Path& path, const std::string& cause) {
+    throw FileWriteError(CoreTexts::FormatS(IoTexts::CannotCreateFile(), PathForMessage(path)),
                          path, cause);
 }
 
-[[noreturn]] void ThrowWriteError(const std::string& path, int error) {
+[[noreturn]] void ThrowWriteError(const Path& path, int error) {
     throw FileWriteError(IoTexts::StreamWriteError(), path, IoTexts::SystemErrorText(error));
 }
 
 // The file the bytes end up in: the path itself, or the file its chain of symbolic links names
 // (which need not exist yet). Nothing, with errno set, for a loop or an unreadable link.
-std::optional<std::string> FollowLinks(std::string path) {
+std::optional<Path> FollowLinks(Path path) {
     for (int hop = 0; hop < MaxLinkHops; ++hop) {
         struct stat info {};
-        if (lstat(path.c_str(), &info) != 0) {
-            return errno == ENOENT ? std::optional<std::string>(path) : std::nullopt;
+        if (lstat(path.CStr(), &info) != 0) {
+            return errno == ENOENT ? std::optional<Path>(path) : std::nullopt;
         }
         if (!S_ISLNK(info.st_mode)) {
             return path;
         }
         char link[PATH_MAX];
-        const ssize_t length = readlink(path.c_str(), link, sizeof link);
+        const ssize_t length = readlink(path.CStr(), link, sizeof link);
         if (length < 0 || static_cast<size_t>(length) >= sizeof link) {
             return std::nullopt;
         }
         const std::string next(link, static_cast<size_t>(length));
-        path = !next.empty() && next.front() == '/' ? next : FolderPart(path) + next;
+        path =
+            !next.empty() && next.front() == '/' ? Path(next) : Path(path.Folder().Bytes() + next);
     }
     errno = ELOOP;
     return std::nullopt;
@@ -58,13 +58,12 @@ std::optional<std::string> FollowLinks(std::string path) {
 // Refuses a target that is not a regular file (renaming over it would replace a folder or a
 // device) or that the user may not write. A file without any write permission was marked
 // read-only on purpose: even a user who could replace it (root) leaves it alone.
-void CheckExistingTarget(const std::string& path, const std::string& target,
-                         const struct stat& info) {
+void CheckExistingTarget(const Path& path, const Path& target, const struct stat& info) {
     if (!S_ISREG(info.st_mode)) {
         ThrowCannotCreate(path, S_ISDIR(info.st_mode) ? IoTexts::SystemErrorText(EISDIR)
                                                       : IoTexts::NotARegularFile());
     }
-    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 || (info.st_mode & 0222) == 0) {
+    if (faccessat(AT_FDCWD, target.CStr(), W_OK, AT_EACCESS) != 0 || (info.st_mode & 0222) == 0) {
         ThrowCannotCreate(path, IoTexts::SystemErrorText(EACCES));
     }
 }
@@ -110,16 +109,20 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Hands bytes to a descriptor in blocks of its buffer's size; remembers a failed write.
+// Hands bytes to a descriptor in blocks of its buffer's size; remembers a failed write, and
+// hashes what it writes.
 class BufferedWriter {
 public:
     explicit BufferedWriter(int fd) : fd_(fd) {}
+
+    uint64_t Hash() const { return hasher_.Digest(); }
 
     void Write(std::string_view bytes) {
         if (used_ + bytes.size() > sizeof buffer_) {
             Flush();
         }
         if (bytes.size() >= sizeof buffer_) {
+            hasher_.Add(bytes);
             ok_ = ok_ && WriteAll(fd_, bytes);
             return;
         }
@@ -142,6 +145,7 @@ public:
 
     // Writes what is buffered; false when any write failed.
     bool Flush() {
+        hasher_.Add(std::string_view(buffer_, used_));
         ok_ = ok_ && WriteAll(fd_, std::string_view(buffer_, used_));
         used_ = 0;
         return ok_;
@@ -152,10 +156,11 @@ private:
     char buffer_[1 << 18]; // few system calls, yet small enough to stay in the cache
     size_t used_ = 0;
     bool ok_ = true;
+    ContentHasher hasher_;
 };
 
-void SyncFolder(const std::string& folder) {
-    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolder(const Path& folder) {
+    const int fd = open(folder.Empty() ? "." : folder.CStr(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         fsync(fd); // the rename is done; a folder that cannot be synced changes nothing for us
         close(fd);
@@ -166,19 +171,19 @@ void SyncFolder(const std::string& folder) {
 
 namespace {
 
-void WriteAtomically(const std::string& path,
-                     const std::function<void(BufferedWriter& writer)>& produce) {
-    const std::optional<std::string> target = FollowLinks(path);
-    if (path.empty() || !target) {
-        ThrowCannotCreate(path, IoTexts::SystemErrorText(path.empty() ? ENOENT : errno));
+FileStamp WriteAtomically(const Path& path,
+                          const std::function<void(BufferedWriter& writer)>& produce) {
+    const std::optional<Path> target = FollowLinks(path);
+    if (path.Empty() || !target) {
+        ThrowCannotCreate(path, IoTexts::SystemErrorText(path.Empty() ? ENOENT : errno));
     }
     std::optional<struct stat> old;
     struct stat info {};
-    if (stat(target->c_str(), &info) == 0) {
+    if (stat(target->CStr(), &info) == 0) {
         CheckExistingTarget(path, *target, info);
         old = info;
     }
-    const std::string folder = FolderPart(*target);
+    const Path folder = target->Folder();
     SaveTemporary temporary;
     if (!temporary.Create(folder)) {
         ThrowCannotCreate(path, IoTexts::SystemErrorText(errno));
@@ -187,7 +192,9 @@ void WriteAtomically(const std::string& path,
     errno = 0;
     auto writer = std::make_unique<BufferedWriter>(fd);
     produce(*writer);
-    if (!writer->Flush() || !TakeOverRights(fd, old) || fsync(fd) != 0) {
+    struct stat written {};
+    if (!writer->Flush() || !TakeOverRights(fd, old) || fsync(fd) != 0 ||
+        fstat(fd, &written) != 0) {
         ThrowWriteError(path, errno == 0 ? EIO : errno);
     }
     if (!temporary.Publish(*target)) {
@@ -195,24 +202,25 @@ void WriteAtomically(const std::string& path,
     }
     SyncFolder(folder);
     SweepStaleTemporaries(folder);
+    return {IdentityOf(written), writer->Hash()};
 }
 
 } // namespace
 
-void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    WriteAtomically(path, [&bytes](BufferedWriter& writer) { writer.Write(bytes); });
+FileStamp WriteFileAtomically(const Path& path, const std::string& bytes) {
+    return WriteAtomically(path, [&bytes](BufferedWriter& writer) { writer.Write(bytes); });
 }
 
-void WriteAtomicallyInPieces(const std::string& path,
-                             const std::function<void(const ByteSink& write)>& produce) {
-    WriteAtomically(path, [&produce](BufferedWriter& writer) {
+FileStamp WriteAtomicallyInPieces(const Path& path,
+                                  const std::function<void(const ByteSink& write)>& produce) {
+    return WriteAtomically(path, [&produce](BufferedWriter& writer) {
         produce([&writer](std::string_view bytes) { writer.Write(bytes); });
     });
 }
 
-void WriteLinesAtomically(const std::string& path,
-                          std::initializer_list<const std::vector<std::string>*> parts) {
-    WriteAtomically(path, [parts](BufferedWriter& writer) {
+FileStamp WriteLinesAtomically(const Path& path,
+                               std::initializer_list<const std::vector<std::string>*> parts) {
+    return WriteAtomically(path, [parts](BufferedWriter& writer) {
         for (const std::vector<std::string>* lines : parts) {
             for (const std::string& line : *lines) {
                 writer.WriteLine(line);
@@ -221,6 +229,6 @@ void WriteLinesAtomically(const std::string& path,
     });
 }
 
-void WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines) {
-    WriteLinesAtomically(path, {&lines});
+FileStamp WriteLinesAtomically(const Path& path, const std::vector<std::string>& lines) {
+    return WriteLinesAtomically(path, {&lines});
 }

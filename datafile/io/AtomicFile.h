@@ -1,12 +1,15 @@
 #pragma once
 
+#include "datafile/io/FileStamp.h"
+#include "text/Path.h"
+
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Replaces the file at `path` (a file-system path) by `bytes` without ever leaving it half
+// Replaces the file at `path` by `bytes` without ever leaving it half
 // written: the bytes go to an owner-only temporary file beside it, are flushed to disk, take the
 // old file's mode, owner and group (as far as the saving user may set them), and the file is
 // then renamed over the target. A symbolic link is followed, also a dangling one (which creates
@@ -16,16 +19,16 @@
 // Throws FileWriteError "ファイル %s を作成できません" when the file cannot be created there (a
 // folder, a device, a link loop, a file the user may not write or marked read-only), or
 // "ストリームへの書き込みエラー" when writing fails part way; in both cases the previous file is
-// unchanged and nothing is left behind.
-void WriteFileAtomically(const std::string& path, const std::string& bytes);
+// unchanged and nothing is left behind. Returns the stamp of the file as written.
+FileStamp WriteFileAtomically(const Path& path, const std::string& bytes);
 
 // Writes `lines` to `path` as WriteFileAtomically does, each line followed by CR LF, through a
 // buffer: the lines are not gathered into one text first.
-void WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines);
+FileStamp WriteLinesAtomically(const Path& path, const std::vector<std::string>& lines);
 
 // The same for the lines of each of `parts` in turn.
-void WriteLinesAtomically(const std::string& path,
-                          std::initializer_list<const std::vector<std::string>*> parts);
+FileStamp WriteLinesAtomically(const Path& path,
+                               std::initializer_list<const std::vector<std::string>*> parts);
 
 // Takes the bytes of a file in pieces.
 using ByteSink = std::function<void(std::string_view bytes)>;
@@ -33,5 +36,5 @@ using ByteSink = std::function<void(std::string_view bytes)>;
 // Writes to `path`, as WriteFileAtomically does, the bytes that `produce` hands in pieces to the
 // sink it is given, through a buffer: they are never gathered into one text. An exception from
 // `produce` leaves the previous file unchanged too.
-void WriteAtomicallyInPieces(const std::string& path,
-                             const std::function<void(const ByteSink& write)>& produce);
+FileStamp WriteAtomicallyInPieces(const Path& path,
+                                  const std::function<void(const ByteSink& write)>& produce);

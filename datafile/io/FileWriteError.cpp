@@ -2,8 +2,7 @@
 
 #include "datafile/io/IoTexts.h"
 #include "text/CoreTexts.h"
-#include "text/Cp932.h"
 
 std::string FileWriteError::DetailedMessage() const {
-    return CoreTexts::FormatS(IoTexts::CannotCreateFile(), Cp932::FromUtf8(path_)) + ": " + cause_;
+    return CoreTexts::FormatS(IoTexts::CannotCreateFile(), PathForMessage(path_)) + ": " + cause_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "text/MirdaError.h"
+#include "text/Path.h"
 
 #include <string>
 
@@ -8,10 +9,10 @@
 // or "ストリームへの書き込みエラー"); the path and the cause are kept for fuller reports.
 class FileWriteError : public MirdaError {
 public:
-    FileWriteError(const std::string& cp932Message, std::string path, std::string cp932Cause)
+    FileWriteError(const std::string& cp932Message, Path path, std::string cp932Cause)
         : MirdaError(cp932Message), path_(std::move(path)), cause_(std::move(cp932Cause)) {}
 
-    const std::string& Path() const { return path_; } // file-system path
+    const Path& FileName() const { return path_; }
     const std::string& Cause() const {
         return cause_;
     } // CP932, e.g. "デバイスに空き領域がありません"
@@ -20,6 +21,6 @@ public:
     std::string DetailedMessage() const;
 
 private:
-    std::string path_;
+    Path path_;
     std::string cause_;
 };

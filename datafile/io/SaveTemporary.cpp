@@ -38,17 +38,17 @@ pid_t OwnerOf(const char* name) {
 
 } // namespace
 
-bool SaveTemporary::Create(const std::string& folder) {
-    folder_ = folder;
+bool SaveTemporary::Create(const Path& folder) {
+    folder_ = folder.Bytes();
     if (!namedOnly) {
-        fd_ = open(FolderOrDot(folder).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        fd_ = open(FolderOrDot(folder_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         if (fd_ >= 0) {
             return true;
         }
     }
     // The file system has no anonymous files: a named one, owner-only from the start.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name_ = FreshName(folder);
+        name_ = FreshName(folder_);
         fd_ = open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd_ >= 0 || errno != EEXIST) {
             break;
@@ -92,8 +92,8 @@ bool SaveTemporary::LinkAnonymous() {
     return false;
 }
 
-bool SaveTemporary::Publish(const std::string& target) {
-    if ((name_.empty() && !LinkAnonymous()) || rename(name_.c_str(), target.c_str()) != 0) {
+bool SaveTemporary::Publish(const Path& target) {
+    if ((name_.empty() && !LinkAnonymous()) || rename(name_.c_str(), target.CStr()) != 0) {
         const int error = errno;
         Discard();
         errno = error;
@@ -105,8 +105,8 @@ bool SaveTemporary::Publish(const std::string& target) {
     return true;
 }
 
-void SweepStaleTemporaries(const std::string& folder) {
-    DIR* listing = opendir(FolderOrDot(folder).c_str());
+void SweepStaleTemporaries(const Path& folder) {
+    DIR* listing = opendir(FolderOrDot(folder.Bytes()).c_str());
     if (listing == nullptr) {
         return;
     }

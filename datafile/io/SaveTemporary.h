@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Path.h"
+
 #include <string>
 
 // The temporary file a save writes before it takes the target's place, in the target's folder.
@@ -10,7 +12,7 @@ class SaveTemporary {
 public:
     // Creates the file in `folder` ("" for the current folder, else ending with "/"). Returns
     // false with errno set when the folder does not let us.
-    bool Create(const std::string& folder);
+    bool Create(const Path& folder);
     ~SaveTemporary();
     SaveTemporary() = default;
     SaveTemporary(const SaveTemporary&) = delete;
@@ -20,7 +22,7 @@ public:
 
     // Renames the file over `target` and closes it. Returns false with errno set on failure;
     // the file is then removed.
-    bool Publish(const std::string& target);
+    bool Publish(const Path& target);
 
 private:
     bool LinkAnonymous();
@@ -32,7 +34,7 @@ private:
 };
 
 // Removes the ".mirda-save-PID-N" files in `folder` whose process no longer runs.
-void SweepStaleTemporaries(const std::string& folder);
+void SweepStaleTemporaries(const Path& folder);
 
 // For tests: create named temporary files even where anonymous ones are possible.
 void UseNamedSaveTemporaries(bool named);

@@ -1,6 +1,6 @@
 #include "datafile/settings/DataFolders.h"
 
-#include "text/ProgramFolder.h"
+#include "text/Path.h"
 
 #include <sys/stat.h>
 
@@ -14,54 +14,50 @@
 
 namespace {
 
-bool IsFile(const std::string& path) {
+bool IsFile(const Path& path) {
     struct stat info {};
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return stat(path.CStr(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-std::string WithSlash(std::string folder) {
-    if (!folder.empty() && folder.back() != '/') {
-        folder += '/';
-    }
-    return folder;
+Path WithSlash(const Path& folder) {
+    return folder.Empty() || folder.Bytes().back() == '/' ? folder : Path(folder.Bytes() + '/');
 }
 
 // The installed data folder, resolved when it exists so that messages show a plain path
 // (/usr/share/mirda/ rather than /usr/bin/../share/mirda/).
-std::string InstalledFolder(const std::string& programFolder) {
-    const std::string folder = programFolder + MIRDA_INSTALLED_DATA_FROM_PROGRAM;
+Path InstalledFolder(const Path& programFolder) {
+    const Path folder(programFolder.Bytes() + MIRDA_INSTALLED_DATA_FROM_PROGRAM);
     char resolved[PATH_MAX];
-    if (realpath(folder.c_str(), resolved) != nullptr) {
-        return WithSlash(resolved);
+    if (realpath(folder.CStr(), resolved) != nullptr) {
+        return WithSlash(Path(resolved));
     }
     return WithSlash(folder);
 }
 
 } // namespace
 
-DataSearch::DataSearch(std::string folder) : folders_{std::move(folder)} {}
+DataSearch::DataSearch(Path folder) : folders_{std::move(folder)} {}
 
-DataSearch::DataSearch(std::vector<std::string> folders) : folders_(std::move(folders)) {}
+DataSearch::DataSearch(std::vector<Path> folders) : folders_(std::move(folders)) {}
 
-std::string DataSearch::Find(const std::string& name) const {
-    for (const std::string& folder : folders_) {
-        if (IsFile(folder + name)) {
-            return folder + name;
+Path DataSearch::Find(const std::string& name) const {
+    for (const Path& folder : folders_) {
+        if (IsFile(folder.Child(name))) {
+            return folder.Child(name);
         }
     }
-    return folders_.empty() ? name : folders_.front() + name;
+    return folders_.empty() ? Path(name) : folders_.front().Child(name);
 }
 
 bool DataSearch::Holds(const std::string& name) const {
     return IsFile(Find(name));
 }
 
-std::vector<std::string> DataFolderList(const std::string& programFolder,
-                                        const std::string& userDataHome,
-                                        const std::string& installedFolder) {
-    std::vector<std::string> folders{programFolder};
-    if (!userDataHome.empty()) {
-        folders.push_back(WithSlash(userDataHome) + "mirda/");
+std::vector<Path> DataFolderList(const Path& programFolder, const Path& userDataHome,
+                                 const Path& installedFolder) {
+    std::vector<Path> folders{programFolder};
+    if (!userDataHome.Empty()) {
+        folders.push_back(WithSlash(userDataHome).Child("mirda/"));
     }
     if (WithSlash(installedFolder) != programFolder) {
         folders.push_back(WithSlash(installedFolder));
@@ -69,34 +65,34 @@ std::vector<std::string> DataFolderList(const std::string& programFolder,
     return folders;
 }
 
-std::string XdgBaseFolder(const char* xdgValue, const char* home, const char* fallback) {
+Path XdgBaseFolder(const char* xdgValue, const char* home, const char* fallback) {
     if (xdgValue != nullptr && xdgValue[0] == '/') {
-        return xdgValue;
+        return Path(xdgValue);
     }
     if (home != nullptr && home[0] == '/') {
-        return std::string(home) + fallback;
+        return Path(std::string(home) + fallback);
     }
-    return std::string();
+    return Path();
 }
 
 DataSearch DataFolders() {
-    const std::string programFolder = ProgramFolder();
+    const Path programFolder = ProgramFolder();
     return DataSearch(DataFolderList(
         programFolder,
         XdgBaseFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), "/.local/share"),
         InstalledFolder(programFolder)));
 }
 
-std::string FindDataFile(const std::string& name) {
+Path FindDataFile(const std::string& name) {
     return DataFolders().Find(name);
 }
 
-std::string StartingDataFolder(const DataSearch& folders) {
-    const std::string first = folders.Folders().empty() ? std::string() : folders.Folders().front();
-    const std::string home = XdgBaseFolder(nullptr, std::getenv("HOME"), "/");
-    return TablesBesideProgram(first) || home.empty() ? first : home;
+Path StartingDataFolder(const DataSearch& folders) {
+    const Path first = folders.Folders().empty() ? Path() : folders.Folders().front();
+    const Path home = XdgBaseFolder(nullptr, std::getenv("HOME"), "/");
+    return TablesBesideProgram(first) || home.Empty() ? first : home;
 }
 
-bool TablesBesideProgram(const std::string& programFolder) {
-    return IsFile(programFolder + "MirdaA.dat") || IsFile(programFolder + "MirdaC.dat");
+bool TablesBesideProgram(const Path& programFolder) {
+    return IsFile(programFolder.Child("MirdaA.dat")) || IsFile(programFolder.Child("MirdaC.dat"));
 }

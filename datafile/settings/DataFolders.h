@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Path.h"
+
 #include <string>
 #include <vector>
 
@@ -8,18 +10,18 @@
 class DataSearch {
 public:
     // Only `folder`: a program whose data lies in one known place (or a test's folder).
-    DataSearch(std::string folder); // NOLINT(google-explicit-constructor)
-    explicit DataSearch(std::vector<std::string> folders);
+    DataSearch(Path folder); // NOLINT(google-explicit-constructor)
+    explicit DataSearch(std::vector<Path> folders);
 
     // The path of `name` in the first folder that holds it as a file; when none does, its path
     // in the first folder, so that a message names the place looked at first.
-    std::string Find(const std::string& name) const;
+    Path Find(const std::string& name) const;
     // True when some folder holds `name` as a file.
     bool Holds(const std::string& name) const;
-    const std::vector<std::string>& Folders() const { return folders_; }
+    const std::vector<Path>& Folders() const { return folders_; }
 
 private:
-    std::vector<std::string> folders_;
+    std::vector<Path> folders_;
 };
 
 // The folders of the running program: beside the program, then the user's data folder
@@ -28,22 +30,21 @@ private:
 DataSearch DataFolders();
 
 // DataFolders().Find(name).
-std::string FindDataFile(const std::string& name);
+Path FindDataFile(const std::string& name);
 
-// The list for given places; pure. `userDataHome` is the user's data folder, the empty text
+// The list for given places; pure. `userDataHome` is the user's data folder, the empty path
 // when there is none; `installedFolder` is left out when it equals `programFolder`.
-std::vector<std::string> DataFolderList(const std::string& programFolder,
-                                        const std::string& userDataHome,
-                                        const std::string& installedFolder);
+std::vector<Path> DataFolderList(const Path& programFolder, const Path& userDataHome,
+                                 const Path& installedFolder);
 
 // A user's base folder by the XDG rule, without trailing "/": `xdgValue` when it is an
-// absolute path, else `home` + `fallback` (e.g. "/.config"), else the empty text. Pure.
-std::string XdgBaseFolder(const char* xdgValue, const char* home, const char* fallback);
+// absolute path, else `home` + `fallback` (e.g. "/.config"), else the empty path. Pure.
+Path XdgBaseFolder(const char* xdgValue, const char* home, const char* fallback);
 
 // The folder the open dialog shows when none is stored: the first of `folders` when it holds a
 // table (the portable case), else the user's home folder ($HOME/), else the first folder.
-std::string StartingDataFolder(const DataSearch& folders);
+Path StartingDataFolder(const DataSearch& folders);
 
 // True when the folder holds either conversion table: the program then keeps its data, and
 // its settings, beside itself (the portable case).
-bool TablesBesideProgram(const std::string& programFolder);
+bool TablesBesideProgram(const Path& programFolder);

@@ -2,6 +2,7 @@
 
 #include "datafile/io/AtomicFile.h"
 #include "text/Cp932Scan.h"
+#include "text/FileRead.h"
 #include "text/IntegerText.h"
 #include "text/TextLines.h"
 
@@ -54,7 +55,7 @@ IniFile IniFile::FromText(std::string_view text) {
     return file;
 }
 
-IniFile IniFile::Load(const std::string& path) {
+IniFile IniFile::Load(const Path& path) {
     const std::optional<std::string> text = ReadWholeFile(path);
     return text ? FromText(*text) : IniFile();
 }
@@ -118,6 +119,6 @@ void IniFile::Write(std::string_view section, std::string_view key, std::string_
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), KeyLine(key, value));
 }
 
-void IniFile::Save(const std::string& path) const {
+void IniFile::Save(const Path& path) const {
     WriteLinesAtomically(path, lines_);
 }

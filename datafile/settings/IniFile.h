@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Path.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,7 +18,7 @@ public:
     static IniFile FromText(std::string_view text);
 
     // Reads the file at `path`; a missing or unreadable file gives a file without any key.
-    static IniFile Load(const std::string& path);
+    static IniFile Load(const Path& path);
 
     // The value of the key, or nothing when the section or the key is missing.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
@@ -32,7 +34,7 @@ public:
 
     // Writes the lines to `path` atomically, CR LF after each; throws the errors of
     // WriteFileAtomically.
-    void Save(const std::string& path) const;
+    void Save(const Path& path) const;
 
 private:
     struct Range {

@@ -4,9 +4,7 @@
 #include "datafile/settings/DataFolders.h"
 #include "datafile/settings/IniFile.h"
 #include "text/CoreTexts.h"
-#include "text/Cp932.h"
 #include "text/MirdaError.h"
-#include "text/ProgramFolder.h"
 
 #include <sys/stat.h>
 
@@ -19,7 +17,7 @@ constexpr const char* WindowSection = "Window";
 constexpr const char* DataSection = "Data";
 
 // Creates the folder and its missing parents; a failure shows later, when the file is saved.
-void MakeFolders(const std::string& folder) {
+void MakeFolders(const std::string& folder) { // a path's bytes
     for (size_t slash = folder.find('/', 1); slash != std::string::npos;
          slash = folder.find('/', slash + 1)) {
         const std::string part = folder.substr(0, slash);
@@ -31,30 +29,30 @@ void MakeFolders(const std::string& folder) {
 
 } // namespace
 
-std::string SettingsFilePath(const std::string& programPath) {
+Path SettingsFilePath(const Path& program) {
+    const std::string& programPath = program.Bytes();
     const auto slash = programPath.rfind('/');
     const auto dot = programPath.rfind('.');
     const bool hasExtension =
         dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    return (hasExtension ? programPath.substr(0, dot) : programPath) + ".ini";
+    return Path((hasExtension ? programPath.substr(0, dot) : programPath) + ".ini");
 }
 
-std::string SettingsFileLocation(const std::string& programPath, bool portable,
-                                 const std::string& configHome) {
-    if (portable || configHome.empty()) {
+Path SettingsFileLocation(const Path& programPath, bool portable, const Path& configHome) {
+    if (portable || configHome.Empty()) {
         return SettingsFilePath(programPath);
     }
-    return configHome + "/mirda/mirda.ini";
+    return Path(configHome.Bytes() + "/mirda/mirda.ini");
 }
 
-std::string ProgramSettingsFile(const std::string& programPath) {
+Path ProgramSettingsFile(const Path& programPath) {
     return SettingsFileLocation(
-        programPath, TablesBesideProgram(FolderPart(programPath)),
+        programPath, TablesBesideProgram(programPath.Folder()),
         XdgBaseFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), "/.config"));
 }
 
-MirdaSettings ReadSettingsFile(const std::string& path, int32_t screenWidth, int32_t screenHeight,
-                               const std::string& programFolder) {
+MirdaSettings ReadSettingsFile(const Path& path, int32_t screenWidth, int32_t screenHeight,
+                               const Path& programFolder) {
     const IniFile file = IniFile::Load(path);
     MirdaSettings settings;
     settings.Bounds.Top = file.ReadInteger(WindowSection, "Top", (screenHeight - 600) / 2);
@@ -62,26 +60,26 @@ MirdaSettings ReadSettingsFile(const std::string& path, int32_t screenWidth, int
     settings.Bounds.Width = file.ReadInteger(WindowSection, "Width", 800);
     settings.Bounds.Height = file.ReadInteger(WindowSection, "Height", 600);
     settings.Status = file.ReadInteger(WindowSection, "Status", 2);
-    settings.DataFolder = file.Value(DataSection, "Path").value_or(std::string());
-    if (settings.DataFolder.empty()) {
+    settings.DataFolder = Path(file.Value(DataSection, "Path").value_or(std::string()));
+    if (settings.DataFolder.Empty()) {
         settings.DataFolder = programFolder;
     }
     return settings;
 }
 
-void WriteSettingsFile(const std::string& path, const WindowBounds& bounds, int32_t status,
-                       const std::string& currentFileName) {
+void WriteSettingsFile(const Path& path, const MirdaSettings& settings) {
+    const WindowBounds& bounds = settings.Bounds;
     IniFile file = IniFile::Load(path);
     file.Write(WindowSection, "Left", std::to_string(bounds.Left));
     file.Write(WindowSection, "Top", std::to_string(bounds.Top));
     file.Write(WindowSection, "Width", std::to_string(bounds.Width));
     file.Write(WindowSection, "Height", std::to_string(bounds.Height));
-    file.Write(WindowSection, "Status", std::to_string(status));
-    file.Write(DataSection, "Path", FolderPart(currentFileName));
+    file.Write(WindowSection, "Status", std::to_string(settings.Status));
+    file.Write(DataSection, "Path", settings.DataFolder.Bytes());
     try {
-        MakeFolders(FolderPart(path));
+        MakeFolders(path.Folder().Bytes());
         file.Save(path);
     } catch (const MirdaError&) {
-        throw MirdaError(CoreTexts::FormatS(IoTexts::CannotWriteTo(), Cp932::FromUtf8(path)));
+        throw MirdaError(CoreTexts::FormatS(IoTexts::CannotWriteTo(), PathForMessage(path)));
     }
 }

@@ -1,43 +1,49 @@
 #pragma once
 
-#include "scoring/ScoreSheet.h"
+#include "text/Path.h"
 
 #include <cstdint>
 #include <string>
 
+// The main window's last placement in pixels: the edges of its frame.
+struct WindowBounds {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+
 // The settings kept from one run to the next: the main window's placement and state, and the
 // folder the open dialog shows first.
 struct MirdaSettings {
-    WindowBounds Bounds;    // left, top, width, height
-    int32_t Status = 2;     // 0 normal, 1 minimised, 2 maximised
-    std::string DataFolder; // ends with "/"; the program's folder when none was stored
+    WindowBounds Bounds; // left, top, width, height
+    int32_t Status = 2;  // 0 normal, 1 minimised, 2 maximised
+    Path DataFolder;     // ends with "/"; the program's folder when none was stored
 };
 
 // The settings file of the program at `programPath`: its path with the extension replaced by
 // ".ini" (or ".ini" appended when it has none). Pure.
-std::string SettingsFilePath(const std::string& programPath);
+Path SettingsFilePath(const Path& programPath);
 
 // Where the program at `programPath` keeps its settings: beside itself (SettingsFilePath) when
 // `portable`, else `configHome` + "/mirda/mirda.ini"; beside itself too without a configHome.
 // Pure.
-std::string SettingsFileLocation(const std::string& programPath, bool portable,
-                                 const std::string& configHome);
+Path SettingsFileLocation(const Path& programPath, bool portable, const Path& configHome);
 
 // The running program's settings file by SettingsFileLocation: portable when its tables lie
 // beside it; the user's folder is $XDG_CONFIG_HOME, by default ~/.config.
-std::string ProgramSettingsFile(const std::string& programPath);
+Path ProgramSettingsFile(const Path& programPath);
 
 // Reads the settings file at `path`; never fails. A missing key or a value that is not an
 // integer takes its default: Top (screenHeight - 600) / 2, Left (screenWidth - 800) / 2 (both
 // truncated toward zero), Width 800, Height 600, Status 2, and `programFolder` for an empty
 // "Path" of section "Data".
-MirdaSettings ReadSettingsFile(const std::string& path, int32_t screenWidth, int32_t screenHeight,
-                               const std::string& programFolder);
+MirdaSettings ReadSettingsFile(const Path& path, int32_t screenWidth, int32_t screenHeight,
+                               const Path& programFolder);
 
-// Writes Left, Top, Width, Height from `bounds` and Status into section "Window", then Path (the
-// folder part of `currentFileName`) into section "Data", keeping every other line of the file.
+// Writes Left, Top, Width, Height from the bounds and Status into section "Window", then Path (the
+// data folder) into section "Data", keeping every other line of the file.
 // A missing folder of the settings file is created first (with its parents).
 // Throws MirdaError "%s に書き込めません" (the settings file's path) when it cannot be written;
 // the previous file is then unchanged.
-void WriteSettingsFile(const std::string& path, const WindowBounds& bounds, int32_t status,
-                       const std::string& currentFileName);
+void WriteSettingsFile(const Path& path, const MirdaSettings& settings);

@@ -22,7 +22,7 @@ const char* TableFileOf(int item) {
     return item == JuniorHighTableItem ? "MirdaC.dat" : "MirdaA.dat";
 }
 
-std::string TablePathOf(int item, const DataSearch& folders) {
+Path TablePathOf(int item, const DataSearch& folders) {
     return folders.Find(TableFileOf(item));
 }
 

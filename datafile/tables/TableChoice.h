@@ -25,7 +25,7 @@ DataSearch TableFolders();
 const char* TableFileOf(int item);
 
 // The path of the item's table in the first of `folders` that holds it (DataSearch::Find).
-std::string TablePathOf(int item, const DataSearch& folders = TableFolders());
+Path TablePathOf(int item, const DataSearch& folders = TableFolders());
 
 // The table every new sheet starts with: MirdaA.dat from `folders`, when one holds it (its
 // absence is no error; the table then stays as it is). Returns true when it was loaded; throws

@@ -24,7 +24,7 @@ std::string StringTablePath(std::uint32_t translation) {
 
 } // namespace
 
-void TGetVer::SetFileName(const std::string& fileName) {
+void TGetVer::SetFileName(const Path& fileName) {
     if (fileName == fileName_) {
         return;
     }
@@ -33,7 +33,7 @@ void TGetVer::SetFileName(const std::string& fileName) {
 }
 
 void TGetVer::ReadVersionInfo() {
-    if (fileName_.empty()) {
+    if (fileName_.Empty()) {
         return;
     }
     const VersionInfo info = VersionInfo::ReadFile(fileName_);

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "text/Path.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
 // TGetVer: reads the version block of a file (VersionInfo) into read-only properties.
 // Writing FileName reads the block; a file without one leaves every property as it was.
-// The eight texts are CP932 bytes; FileName is a file-system path.
+// The eight texts are CP932 bytes.
 class TGetVer {
 public:
-    const std::string& FileName() const { return fileName_; }
+    const Path& FileName() const { return fileName_; }
     // Stores the name and reads its block, unless it equals the current name exactly.
-    void SetFileName(const std::string& fileName);
+    void SetFileName(const Path& fileName);
 
     std::uint32_t Signature() const { return fixed_[0]; }
     std::uint32_t StrucVersion() const { return fixed_[1]; }
@@ -44,7 +46,7 @@ public:
 private:
     void ReadVersionInfo();
 
-    std::string fileName_;
+    Path fileName_;
     std::array<std::uint32_t, 13> fixed_{};
     std::array<std::string, 8> texts_;
 };

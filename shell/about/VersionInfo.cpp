@@ -50,8 +50,8 @@ std::vector<unsigned char> FindVersionSection(std::ifstream& file) {
     return {};
 }
 
-std::vector<unsigned char> ReadVersionSection(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+std::vector<unsigned char> ReadVersionSection(const Path& path) {
+    std::ifstream file(path.Bytes(), std::ios::binary);
     unsigned char ident[EI_NIDENT] = {};
     if (!file || !ReadAt(file, 0, ident, sizeof ident) ||
         std::memcmp(ident, ELFMAG, SELFMAG) != 0 || ident[EI_DATA] != ELFDATA2LSB) {
@@ -177,7 +177,7 @@ std::vector<VersionInfo::StringTable> ReadStringTables(BlockReader& reader) {
 
 } // namespace
 
-VersionInfo VersionInfo::ReadFile(const std::string& path) {
+VersionInfo VersionInfo::ReadFile(const Path& path) {
     return ParseBlock(ReadVersionSection(path));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Path.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -14,7 +16,7 @@ public:
 
     // Reads the block of the ELF file at `path`. Gives an empty VersionInfo (Size 0) when the file
     // cannot be read, is no ELF file, has no version section or the block in it is malformed.
-    static VersionInfo ReadFile(const std::string& path);
+    static VersionInfo ReadFile(const Path& path);
 
     // Parses a block image (header first). Empty when the header is wrong; string tables that
     // are cut short keep what was whole.

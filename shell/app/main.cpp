@@ -1,3 +1,4 @@
+#include "graphics/QtBoundary.h"
 #include "shell/app/ProgramWindows.h"
 #include "shell/app/TerminationSignal.h"
 #include "shell/mainwindow/UMain.h"
@@ -7,7 +8,25 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <QFile>
+
 #include <memory>
+
+namespace {
+
+// The file named on the command line, with the bytes it was given: a name that is not UTF-8 (a
+// CP932 name on an old share) would not survive the way through a QString.
+Path StartingFileArgument(int argc, char* argv[], const QCommandLineParser& arguments) {
+    const QString wanted = arguments.positionalArguments().constFirst();
+    for (int k = argc - 1; k > 0; --k) {
+        if (QFile::decodeName(argv[k]) == wanted) {
+            return Path(argv[k]);
+        }
+    }
+    return QStringToPath(wanted);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -28,7 +47,7 @@ int main(int argc, char* argv[]) {
     ProgramWindows windows(std::make_unique<QtPrompts>());
     TForm1& form = windows.MainWindow();
     if (!arguments.positionalArguments().isEmpty()) {
-        form.SetStartingFile(arguments.positionalArguments().constFirst());
+        form.SetStartingFile(StartingFileArgument(argc, argv, arguments));
     }
     CloseOnTerminationSignal(&form);
     form.show();

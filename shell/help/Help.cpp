@@ -58,7 +58,7 @@ QString HelpFileOf(const QString& programFile) {
 
 QString ProgramHelpFile() {
     const QString name = QFileInfo(HelpFileOf(QCoreApplication::applicationFilePath())).fileName();
-    return PathToQString(FindDataFile(QStringToPath(name)));
+    return PathToQString(FindDataFile(QStringToPath(name).Bytes()));
 }
 
 void SetHelpFile(const QString& path) {

@@ -1,7 +1,7 @@
 #include "shell/help/HelpWindow.h"
 
 #include "graphics/QtBoundary.h"
-#include "text/TextLines.h"
+#include "text/FileRead.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

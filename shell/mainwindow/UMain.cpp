@@ -92,8 +92,6 @@ void TForm1::FormCreate() {
     Guard([this] {
         SetHelpFile(ProgramHelpFile());
         sheet_.LevelLetter = DefaultLevelLetters();
-        sheet_.ExamineeLines.clear();
-        sheet_.CurrentRecord = 0;
         LoadStartingTable(sheet_.Table, tableFolders_);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafile/WorkingFile.h"
+#include "datafile/settings/SettingsFile.h"
 #include "datafile/tables/TableChoice.h"
 #include "scoring/ScoreSheet.h"
 #include "shell/services/Prompts.h"
@@ -41,8 +42,9 @@ class TLabelEx;
 class TRadioGroup;
 
 // The main window: the examinee's identity fields, the score grid with live results, the
-// profile chart and the occupational group table. It owns the one ScoreSheet (with its
-// conversion table) and the prompts through which it asks and reports.
+// profile chart and the occupational group table. It owns the working file, the ScoreSheet of
+// the examinee on screen (with its conversion table), the settings kept from run to run, and
+// the prompts through which it asks and reports.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -54,6 +56,8 @@ public:
     ~TForm1() override;
 
     const ScoreSheet& Sheet() const { return sheet_; }
+    const WorkingFile& Working() const { return workingFile_; }
+    const MirdaSettings& Settings() const { return settings_; }
 
     // Converts every raw-score field into its converted score and label, without recomputing.
     void ConvertAllEntries();
@@ -64,10 +68,12 @@ public:
 
     // The settings file read at the first showing and written at closing; by default the
     // program's path with ".ini". Set it before the window is shown.
-    void SetSettingsFile(std::string path);
+    void SetSettingsFile(Path path);
     // The data file to open as the working file at the first showing, instead of asking with
     // the new/open dialog; when it is rejected (as File_Open rejects it) the dialog follows.
-    void SetStartingFile(const QString& path);
+    // The path keeps the bytes it was given (a CP932 name too); a relative one is taken from the
+    // current folder.
+    void SetStartingFile(const Path& path);
     // UMainPrint.cpp, UMainHelp.cpp: the windows created at program start that the commands
     // show (they must outlive the window's use of them), and the one printer of the window.
     void SetPreviewWindow(TFPreview* preview);
@@ -140,9 +146,9 @@ private:
     void File_NewExecute();
     void File_OpenExecute();
     void OpenWorkingFile(const QString& path);
-    bool TakeWorkingFile(const QString& path);
+    bool TakeWorkingFile(const Path& path);
     void SaveWorkingFile();
-    void TakeNewFileHeader();
+    void TakeNewFile(const QString& candidate);
     bool MayOverwrite(const QString& path);
     void ShowCaption();
     bool FormCloseQuery();
@@ -223,6 +229,8 @@ private:
     std::unique_ptr<Prompts> prompts_;
     DataSearch tableFolders_;
     ScoreSheet sheet_;
+    WorkingFile workingFile_;
+    MirdaSettings settings_; // the window's placement and the data folder
     GraphContext ProfileViewContext{};
     GraphContext GroupViewContext{};
     bool profileWaitsForFit_ = false;    // ProfileViewContext not yet kept whole for its size
@@ -232,8 +240,8 @@ private:
     std::optional<std::tuple<std::array<int32_t, AptitudeCount>, std::array<int32_t, AptitudeCount>,
                              std::array<std::string, LevelCount>>>
         levelsDrawn_;
-    std::string settingsFile_;
-    QString startingFile_;
+    Path settingsFile_;
+    Path startingFile_;
     bool formShown_ = false;
     std::optional<QRect> pendingFrame_; // the frame read at start-up, until the frame is known
     bool placeIsFrameCorner_ = false;   // the window system reports the frame's corner as place

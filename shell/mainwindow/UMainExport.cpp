@@ -18,7 +18,8 @@ void TForm1::File_ExportExecute() {
     if (target.isEmpty()) {
         return;
     }
-    const std::vector<std::string> lines = BuildExportLines(sheet_.ExamineeLines, sheet_.Table);
+    const std::vector<std::string> lines =
+        BuildExportLines(workingFile_.ExamineeLines(), sheet_.Table);
     if (QFileInfo::exists(target) &&
         !prompts_->AskYesNo(this, FileTexts::OverwriteCaption(), FileTexts::OverwriteQuestion())) {
         return;

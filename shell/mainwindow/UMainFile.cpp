@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QShowEvent>
@@ -64,12 +65,14 @@ void TForm1::ConnectWorkingFile() {
     connect(Button1, &QPushButton::clicked, this, [this] { Guard([this] { Button1Click(); }); });
 }
 
-void TForm1::SetSettingsFile(std::string path) {
+void TForm1::SetSettingsFile(Path path) {
     settingsFile_ = std::move(path);
 }
 
-void TForm1::SetStartingFile(const QString& path) {
-    startingFile_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+void TForm1::SetStartingFile(const Path& path) {
+    startingFile_ = path.Empty() || path.Bytes().front() == '/'
+                        ? path
+                        : QStringToPath(QDir::currentPath()).Child(path.Bytes());
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -88,7 +91,7 @@ void TForm1::FormShow() {
 }
 
 void TForm1::ChooseStartingFile() {
-    if (!startingFile_.isEmpty() && TakeWorkingFile(startingFile_)) {
+    if (!startingFile_.Empty() && TakeWorkingFile(startingFile_)) {
         return;
     }
     if (prompts_->RunDialog(*FNewFileDlg) != QDialog::Accepted) {
@@ -97,15 +100,14 @@ void TForm1::ChooseStartingFile() {
     QString candidate;
     if (FNewFileDlg->OpenExistingChosen()) {
         FileChoice choice;
-        choice.Folder = PathToQString(sheet_.DataFolder);
+        choice.Folder = PathToQString(settings_.DataFolder);
         choice.Filter = FileTexts::DataFileFilter();
         candidate = prompts_->ChooseOpenFile(this, choice);
     } else {
         candidate = FNewFileDlg->FileName();
         // On No the existing file is opened below instead of being replaced.
         if (MayOverwrite(candidate)) {
-            TakeNewFileHeader();
-            sheet_.CurrentFileName = QStringToPath(candidate);
+            TakeNewFile(candidate);
             ShowCaption();
             SaveWorkingFile();
         }
@@ -119,10 +121,11 @@ bool TForm1::MayOverwrite(const QString& path) {
                                                           FileTexts::OverwriteFileQuestion(path));
 }
 
-void TForm1::TakeNewFileHeader() {
-    sheet_.Scorer = QStringToText(FNewFileDlg->Scorer());
-    sheet_.TargetGroup = QStringToText(FNewFileDlg->TargetGroup());
-    sheet_.TestDate = DateOf(FNewFileDlg->TestDate());
+// The file the next save writes, with the header the dialog holds.
+void TForm1::TakeNewFile(const QString& candidate) {
+    workingFile_.Rename(QStringToPath(candidate),
+                        {DateOf(FNewFileDlg->TestDate()), QStringToText(FNewFileDlg->TargetGroup()),
+                         QStringToText(FNewFileDlg->Scorer())});
 }
 
 // Every examinee held so far moves into the new file under its new header.
@@ -134,15 +137,14 @@ void TForm1::File_NewExecute() {
     if (!MayOverwrite(candidate) || !SettleUncommittedChanges()) {
         return;
     }
-    sheet_.CurrentFileName = QStringToPath(candidate);
-    TakeNewFileHeader();
+    TakeNewFile(candidate);
     setWindowTitle(FileTexts::NewFileCaption(candidate));
     SaveWorkingFile();
 }
 
 void TForm1::File_OpenExecute() {
     FileChoice choice;
-    choice.Folder = PathToQString(sheet_.DataFolder);
+    choice.Folder = PathToQString(settings_.DataFolder);
     choice.Filter = FileTexts::DataFileFilter();
     const QString path = prompts_->ChooseOpenFile(this, choice);
     if (!path.isEmpty() && SettleUncommittedChanges()) {
@@ -152,16 +154,15 @@ void TForm1::File_OpenExecute() {
 
 void TForm1::OpenWorkingFile(const QString& path) {
     if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        TakeWorkingFile(path);
+        TakeWorkingFile(QStringToPath(path));
     }
 }
 
 // A rejected file changes nothing: the working file, its examinees and the screen stay. A file
 // that cannot be read at all is rejected as "ファイル %s は開けません".
-bool TForm1::TakeWorkingFile(const QString& path) {
-    ExamineeFileReading reading = ReadExamineeFile(QStringToPath(path));
-    if (reading.Rejection) {
-        const FileRejection& rejection = *reading.Rejection;
+bool TForm1::TakeWorkingFile(const Path& path) {
+    if (const std::optional<FileRejection> rejected = workingFile_.Open(path)) {
+        const FileRejection& rejection = *rejected;
         if (rejection.Display == RejectionDisplay::InvalidFileBox) {
             prompts_->ShowCaptionedError(this, FileTexts::InvalidFileCaption(),
                                          TextToQString(rejection.Message));
@@ -170,7 +171,6 @@ bool TForm1::TakeWorkingFile(const QString& path) {
         }
         return false;
     }
-    AdoptExamineeFile(sheet_, QStringToPath(path), std::move(*reading.Content));
     ClearForNewRecord();
     ShowRecord();
     UpdateResults();
@@ -182,20 +182,20 @@ bool TForm1::TakeWorkingFile(const QString& path) {
 // the caption changes; the examinee lines keep the change, so the next save writes it.
 void TForm1::SaveWorkingFile() {
     sb_Delete->setEnabled(false);
-    ::SaveWorkingFile(sheet_);
+    workingFile_.Save();
     sb_Delete->setEnabled(true);
     ShowCaption();
 }
 
 QString TForm1::DataFileFolder() const {
-    if (sheet_.CurrentFileName.empty()) {
-        return PathToQString(sheet_.DataFolder);
+    if (workingFile_.FileName().Empty()) {
+        return PathToQString(settings_.DataFolder);
     }
-    return QFileInfo(PathToQString(sheet_.CurrentFileName)).absolutePath();
+    return QFileInfo(PathToQString(workingFile_.FileName())).absolutePath();
 }
 
 void TForm1::ShowCaption() {
-    setWindowTitle(FileTexts::CaptionWithFile(PathToQString(sheet_.CurrentFileName)));
+    setWindowTitle(FileTexts::CaptionWithFile(PathToQString(workingFile_.FileName())));
 }
 
 // A failed save keeps the window open; the user sees why and can try again. So does キャンセル

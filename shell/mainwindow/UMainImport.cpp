@@ -7,8 +7,8 @@
 #include "graphics/QtBoundary.h"
 #include "shell/services/FileTexts.h"
 #include "text/CoreTexts.h"
+#include "text/FileRead.h"
 #include "text/MirdaError.h"
-#include "text/TextLines.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -51,7 +51,7 @@ QStringList SummaryOf(const ImportResult& result) {
 void TForm1::File_ImportExecute() {
     FileChoice source;
     source.Caption = FileTexts::ImportSourceCaption();
-    source.Folder = PathToQString(sheet_.DataFolder);
+    source.Folder = PathToQString(settings_.DataFolder);
     source.Filter = FileTexts::ImportFilter();
     const QString input = prompts_->ChooseOpenFile(this, source);
     if (input.isEmpty()) {

@@ -98,8 +98,8 @@ void TForm1::ComposeReportPage(Canvas& canvas, int32_t width, int32_t height, fl
 
 // Beside the data file, named after it and, but for the whole class, the examinee.
 QString TForm1::PrintFileName(const QStringList& examinee) const {
-    const std::string& dataFile =
-        sheet_.CurrentFileName.empty() ? DefaultExamineeFileName : sheet_.CurrentFileName;
+    const Path& fileName = workingFile_.FileName();
+    const Path dataFile = fileName.Empty() ? Path(DefaultExamineeFileName) : fileName;
     QStringList parts{QFileInfo(PathToQString(dataFile)).completeBaseName()};
     for (const QString& part : examinee) {
         if (!part.isEmpty()) {
@@ -154,7 +154,7 @@ void TForm1::File_PreviewExecute() {
 // Every examinee of the working file, scored as it was committed, in one job; the progress
 // window can stop the job between two pages.
 void TForm1::File_PrintAllExecute() {
-    if (sheet_.ExamineeLines.empty()) {
+    if (workingFile_.Count() == 0) {
         throw AppError(AppTexts::NoExamineesToPrint());
     }
     QPrintDialog dialog(&Printer(), this);
@@ -164,9 +164,9 @@ void TForm1::File_PrintAllExecute() {
         return;
     }
     Printer().setPageOrientation(QPageLayout::Landscape);
-    const QString fileName = QFileInfo(PathToQString(sheet_.CurrentFileName)).fileName();
+    const QString fileName = QFileInfo(PathToQString(workingFile_.FileName())).fileName();
     const JobTitleScope title(Printer(), AppTexts::PrintJobTitle(fileName));
-    const int count = static_cast<int>(sheet_.ExamineeLines.size());
+    const int count = workingFile_.Count();
     QProgressDialog progress(QStringLiteral("印刷しています..."), QStringLiteral("キャンセル"), 0,
                              count, this);
     progress.setObjectName(QStringLiteral("PrintProgress"));
@@ -175,7 +175,7 @@ void TForm1::File_PrintAllExecute() {
     progress.setMinimumDuration(0);
     progress.show();
     // The window stays responsive between two pages, so that キャンセル can be pressed.
-    PrintClassReports(Printer(), PrinterPixelsPerMm, sheet_.ExamineeLines, tableFolders_,
+    PrintClassReports(Printer(), PrinterPixelsPerMm, workingFile_.ExamineeLines(), tableFolders_,
                       [&progress](int done) {
                           progress.setValue(done);
                           QCoreApplication::processEvents();

@@ -16,12 +16,12 @@
 #include <QSignalBlocker>
 
 void TForm1::ShowPosition() {
-    EditEx20->setText(TextToQString(PositionText(sheet_)));
+    EditEx20->setText(TextToQString(workingFile_.PositionText()));
 }
 
 void TForm1::ShowRecord() {
     ShowPosition();
-    if (const std::string* line = CurrentExamineeLine(sheet_)) {
+    if (const std::string* line = workingFile_.CurrentLine()) {
         ShowFields(ReadExamineeLine(*line));
     }
     ConvertStoredEntries();
@@ -109,7 +109,7 @@ void TForm1::Button1Click() {
     }
     record.RawEntry = sheet_.RawEntry;
 
-    CommitExamineeLine(sheet_, BuildExamineeLine(record));
+    workingFile_.Commit(BuildExamineeLine(record));
     ShowRecord();
     SaveWorkingFile();
 }
@@ -119,7 +119,7 @@ void TForm1::GoToRecord(RecordMove move) {
     if (!SettleUncommittedChanges()) {
         return;
     }
-    MoveRecord(sheet_, move);
+    workingFile_.Move(move);
     ShowRecord();
     UpdateResults();
 }
@@ -144,7 +144,7 @@ void TForm1::SpeedButton5Click() {
     if (!SettleUncommittedChanges()) {
         return;
     }
-    MoveRecord(sheet_, RecordMove::New);
+    workingFile_.Move(RecordMove::New);
     ClearForNewRecord();
 }
 
@@ -155,15 +155,15 @@ void TForm1::sb_DeleteClick() {
 }
 
 void TForm1::DeleteRecord() {
-    if (OnNewExaminee(sheet_)) {
+    if (workingFile_.OnNewExaminee()) {
         return;
     }
     if (prompts_->AskYesNo(this, FileTexts::DeleteCaption(), FileTexts::DeleteQuestion())) {
-        DeleteCurrentExaminee(sheet_);
+        workingFile_.DeleteCurrent();
     }
     ShowRecord();
     UpdateResults();
-    if (sheet_.ExamineeLines.empty()) {
+    if (workingFile_.Count() == 0) {
         ClearForNewRecord();
     }
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr uint8_t StatusMinimised = 1;
-constexpr uint8_t StatusMaximised = 2;
+constexpr int32_t StatusMinimised = 1;
+constexpr int32_t StatusMaximised = 2;
 constexpr QSize DesignedMinimumSize(800, 600);
 
 } // namespace
@@ -31,8 +31,7 @@ void TForm1::ReadSettings() {
     move(frame.topLeft()); // the frame's top left corner
     // Before the window manager has framed the window, its frame is not known yet.
     pendingFrame_ = margins.isNull() ? std::optional<QRect>(frame) : std::nullopt;
-    sheet_.SavedWindowState = static_cast<uint8_t>(settings.Status);
-    sheet_.DataFolder = settings.DataFolder;
+    settings_ = settings;
     KeepWindowBounds();
 }
 
@@ -88,16 +87,18 @@ void TForm1::ApplyWaitingWindowState() {
         return;
     }
     stateWaitsForFrame_ = false;
-    if (sheet_.SavedWindowState == StatusMaximised) {
+    if (settings_.Status == StatusMaximised) {
         setWindowState(windowState() | Qt::WindowMaximized);
-    } else if (sheet_.SavedWindowState == StatusMinimised) {
+    } else if (settings_.Status == StatusMinimised) {
         setWindowState(windowState() | Qt::WindowMinimized);
     }
 }
 
 void TForm1::WriteSettings() {
-    const int32_t status = isMinimized() ? StatusMinimised : isMaximized() ? StatusMaximised : 0;
-    WriteSettingsFile(settingsFile_, sheet_.SavedWindowBounds, status, sheet_.CurrentFileName);
+    MirdaSettings written = settings_;
+    written.Status = isMinimized() ? StatusMinimised : isMaximized() ? StatusMaximised : 0;
+    written.DataFolder = workingFile_.FileName().Folder();
+    WriteSettingsFile(settingsFile_, written);
 }
 
 // The frame kept for the settings file, after every change of size and of place, whatever the
@@ -109,5 +110,5 @@ void TForm1::KeepWindowBounds() {
                               ? inside.topLeft()
                               : inside.topLeft() - QPoint(margins.left(), margins.top());
     const QSize size = inside.size().grownBy(margins);
-    sheet_.SavedWindowBounds = {corner.x(), corner.y(), size.width(), size.height()};
+    settings_.Bounds = {corner.x(), corner.y(), size.width(), size.height()};
 }

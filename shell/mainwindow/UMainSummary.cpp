@@ -16,9 +16,10 @@
 
 void TForm1::File_SummaryExecute() {
     const ClassSummary summary =
-        SummarizeExamineeLines(sheet_.ExamineeLines, std::nullopt, tableFolders_);
-    const SummaryHeading heading{FormatFileDate(sheet_.TestDate), sheet_.TargetGroup,
-                                 sheet_.Scorer};
+        SummarizeExamineeLines(workingFile_.ExamineeLines(), std::nullopt, tableFolders_);
+    const ExamineeFileHeader& header = workingFile_.Header();
+    const SummaryHeading heading{FormatFileDate(header.TestDate), header.TargetGroup,
+                                 header.Scorer};
     const ReportPages::PageComposer compose = [&](Canvas& canvas, int32_t width, int32_t height,
                                                   float) {
         ComposeSummaryPage(canvas, width, height, summary, heading);

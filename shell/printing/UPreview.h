@@ -29,8 +29,9 @@ public:
     // The page drawn from now on; until one is given the image stays white.
     void SetPageComposer(PageComposer composer) { composer_ = std::move(composer); }
 
-    // The page as last composed (for tests).
+    // The page as last composed, and what composes it (for tests).
     const QImage& Picture() const { return picture_; }
+    const PageComposer& Composer() const { return composer_; }
 
     // R(width / 1.414): the height of a page image `width` pixels wide.
     static int32_t PageHeightFor(int32_t width);

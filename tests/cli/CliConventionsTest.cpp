@@ -9,12 +9,12 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using Lines = std::vector<CliArgument>;
 
 TEST(CliConventions, HelpPrintsTheUsageOfEveryCommandOnStandardOutput) {
     for (const Lines& arguments : {Lines{"--help"}, Lines{"-h"}, Lines{"--help", "score"}}) {
         const CliRun run = RunCli(arguments);
-        EXPECT_EQ(run.ExitCode, 0) << arguments.front();
+        EXPECT_EQ(run.ExitCode, 0) << arguments.front().Bytes;
         EXPECT_EQ(run.Err, "");
         for (const char* command : {"table ", "check-table ", "score ", "export ", "report "}) {
             EXPECT_NE(run.Out.find(std::string("mirda-cli ") + command), std::string::npos)
@@ -35,8 +35,9 @@ TEST(CliConventions, CommandHelpDescribesTheCommandAndRunsNothing) {
          {Lines{"report", "--help"}, Lines{"report", "a.csv", "b.pdf", "-h"},
           Lines{"export", "--force", "--help"}}) {
         const CliRun run = RunCli(arguments);
-        EXPECT_EQ(run.ExitCode, 0) << arguments.front();
-        EXPECT_EQ(run.Out.rfind("使い方: mirda-cli " + arguments.front() + " ", 0), 0u) << run.Out;
+        EXPECT_EQ(run.ExitCode, 0) << arguments.front().Bytes;
+        EXPECT_EQ(run.Out.rfind("使い方: mirda-cli " + arguments.front().Bytes + " ", 0), 0u)
+            << run.Out;
         EXPECT_NE(run.Out.find("--table FILE"), std::string::npos);
         EXPECT_EQ(run.Err, "");
     }
@@ -47,7 +48,7 @@ TEST(CliConventions, CommandHelpDescribesTheCommandAndRunsNothing) {
 
 TEST(CliConventions, FileNamesPassThroughByteForByte) {
     TempFolder folder;
-    const std::string cp932Name = folder.Path(CoreTexts::Sjis("受検者.csv")); // not UTF-8
+    const Path cp932Name = folder.Path(CoreTexts::Sjis("受検者.csv")); // not UTF-8
     WriteDataFile(cp932Name, {});
     const CliRun run =
         RunCli({"export", cp932Name, "--table", folder.Path("none.dat"), folder.Path("out.csv")});
@@ -60,11 +61,11 @@ TEST(CliConventions, FileNamesPassThroughByteForByte) {
 class CliTableFolders : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(root_.Path("bin"));
-        std::filesystem::create_directories(root_.Path("share/mirda"));
-        std::filesystem::create_directories(root_.Path("利用者/mirda"));
+        std::filesystem::create_directories(root_.Path("bin").Bytes());
+        std::filesystem::create_directories(root_.Path("share/mirda").Bytes());
+        std::filesystem::create_directories(root_.Path("利用者/mirda").Bytes());
         cli_ = root_.Path("bin/mirda-cli");
-        std::filesystem::copy_file(MIRDA_CLI, cli_);
+        std::filesystem::copy_file(MIRDA_CLI, cli_.Bytes());
         for (const char* name : {"MirdaA.dat", "MirdaC.dat"}) {
             WriteBytes(root_.Path(std::string("share/mirda/") + name), TinyTableText());
         }
@@ -72,14 +73,14 @@ protected:
 
     TempFolder root_;
     ScopedEnvironment userData_{"XDG_DATA_HOME", root_.Path("利用者")};
-    std::string cli_;
+    Path cli_;
 };
 
 TEST_F(CliTableFolders, CheckTableWithoutAFileChecksWhatTheProgramWouldLoad) {
     WriteBytes(root_.Path("利用者/mirda/MirdaC.dat"), "T01K\r\n0,10\r\n");
     const CliRun run = RunCli({"check-table"}, cli_);
     const std::string installed =
-        std::filesystem::canonical(root_.Path("share/mirda")).string() + "/MirdaA.dat";
+        std::filesystem::canonical(root_.Path("share/mirda").Bytes()).string() + "/MirdaA.dat";
     EXPECT_EQ(run.Out.rfind("MirdaA.dat: " + installed + "\n", 0), 0u) << run.Out;
     EXPECT_NE(run.Out.find("MirdaC.dat: " + root_.Path("利用者/mirda/MirdaC.dat") + "\n"),
               std::string::npos)

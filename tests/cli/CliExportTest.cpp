@@ -12,9 +12,9 @@ using CoreTexts::Sjis;
 
 const std::string Header = Sjis("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ") + "\r\n";
 
-bool Exists(const std::string& path) {
+bool Exists(const Path& path) {
     struct stat info {};
-    return stat(path.c_str(), &info) == 0;
+    return stat(path.CStr(), &info) == 0;
 }
 
 TEST(CliExport, WritesTheExportWithTheGivenTableAndNeverOverwritesWithoutForce) {
@@ -24,8 +24,8 @@ TEST(CliExport, WritesTheExportWithTheGivenTableAndNeverOverwritesWithoutForce) 
                   {ExamineeLineOf("001", Sjis("山田 太郎"), "A",
                                   {"5", "4", "", "", "", "", "", "", "3", "", "", "1", "2", "3"}),
                    ExamineeLineOf("0,2", "\"Q\"", "C", {"200"})});
-    const std::string out = folder.Path("out.csv");
-    const std::vector<std::string> arguments{"export", folder.Path("d.csv"), out, "--table",
+    const Path out = folder.Path("out.csv");
+    const std::vector<CliArgument> arguments{"export", folder.Path("d.csv"), out, "--table",
                                              folder.Path("t.dat")};
     const CliRun first = RunCli(arguments);
     EXPECT_EQ(first.ExitCode, 0) << first.Err;
@@ -37,10 +37,10 @@ TEST(CliExport, WritesTheExportWithTheGivenTableAndNeverOverwritesWithoutForce) 
     WriteBytes(out, "keep me");
     const CliRun refused = RunCli(arguments);
     EXPECT_EQ(refused.ExitCode, 1);
-    EXPECT_NE(refused.Err.find(out), std::string::npos);
+    EXPECT_NE(refused.Err.find(out.Bytes()), std::string::npos);
     EXPECT_EQ(ReadBytes(out), "keep me");
 
-    std::vector<std::string> forced = arguments;
+    std::vector<CliArgument> forced = arguments;
     forced.push_back("--force");
     EXPECT_EQ(RunCli(forced).ExitCode, 0);
     EXPECT_EQ(ReadBytes(out), expected);
@@ -48,7 +48,7 @@ TEST(CliExport, WritesTheExportWithTheGivenTableAndNeverOverwritesWithoutForce) 
 
 TEST(CliExport, UsesMirdaAFromTheProgramFolderWithoutATable) {
     TempFolder folder;
-    const std::string cli = CopyCliInto(folder);
+    const Path cli = CopyCliInto(folder);
     WriteBytes(folder.Path("MirdaA.dat"), "T04Q\r\n0,-3\r\n");
     WriteDataFile(folder.Path("d.csv"), {ExamineeLineOf("1", "c", "C", {})});
     const CliRun result = RunCli({"export", folder.Path("d.csv"), folder.Path("o.csv")}, cli);
@@ -58,8 +58,8 @@ TEST(CliExport, UsesMirdaAFromTheProgramFolderWithoutATable) {
 
 TEST(CliExport, WritesNothingForARejectedFileOrAMissingTable) {
     TempFolder folder;
-    const std::string cli = CopyCliInto(folder);
-    const std::string out = folder.Path("o.csv");
+    const Path cli = CopyCliInto(folder);
+    const Path out = folder.Path("o.csv");
     WriteBytes(folder.Path("four.csv"),
                "DataVar=1\r\n" + Sjis("実施日=2003/02/14\r\n") + "a\r\nb\r\n");
     const CliRun rejected = RunCli({"export", folder.Path("four.csv"), out, "--force"}, cli);
@@ -86,19 +86,19 @@ TEST(CliExport, WritesNothingForARejectedFileOrAMissingTable) {
 // A folder with a Japanese name, with a data file and a table, that the user 65534 may use.
 struct ExportFixture {
     TempFolder folder;
-    std::string shared = folder.Path("共有");
-    std::string data = shared + "/受検者.csv";
-    std::string table = shared + "/換算表.dat";
-    std::string out = shared + "/出力.csv";
+    Path shared = folder.Path("共有");
+    Path data = shared.Child("受検者.csv");
+    Path table = shared.Child("換算表.dat");
+    Path out = shared.Child("出力.csv");
 
     ExportFixture() {
-        chmod(folder.Folder().c_str(), 0755);
-        mkdir(shared.c_str(), 0777);
-        chmod(shared.c_str(), 0777);
+        chmod(folder.Folder().CStr(), 0755);
+        mkdir(shared.CStr(), 0777);
+        chmod(shared.CStr(), 0777);
         WriteBytes(table, TinyTableText());
         WriteDataFile(data, {ExamineeLineOf("001", "a", "A", {"5"})});
     }
-    std::vector<std::string> Arguments() const {
+    std::vector<CliArgument> Arguments() const {
         return {"export", data, out, "--table", table, "--force"};
     }
 };
@@ -107,15 +107,15 @@ TEST(CliExport, LeavesAReadOnlyTargetWholeAndSaysWhy) {
     ExportFixture fixture;
     WriteBytes(fixture.out, "keep me");
     if (geteuid() == 0) {
-        ASSERT_EQ(chown(fixture.out.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown(fixture.out.CStr(), 65534, 65534), 0);
     }
-    chmod(fixture.out.c_str(), 0444);
-    const CliRun run = RunCli(fixture.Arguments(), "", UnprivilegedLauncher());
+    chmod(fixture.out.CStr(), 0444);
+    const CliRun run = RunCli(fixture.Arguments(), Path(), UnprivilegedLauncher());
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_EQ(run.Err, "ファイル " + fixture.out + " を作成できません: 許可がありません\n");
     EXPECT_EQ(ReadBytes(fixture.out), "keep me");
     struct stat info {};
-    ASSERT_EQ(stat(fixture.out.c_str(), &info), 0);
+    ASSERT_EQ(stat(fixture.out.CStr(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0444u);
 }
 
@@ -125,13 +125,13 @@ TEST(CliExport, KeepsTheModeOwnerAndGroupOfAnotherUsersFile) {
     }
     ExportFixture fixture;
     WriteBytes(fixture.out, "old");
-    ASSERT_EQ(chown(fixture.out.c_str(), 65534, 65534), 0);
-    ASSERT_EQ(chmod(fixture.out.c_str(), 0600), 0);
+    ASSERT_EQ(chown(fixture.out.CStr(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(fixture.out.CStr(), 0600), 0);
     const CliRun run = RunCli(fixture.Arguments());
     EXPECT_EQ(run.ExitCode, 0) << run.Err;
     EXPECT_EQ(ReadBytes(fixture.out).rfind(Header, 0), 0u);
     struct stat info {};
-    ASSERT_EQ(stat(fixture.out.c_str(), &info), 0);
+    ASSERT_EQ(stat(fixture.out.CStr(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
     EXPECT_EQ(info.st_uid, 65534u);
     EXPECT_EQ(info.st_gid, 65534u);
@@ -143,7 +143,7 @@ TEST(CliExport, AWriteThatFailsNamesTheFileAndTheCause) {
     ExportFixture fixture;
     WriteDataFile(fixture.data, std::vector<std::string>(300, ExamineeLineOf("001", "a", "A", {})));
     WriteBytes(fixture.out, "old");
-    const CliRun run = RunCli(fixture.Arguments(), "", "trap '' XFSZ; prlimit --fsize=4096 --");
+    const CliRun run = RunCli(fixture.Arguments(), Path(), "trap '' XFSZ; prlimit --fsize=4096 --");
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_EQ(run.Err, "ファイル " + fixture.out + " を作成できません: ファイルが大きすぎます\n");
     EXPECT_EQ(ReadBytes(fixture.out), "old");

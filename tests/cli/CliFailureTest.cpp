@@ -41,7 +41,7 @@ TEST(CliFailure, AnyExceptionEndsWithItsMessageAndExitTwo) {
     WriteBytes(folder.Path("t.dat"), TinyTableText());
     WriteDataFile(folder.Path("d.csv"),
                   {ExamineeLineOf("001", CoreTexts::Sjis("山田 太郎"), "A", {})});
-    const std::vector<std::vector<std::string>> failing{
+    const std::vector<std::vector<CliArgument>> failing{
         {"score", folder.Path("d.csv"), "--table", folder.Path("t.dat")},
         {"score", folder.Path("d.csv"), "--table", folder.Path("無い表.dat")},
     };
@@ -52,10 +52,10 @@ TEST(CliFailure, AnyExceptionEndsWithItsMessageAndExitTwo) {
                                                      ":verify_asan_link_order=0");
     for (const auto& arguments : failing) {
         const CliRun run = RunCli(arguments);
-        EXPECT_EQ(run.ExitCode, 2) << arguments.back();
-        EXPECT_EQ(run.Out, "") << arguments.back();
+        EXPECT_EQ(run.ExitCode, 2) << arguments.back().Bytes;
+        EXPECT_EQ(run.Out, "") << arguments.back().Bytes;
         EXPECT_EQ(run.Err, "mirda-cli: iconv cannot convert between CP932 and UTF-8\n")
-            << arguments.back();
+            << arguments.back().Bytes;
     }
 }
 

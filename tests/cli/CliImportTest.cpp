@@ -15,12 +15,12 @@ const std::string Fixtures = MIRDA_IMPORT_FIXTURES;
 
 class CliImport : public ::testing::Test {
 protected:
-    std::string Out() const { return folder.Path("取り込み後.csv"); }
+    Path Out() const { return folder.Path("取り込み後.csv"); }
     TempFolder folder;
 };
 
 TEST_F(CliImport, WritesTheSavedBackDataFileAsTheProgramWroteIt) {
-    const std::string original = ReadBytes(Fixtures + "元のデータ.csv");
+    const std::string original = ReadBytes(Path(Fixtures + "元のデータ.csv"));
     for (const char* input : {"表計算で保存_CP932.csv", "表計算で保存_UTF8.csv"}) {
         const CliRun result = RunCli({"import", Fixtures + input, Out(), "--force"});
         EXPECT_EQ(result.ExitCode, 0) << result.Err;
@@ -95,7 +95,7 @@ TEST_F(CliImport, RefusesAnExistingOutWithoutForce) {
     WriteBytes(Out(), "keep me");
     const CliRun refused = RunCli({"import", Fixtures + "名簿_表計算.csv", Out()});
     EXPECT_EQ(refused.ExitCode, 1);
-    EXPECT_NE(refused.Err.find(Out()), std::string::npos);
+    EXPECT_NE(refused.Err.find(Out().Bytes()), std::string::npos);
     EXPECT_EQ(ReadBytes(Out()), "keep me");
     EXPECT_EQ(RunCli({"import", Fixtures + "名簿_表計算.csv", Out(), "--force"}).ExitCode, 0);
     EXPECT_EQ(ReadBytes(Out()).substr(0, 11), "DataVar=1\r\n");
@@ -106,7 +106,7 @@ TEST_F(CliImport, NothingToImportUnknownEncodingAndWrongUseWriteNothing) {
     WriteBytes(folder.Path("utf16.csv"), std::string("\xFF\xFE\x6A\x75\x2C\x00", 6));
     const std::string roster = Fixtures + "名簿_表計算.csv";
     const struct {
-        std::vector<std::string> Arguments;
+        std::vector<CliArgument> Arguments;
         int ExitCode;
         const char* Message;
     } cases[] = {
@@ -137,7 +137,7 @@ TEST_F(CliImport, HelpDescribesTheCommandAndImportsNothing) {
 }
 
 TEST_F(CliImport, AFailedWriteNamesTheFile) {
-    const std::string target = folder.Path("無いフォルダ/out.csv");
+    const Path target = folder.Path("無いフォルダ/out.csv");
     const CliRun result = RunCli({"import", Fixtures + "名簿_表計算.csv", target});
     EXPECT_EQ(result.ExitCode, 2);
     EXPECT_NE(result.Err.find(target + " を作成できません"), std::string::npos) << result.Err;

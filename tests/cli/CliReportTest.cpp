@@ -25,7 +25,7 @@ protected:
                        ExamineeLineOf("003", "", "A", {"x", "", "999999999"})});
     }
     CliRun Report(std::vector<std::string> options) {
-        std::vector<std::string> arguments{"report", folder.Path("d.csv"), folder.Path("r.pdf"),
+        std::vector<CliArgument> arguments{"report", folder.Path("d.csv"), folder.Path("r.pdf"),
                                            "--table", folder.Path("t.dat")};
         arguments.insert(arguments.end(), options.begin(), options.end());
         return RunCli(arguments);

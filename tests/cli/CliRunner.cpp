@@ -22,14 +22,15 @@ std::string Quoted(const std::string& text) {
 
 } // namespace
 
-CliRun RunCli(const std::vector<std::string>& arguments, const std::string& program,
+CliRun RunCli(const std::vector<CliArgument>& arguments, const Path& program,
               const std::string& launcher) {
     TempFolder capture;
-    std::string command = launcher + " " + Quoted(program.empty() ? MIRDA_CLI : program);
-    for (const std::string& argument : arguments) {
-        command += " " + Quoted(argument);
+    std::string command = launcher + " " + Quoted(program.Empty() ? MIRDA_CLI : program.Bytes());
+    for (const CliArgument& argument : arguments) {
+        command += " " + Quoted(argument.Bytes);
     }
-    command += " >" + Quoted(capture.Path("out")) + " 2>" + Quoted(capture.Path("err"));
+    command +=
+        " >" + Quoted(capture.Path("out").Bytes()) + " 2>" + Quoted(capture.Path("err").Bytes());
     const int status = std::system(command.c_str());
     CliRun run;
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -42,16 +43,15 @@ std::string UnprivilegedLauncher() {
     return geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
 }
 
-std::string WriteFixture(const std::string& name, const std::string& bytes) {
-    const std::string path =
-        ::testing::TempDir() + "mirda_" + std::to_string(getpid()) + "_" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
+Path WriteFixture(const std::string& name, const std::string& bytes) {
+    const Path path(::testing::TempDir() + "mirda_" + std::to_string(getpid()) + "_" + name);
+    std::ofstream(path.Bytes(), std::ios::binary) << bytes;
     return path;
 }
 
-std::string CopyCliInto(const TempFolder& folder) {
-    const std::string copy = folder.Path("mirda-cli");
-    std::filesystem::copy_file(MIRDA_CLI, copy);
+Path CopyCliInto(const TempFolder& folder) {
+    const Path copy = folder.Path("mirda-cli");
+    std::filesystem::copy_file(MIRDA_CLI, copy.Bytes());
     return copy;
 }
 
@@ -61,7 +61,7 @@ std::string TinyTableText() {
                            "2,\"製造, 加工\",1,0,0,0,0,0,0,0,0\r\n3,販売,0,0,0,0,0,0,2,0,0\r\n");
 }
 
-void WriteDataFile(const std::string& path, const std::vector<std::string>& examineeLines) {
+void WriteDataFile(const Path& path, const std::vector<std::string>& examineeLines) {
     ExamineeFileContent content;
     content.TestDate = {2003, 2, 14};
     content.TargetGroup = CoreTexts::Sjis("第一中学 3年");

@@ -53,7 +53,7 @@ TEST(CliScore, PrintsTheResultsOfEveryExamineeWithOneTable) {
 
 TEST(CliScore, ChoosesEachExamineesTableFromTheProgramFolderAsTheWindowWould) {
     TempFolder folder;
-    const std::string cli = CopyCliInto(folder);
+    const Path cli = CopyCliInto(folder);
     WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n0,1\r\n");
     WriteBytes(folder.Path("MirdaC.dat"), "T01K\r\n0,3\r\nT02K\r\n0,2\r\n");
     WriteDataFile(folder.Path("d.csv"),
@@ -84,7 +84,7 @@ TEST(CliScore, ChoosesEachExamineesTableFromTheProgramFolderAsTheWindowWould) {
 // MirdaC.dat, so an examinee with no scores misses it with A only.
 TEST(CliScore, JudgesTheGroupsByTheTableEachExamineeUses) {
     TempFolder folder;
-    const std::string cli = CopyCliInto(folder);
+    const Path cli = CopyCliInto(folder);
     WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n0,1\r\nJOB\r\n1,a,5,0,0,0,0,0,0,0,0\r\n");
     WriteBytes(folder.Path("MirdaC.dat"), "T01K\r\n0,3\r\nJOB\r\n1,c,0,0,0,0,0,0,0,0,0\r\n");
     const std::vector<std::string> tables{"A", "C", "A", "A", "C", "C", "A", "C"};
@@ -107,7 +107,7 @@ TEST(CliScore, JudgesTheGroupsByTheTableEachExamineeUses) {
 // that MirdaC.dat does not name (raw 6 of test 1), and takes MirdaC's for the ones it does.
 TEST(CliScore, StartsWithMirdaABeforeTheFirstExamineesTable) {
     TempFolder folder;
-    const std::string cli = CopyCliInto(folder);
+    const Path cli = CopyCliInto(folder);
     WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n5,70\r\n6,71\r\n");
     WriteBytes(folder.Path("MirdaC.dat"), "T01K\r\n5,60\r\n");
     WriteDataFile(folder.Path("d.csv"),
@@ -122,7 +122,7 @@ TEST(CliScore, StartsWithMirdaABeforeTheFirstExamineesTable) {
 
 TEST(CliScore, FailsWithTheMessageWhenATableOrTheDataCannotBeRead) {
     TempFolder folder;
-    const std::string cli = CopyCliInto(folder);
+    const Path cli = CopyCliInto(folder);
     WriteDataFile(folder.Path("d.csv"), {ExamineeLineOf("1", "c", "C", {})});
     const CliRun noTable = RunCli({"score", folder.Path("d.csv")}, cli);
     EXPECT_EQ(noTable.ExitCode, 2);
@@ -144,16 +144,16 @@ TEST(CliScore, RefusesAFifoADeviceOrATableThatIsNotAFileAtOnce) {
     // Opening a FIFO would wait for a writer and a device would be read without end; the
     // timeout only turns such a hang into a failure.
     TempFolder folder;
-    const std::string fifo = folder.Path("パイプ.csv");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const Path fifo = folder.Path("パイプ.csv");
+    ASSERT_EQ(mkfifo(fifo.CStr(), 0600), 0);
     WriteDataFile(folder.Path("d.csv"), {ExamineeLineOf("1", "c", "C", {})});
-    for (const auto& [data, table] : {std::pair{fifo, folder.Path("d.csv")},
-                                      std::pair{std::string("/dev/zero"), folder.Path("d.csv")},
-                                      std::pair{folder.Path("d.csv"), std::string("/dev/zero")},
-                                      std::pair{folder.Path("d.csv"), fifo}}) {
-        const CliRun run = RunCli({"score", data, "--table", table}, "", "timeout 20");
-        EXPECT_EQ(run.ExitCode, 2) << data << " " << table;
-        const std::string refused = data == folder.Path("d.csv") ? table : data;
+    for (const auto& [data, table] :
+         {std::pair{fifo, folder.Path("d.csv")}, std::pair{Path("/dev/zero"), folder.Path("d.csv")},
+          std::pair{folder.Path("d.csv"), Path("/dev/zero")},
+          std::pair{folder.Path("d.csv"), fifo}}) {
+        const CliRun run = RunCli({"score", data, "--table", table}, Path(), "timeout 20");
+        EXPECT_EQ(run.ExitCode, 2) << data.Bytes() << " " << table.Bytes();
+        const Path refused = data == folder.Path("d.csv") ? table : data;
         EXPECT_EQ(run.Err, "ファイル " + refused + " は開けません\n");
     }
 }

@@ -14,16 +14,16 @@ class CliSummary : public ::testing::Test {
 protected:
     void SetUp() override {
         cli_ = CopyCliInto(folder);
-        WriteSummaryTables(folder.Folder() + "/");
+        WriteSummaryTables(folder.FolderWithSlash());
         WriteDataFile(folder.Path("d.csv"), SummaryClassLines());
     }
-    CliRun Summary(std::vector<std::string> options) {
-        std::vector<std::string> arguments{"summary", folder.Path("d.csv")};
+    CliRun Summary(std::vector<CliArgument> options) {
+        std::vector<CliArgument> arguments{"summary", folder.Path("d.csv")};
         arguments.insert(arguments.end(), options.begin(), options.end());
         return RunCli(arguments, cli_);
     }
     TempFolder folder;
-    std::string cli_;
+    Path cli_;
 };
 
 std::string Aptitude(const char* letter, const char* figures, const char* levels,
@@ -107,7 +107,7 @@ TEST_F(CliSummary, WritesTheCsvInCp932AndTheSummaryPageAsPdf) {
 
 TEST_F(CliSummary, WrongArgumentsAndUnreadableInputs) {
     const struct {
-        std::vector<std::string> Arguments;
+        std::vector<CliArgument> Arguments;
         int ExitCode;
         const char* Message;
     } cases[] = {
@@ -120,12 +120,12 @@ TEST_F(CliSummary, WrongArgumentsAndUnreadableInputs) {
         {{"summary", "", "--table", "存在しない.dat"}, 2, "存在しない.dat"},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> arguments = c.Arguments;
-        if (arguments.size() > 1 && arguments[1].empty()) {
+        std::vector<CliArgument> arguments = c.Arguments;
+        if (arguments.size() > 1 && arguments[1].Bytes.empty()) {
             arguments[1] = folder.Path("d.csv");
         }
         const CliRun result = RunCli(arguments, cli_);
-        EXPECT_EQ(result.ExitCode, c.ExitCode) << arguments.back();
+        EXPECT_EQ(result.ExitCode, c.ExitCode) << arguments.back().Bytes;
         EXPECT_NE(result.Err.find(c.Message), std::string::npos) << result.Err;
         EXPECT_EQ(result.Out, "");
     }

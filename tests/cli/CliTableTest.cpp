@@ -68,9 +68,9 @@ std::vector<int> Cells(const std::string& json) {
 }
 
 TEST(CliTable, LoadsFilesInTurnWithoutClearing) {
-    const std::string first = WriteFixture(
-        "cli_first.dat", Cp932File({"T01K", "5,60", "JOB", "3,事務,1,2,3,3,3,2,2,2,2"}));
-    const std::string second = WriteFixture("cli_second.dat", Cp932File({"T01K", "6,61"}));
+    const Path first = WriteFixture("cli_first.dat",
+                                    Cp932File({"T01K", "5,60", "JOB", "3,事務,1,2,3,3,3,2,2,2,2"}));
+    const Path second = WriteFixture("cli_second.dat", Cp932File({"T01K", "6,61"}));
     const CliRun run = RunCli({"table", first, second});
     EXPECT_EQ(run.ExitCode, 0);
     EXPECT_EQ(run.Err, "");
@@ -88,11 +88,11 @@ TEST(CliTable, LoadsFilesInTurnWithoutClearing) {
 }
 
 TEST(CliTable, StopsAtTheFailingFileAndShowsTheStateReached) {
-    const std::string first = WriteFixture(
-        "cli_good.dat", Cp932File({"T01K", "5,60", "JOB", "3,事務,1,2,3,3,3,2,2,2,2"}));
-    const std::string failing =
+    const Path first = WriteFixture("cli_good.dat",
+                                    Cp932File({"T01K", "5,60", "JOB", "3,事務,1,2,3,3,3,2,2,2,2"}));
+    const Path failing =
         WriteFixture("cli_failing.dat", Cp932File({"T01K", "6,61", "JOB", "3,運搬"}));
-    const std::string never = WriteFixture("cli_never.dat", Cp932File({"T01K", "7,70"}));
+    const Path never = WriteFixture("cli_never.dat", Cp932File({"T01K", "7,70"}));
     const CliRun run = RunCli({"table", first, failing, never});
     EXPECT_EQ(run.ExitCode, 2);
     const std::vector<int> cells = Cells(run.Out);
@@ -116,9 +116,11 @@ TEST(CliTable, MissingFileIsALoadError) {
 }
 
 TEST(CliUsage, WrongArgumentsExit64WithUsage) {
-    for (const Lines& arguments :
-         {Lines{}, Lines{"table"}, Lines{"table", "--bogus", "a"}, Lines{"check-table", "a", "b"},
-          Lines{"check-table", "-x"}, Lines{"nosuch"}, Lines{"--bogus"}, Lines{"-x", "table"}}) {
+    using Arguments = std::vector<CliArgument>;
+    for (const Arguments& arguments :
+         {Arguments{}, Arguments{"table"}, Arguments{"table", "--bogus", "a"},
+          Arguments{"check-table", "a", "b"}, Arguments{"check-table", "-x"}, Arguments{"nosuch"},
+          Arguments{"--bogus"}, Arguments{"-x", "table"}}) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.ExitCode, 64) << arguments.size();
         EXPECT_EQ(run.Out, "");
@@ -141,7 +143,7 @@ class CliCheckTable : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(CliCheckTable, ReportsEachProblemOnItsLine) {
     Lines lines = GoodTable();
     GetParam().change(lines);
-    const std::string path =
+    const Path path =
         WriteFixture(std::string("cli_check_") + GetParam().name + ".dat", Cp932File(lines));
     const CliRun run = RunCli({"check-table", path});
     std::string expected;
@@ -194,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<CheckCase>& param) { return param.param.name; });
 
 TEST(CliCheckTable, LoadFailureExits2WithTheLoaderMessage) {
-    const std::string bad = WriteFixture("cli_bad.dat", Cp932File({"換算表,高校以上用"}));
+    const Path bad = WriteFixture("cli_bad.dat", Cp932File({"換算表,高校以上用"}));
     const CliRun run = RunCli({"check-table", bad});
     EXPECT_EQ(run.ExitCode, 2);
     EXPECT_EQ(run.Out, "");

@@ -28,11 +28,11 @@ TEST(JsonWriter, PutsTheItemsOfALinedArrayOnLinesOfTheirOwn) {
 
 TEST(JsonWriter, WritesIntegersToTheirLimits) {
     JsonWriter json;
-    json.Integers(std::vector<int64_t>{0, 7, 9, 10, -1, -10, 99, 100, 1234567890,
+    json.Integers(std::vector<int64_t>{0, 7, 9, 10, -1, -10, 99, 100, 999, 1000, 1234567890,
                                        std::numeric_limits<int64_t>::max(),
                                        std::numeric_limits<int64_t>::min()});
-    EXPECT_EQ(json.Text(), "[0, 7, 9, 10, -1, -10, 99, 100, 1234567890, 9223372036854775807, "
-                           "-9223372036854775808]");
+    EXPECT_EQ(json.Text(), "[0, 7, 9, 10, -1, -10, 99, 100, 999, 1000, 1234567890, "
+                           "9223372036854775807, -9223372036854775808]");
 }
 
 // The array of integers in one go is what its items one by one make, wherever it stands.

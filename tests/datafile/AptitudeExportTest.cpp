@@ -80,17 +80,17 @@ TEST(BuildExportLines, QuotesANumberOrNameOnlyWhenItWouldShiftTheColumns) {
 TEST(WriteExportFile, WritesCrLfLinesAndReportsATargetItCannotCreate) {
     TempFolder folder;
     const auto table = NumberedTable();
-    const std::string path = folder.Path("out.csv");
+    const Path path = folder.Path("out.csv");
     WriteExportFile(path, BuildExportLines({ExamineeLineOf("9", "z", "A", {})}, *table));
     EXPECT_EQ(ReadBytes(path),
               Sjis("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ") + "\r\n9,z" + AllEmptyScores + "\r\n");
-    const std::string missing = folder.Path("no/out.csv");
+    const Path missing = folder.Path("no/out.csv");
     try {
         WriteExportFile(missing, {"x"});
         FAIL() << "no error";
     } catch (const MirdaError& error) {
         EXPECT_EQ(std::string(error.what()),
-                  Sjis(("ファイル " + missing + " を作成できません").c_str()));
+                  Sjis(("ファイル " + missing.Bytes() + " を作成できません").c_str()));
     }
 }
 
@@ -105,10 +105,10 @@ TEST(WriteExportFile, FromTheFileTextWritesTheBytesOfTheLinesBuiltFromItsExamine
     for (const std::string& line : examinees) {
         text += line + "\r\n";
     }
-    const ExamineeFileText file(text, "in.csv");
+    const ExamineeFileText file(text, Path("in.csv"));
     ASSERT_FALSE(file.Rejection());
-    const std::string streamed = folder.Path("流した.csv");
-    const std::string built = folder.Path("組んだ.csv");
+    const Path streamed = folder.Path("流した.csv");
+    const Path built = folder.Path("組んだ.csv");
     WriteExportFile(streamed, file, *table);
     WriteExportFile(built, BuildExportLines(examinees, *table));
     EXPECT_EQ(ReadBytes(streamed), ReadBytes(built));

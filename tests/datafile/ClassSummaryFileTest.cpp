@@ -15,9 +15,9 @@ using Levels = std::array<int32_t, LevelCount>;
 
 class ClassSummaryFile : public ::testing::Test {
 protected:
-    void SetUp() override { WriteSummaryTables(folder_.Folder() + "/"); }
+    void SetUp() override { WriteSummaryTables(folder_.FolderWithSlash()); }
     ClassSummary Summarize(const std::vector<std::string>& lines) {
-        return SummarizeExamineeLines(lines, std::nullopt, folder_.Folder() + "/");
+        return SummarizeExamineeLines(lines, std::nullopt, folder_.FolderWithSlash());
     }
     TempFolder folder_;
 };
@@ -52,7 +52,7 @@ TEST_F(ClassSummaryFile, FiguresOfTheHandWorkedClass) {
 
 TEST_F(ClassSummaryFile, OneTableForEveryoneWhenGiven) {
     const ClassSummary summary = SummarizeExamineeLines(
-        SummaryClassLines(), folder_.Folder() + "/MirdaC.dat", folder_.Folder() + "/");
+        SummaryClassLines(), folder_.Path("MirdaC.dat"), folder_.FolderWithSlash());
     // Raw 1 gives 70 for both examinees with it; raw 2 to 5 and 99 give 0.
     EXPECT_EQ(summary.Aptitudes[AptQ].MeanTenths, 200);
     EXPECT_EQ(summary.Aptitudes[AptQ].Max, 70);
@@ -77,9 +77,23 @@ TEST_F(ClassSummaryFile, GroupNamesComeFromTheFirstExamineeCountedOrFromTheStart
     EXPECT_EQ(Summarize({ExamineeLineOf("9", "", "A", {})}).Examinees, 1);
 }
 
+// An empty line chooses a table as any other, as the whole-class print has it: here its 換算表
+// loads MirdaC.dat, whose test 2 fills the cell MirdaA.dat leaves empty, and MirdaA.dat loaded
+// again for the third line keeps it. K from tests 1 and 2 at raw 0: 35 + 0, then 35 + 60.
+TEST_F(ClassSummaryFile, AnEmptyLineSwitchesTablesAsThePrintDoes) {
+    WriteBytes(folder_.Path("MirdaA.dat"), "T01K\r\n0,35\r\n");
+    WriteBytes(folder_.Path("MirdaC.dat"), "T02K\r\n0,60\r\n");
+    const ClassSummary summary =
+        Summarize({ExamineeLineOf("1", "", "A", {}), ExamineeLineOf("", "", "C", {}),
+                   ExamineeLineOf("3", "", "A", {})});
+    EXPECT_EQ(summary.Examinees, 2);
+    EXPECT_EQ(summary.Skipped, 1);
+    EXPECT_EQ(TenthsText(summary.Aptitudes[AptK].MeanTenths), "65.0");
+}
+
 TEST_F(ClassSummaryFile, AMissingTableIsAnError) {
     TempFolder empty;
-    EXPECT_THROW(SummarizeExamineeLines(SummaryClassLines(), std::nullopt, empty.Folder() + "/"),
+    EXPECT_THROW(SummarizeExamineeLines(SummaryClassLines(), std::nullopt, empty.FolderWithSlash()),
                  MirdaError);
 }
 

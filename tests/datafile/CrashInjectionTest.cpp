@@ -18,8 +18,7 @@ constexpr int Kills = 30;
 constexpr mode_t TargetMode = 0640;
 
 // Starts a child that saves `first` and `second` by turns until it is killed.
-pid_t StartSavingChild(const std::string& path, const std::string& first,
-                       const std::string& second) {
+pid_t StartSavingChild(const Path& path, const std::string& first, const std::string& second) {
     const pid_t child = fork();
     if (child == 0) {
         for (unsigned turn = 0;; ++turn) {
@@ -35,9 +34,9 @@ pid_t StartSavingChild(const std::string& path, const std::string& first,
 
 // The temporary files in `folder` that a killed save left; each must still be owner-only, or
 // already carry the target's mode (killed between taking it over and the rename).
-int CheckLeftovers(const std::string& folder) {
+int CheckLeftovers(const Path& folder) {
     int count = 0;
-    DIR* listing = opendir(folder.c_str());
+    DIR* listing = opendir(folder.CStr());
     while (const dirent* entry = readdir(listing)) {
         const std::string name = entry->d_name;
         if (name.rfind(".mirda-save-", 0) != 0) {
@@ -45,7 +44,7 @@ int CheckLeftovers(const std::string& folder) {
         }
         ++count;
         struct stat info {};
-        if (stat((folder + "/" + name).c_str(), &info) == 0) {
+        if (stat(folder.Child(name).CStr(), &info) == 0) {
             const mode_t mode = info.st_mode & 07777;
             EXPECT_TRUE(mode == 0600 || mode == TargetMode) << name << " mode " << std::oct << mode;
         }
@@ -64,11 +63,11 @@ protected:
 // leaves no temporary file behind.
 TEST_P(CrashInjection, AKilledSaveLeavesTheOldOrTheNewFileAndTheNextSaveNoDebris) {
     TempFolder folder;
-    const std::string path = folder.Path("受検者データ.csv");
+    const Path path = folder.Path("受検者データ.csv");
     const std::string first(300000, 'o');
     const std::string second = std::string(200000, 'n') + "\r\n";
     WriteFileAtomically(path, first);
-    chmod(path.c_str(), TargetMode);
+    chmod(path.CStr(), TargetMode);
     std::mt19937 random(20031102);
     int leftovers = 0;
     for (int round = 0; round < Kills; ++round) {
@@ -86,7 +85,7 @@ TEST_P(CrashInjection, AKilledSaveLeavesTheOldOrTheNewFileAndTheNextSaveNoDebris
         WriteFileAtomically(path, first);
         ASSERT_EQ(folder.EntryCount(), 1) << "round " << round;
         struct stat info {};
-        ASSERT_EQ(stat(path.c_str(), &info), 0);
+        ASSERT_EQ(stat(path.CStr(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, TargetMode);
     }
     RecordProperty("leftovers", leftovers);

@@ -12,10 +12,10 @@ class DataFoldersTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* name : {"プログラム", "利用者", "共有"}) {
-            std::filesystem::create_directory(root_.Path(name));
+            std::filesystem::create_directory(root_.Path(name).Bytes());
         }
     }
-    std::string Folder(const char* name) const { return root_.Path(name) + "/"; }
+    Path Folder(const char* name) const { return Path(root_.Path(name).Bytes() + "/"); }
     DataSearch Search() const {
         return DataSearch({Folder("プログラム"), Folder("利用者"), Folder("共有")});
     }
@@ -24,44 +24,52 @@ protected:
 };
 
 TEST_F(DataFoldersTest, TakesEachFileFromTheFirstFolderThatHoldsIt) {
-    WriteBytes(Folder("共有") + "MirdaA.dat", "a");
-    WriteBytes(Folder("共有") + "MirdaC.dat", "c");
-    WriteBytes(Folder("利用者") + "MirdaA.dat", "licensed");
-    EXPECT_EQ(Search().Find("MirdaA.dat"), Folder("利用者") + "MirdaA.dat");
-    EXPECT_EQ(Search().Find("MirdaC.dat"), Folder("共有") + "MirdaC.dat");
+    WriteBytes(Folder("共有").Child("MirdaA.dat"), "a");
+    WriteBytes(Folder("共有").Child("MirdaC.dat"), "c");
+    WriteBytes(Folder("利用者").Child("MirdaA.dat"), "licensed");
+    EXPECT_EQ(Search().Find("MirdaA.dat"), Folder("利用者").Child("MirdaA.dat"));
+    EXPECT_EQ(Search().Find("MirdaC.dat"), Folder("共有").Child("MirdaC.dat"));
 
-    WriteBytes(Folder("プログラム") + "MirdaC.dat", "portable");
-    EXPECT_EQ(Search().Find("MirdaC.dat"), Folder("プログラム") + "MirdaC.dat");
+    WriteBytes(Folder("プログラム").Child("MirdaC.dat"), "portable");
+    EXPECT_EQ(Search().Find("MirdaC.dat"), Folder("プログラム").Child("MirdaC.dat"));
     EXPECT_TRUE(Search().Holds("MirdaC.dat"));
 }
 
 TEST_F(DataFoldersTest, NamesTheFirstFolderWhenNoneHoldsTheFile) {
-    std::filesystem::create_directory(Folder("利用者") + "mirda.hlp"); // a folder is no file
-    EXPECT_EQ(Search().Find("mirda.hlp"), Folder("プログラム") + "mirda.hlp");
+    std::filesystem::create_directory(
+        Folder("利用者").Child("mirda.hlp").Bytes()); // a folder is no file
+    EXPECT_EQ(Search().Find("mirda.hlp"), Folder("プログラム").Child("mirda.hlp"));
     EXPECT_FALSE(Search().Holds("mirda.hlp"));
-    EXPECT_EQ(DataSearch(Folder("共有")).Find("x"), Folder("共有") + "x");
+    EXPECT_EQ(DataSearch(Folder("共有")).Find("x"), Folder("共有").Child("x"));
 }
 
 TEST_F(DataFoldersTest, ThePortableCaseIsTheProgramFolderHoldingATable) {
     EXPECT_FALSE(TablesBesideProgram(Folder("プログラム")));
     {
-        ScopedEnvironment home("HOME", root_.Path("利用者"));
+        ScopedEnvironment home("HOME", root_.Path("利用者").Bytes());
         EXPECT_EQ(StartingDataFolder(Search()), Folder("利用者")); // not the program's folder
     }
 
-    WriteBytes(Folder("プログラム") + "MirdaC.dat", "c");
+    WriteBytes(Folder("プログラム").Child("MirdaC.dat"), "c");
     EXPECT_TRUE(TablesBesideProgram(Folder("プログラム")));
     EXPECT_EQ(StartingDataFolder(Search()), Folder("プログラム"));
 }
 
 TEST(DataFolderList, ProgramThenUserThenInstalled) {
+    // The folder lists as their bytes.
+    const auto list = [](const char* program, const char* user, const char* installed) {
+        std::vector<std::string> folders;
+        for (const Path& folder : DataFolderList(Path(program), Path(user), Path(installed))) {
+            folders.push_back(folder.Bytes());
+        }
+        return folders;
+    };
     using List = std::vector<std::string>;
-    EXPECT_EQ(DataFolderList("/usr/bin/", "/home/u/.local/share", "/usr/share/mirda"),
+    EXPECT_EQ(list("/usr/bin/", "/home/u/.local/share", "/usr/share/mirda"),
               (List{"/usr/bin/", "/home/u/.local/share/mirda/", "/usr/share/mirda/"}));
-    EXPECT_EQ(DataFolderList("/opt/m/", "", "/opt/share/mirda/"),
-              (List{"/opt/m/", "/opt/share/mirda/"}));
+    EXPECT_EQ(list("/opt/m/", "", "/opt/share/mirda/"), (List{"/opt/m/", "/opt/share/mirda/"}));
     // The build folder with no share/mirda beside it still searches the user's folder.
-    EXPECT_EQ(DataFolderList("/b/", "/d", "/b/"), (List{"/b/", "/d/mirda/"}));
+    EXPECT_EQ(list("/b/", "/d", "/b/"), (List{"/b/", "/d/mirda/"}));
 }
 
 TEST(XdgBaseFolder, TakesAnAbsoluteValueElseTheHomeFallback) {
@@ -79,7 +87,7 @@ TEST(XdgBaseFolder, TakesAnAbsoluteValueElseTheHomeFallback) {
         {nullptr, "", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(XdgBaseFolder(c.Value, c.Home, "/.local/share"), c.Expected)
+        EXPECT_EQ(XdgBaseFolder(c.Value, c.Home, "/.local/share").Bytes(), c.Expected)
             << (c.Value ? c.Value : "(unset)") << " " << (c.Home ? c.Home : "(unset)");
     }
 }

@@ -26,8 +26,8 @@ ExamineeFileContent SampleContent() {
 
 TEST(WriteExamineeFile, WritesFiveHeaderLinesAndTheExamineeLinesWithCrLf) {
     TempFolder folder;
-    const std::string path = folder.Path("data.csv");
-    EXPECT_EQ(WriteExamineeFile(path, SampleContent()), path);
+    const Path path = folder.Path("data.csv");
+    EXPECT_EQ(WriteExamineeFile(path, SampleContent()).FileName, path);
     const std::string title = ExamineeFileLines(SampleContent())[4];
     EXPECT_EQ(title.size(), 207u);
     const std::vector<std::string> titles = DecodeFieldList(title);
@@ -43,7 +43,7 @@ TEST(WriteExamineeFile, WritesFiveHeaderLinesAndTheExamineeLinesWithCrLf) {
 
 TEST(WriteExamineeFile, ANewFileHasFiveLinesWithTheZeroDateAndReadsBackEmpty) {
     TempFolder folder;
-    const std::string path = folder.Path("new.csv");
+    const Path path = folder.Path("new.csv");
     WriteExamineeFile(path, ExamineeFileContent{});
     const std::string bytes = ReadBytes(path);
     EXPECT_EQ(bytes.substr(0, 30), "DataVar=1\r\n" + Sjis("実施日=1899/12/30\r\n"));
@@ -58,16 +58,16 @@ TEST(WriteExamineeFile, AnEmptyPathWritesMirdatmpInTheCurrentFolder) {
     TempFolder folder;
     char previous[4096];
     ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-    ASSERT_EQ(chdir(folder.Folder().c_str()), 0);
-    const std::string written = WriteExamineeFile("", SampleContent());
+    ASSERT_EQ(chdir(folder.Folder().CStr()), 0);
+    const Path written = WriteExamineeFile(Path(), SampleContent()).FileName;
     ASSERT_EQ(chdir(previous), 0);
-    EXPECT_EQ(written, "Mirdatmp.csv");
+    EXPECT_EQ(written.Bytes(), "Mirdatmp.csv");
     EXPECT_TRUE(ReadExamineeFile(folder.Path("Mirdatmp.csv")).Content);
 }
 
 TEST(WriteExamineeFile, ASaveThatFailsPartWayLeavesTheOldFileWhole) {
     TempFolder folder;
-    const std::string path = folder.Path("data.csv");
+    const Path path = folder.Path("data.csv");
     WriteExamineeFile(path, SampleContent());
     const std::string old = ReadBytes(path);
     ExamineeFileContent bigger = SampleContent();
@@ -88,7 +88,7 @@ TEST(WriteExamineeFile, ASaveThatFailsPartWayLeavesTheOldFileWhole) {
 
 TEST(ReadExamineeFile, KeepsEveryLineByteForByteAndWritesItBackUnchanged) {
     TempFolder folder;
-    const std::string path = folder.Path("odd.csv");
+    const Path path = folder.Path("odd.csv");
     // Invalid CP932 (a lone lead byte, a lead byte before a comma), a line of 40 fields, blanks,
     // an unclosed quote, a 1 MB line, and every kind of line end.
     const std::string megabyte(1 << 20, 'q');
@@ -156,12 +156,12 @@ TEST(ParseExamineeFile, RejectsWithTheMessageOfEachCase) {
          Sjis("リストのインデックスが範囲を超えています (4)"), Report},
     };
     // The path is file-system bytes (UTF-8); the message names it in CP932.
-    const std::string path = "/検査/受検者.csv";
+    const Path path("/検査/受検者.csv");
     for (const RejectionCase& c : cases) {
         const ExamineeFileReading reading = ParseExamineeFile(c.bytes, path);
         EXPECT_FALSE(reading.Content) << c.what;
         ASSERT_TRUE(reading.Rejection) << c.what;
-        EXPECT_EQ(reading.Rejection->Message, CoreTexts::FormatS(c.message, Sjis(path.c_str())))
+        EXPECT_EQ(reading.Rejection->Message, CoreTexts::FormatS(c.message, Sjis(path.CStr())))
             << c.what;
         EXPECT_EQ(reading.Rejection->Display, c.display) << c.what;
     }
@@ -169,18 +169,18 @@ TEST(ParseExamineeFile, RejectsWithTheMessageOfEachCase) {
 
 TEST(ReadExamineeFile, RejectsAFileThatCannotBeReadAndLeavesARejectedFileAlone) {
     TempFolder folder;
-    const std::string path = folder.Path("in.csv");
+    const Path path = folder.Path("in.csv");
     const std::string bytes = "DataVar=0\r\n";
     WriteBytes(path, bytes);
     const ExamineeFileReading rejected = ReadExamineeFile(path);
     ASSERT_TRUE(rejected.Rejection);
     EXPECT_EQ(rejected.Rejection->Display, RejectionDisplay::InvalidFileBox);
     EXPECT_EQ(ReadBytes(path), bytes);
-    for (const std::string& unreadable : {folder.Path("missing.csv"), folder.Folder()}) {
+    for (const Path& unreadable : {folder.Path("missing.csv"), folder.Folder()}) {
         const ExamineeFileReading reading = ReadExamineeFile(unreadable);
         ASSERT_TRUE(reading.Rejection);
         EXPECT_EQ(reading.Rejection->Message,
-                  Sjis(("ファイル " + unreadable + " は開けません").c_str()));
+                  Sjis(("ファイル " + unreadable.Bytes() + " は開けません").c_str()));
     }
 }
 

@@ -18,7 +18,7 @@ using CoreTexts::Sjis;
 const std::string FixtureFolder = MIRDA_IMPORT_FIXTURES;
 
 std::string Fixture(const char* name) {
-    return ReadBytes(FixtureFolder + name);
+    return ReadBytes(Path(FixtureFolder + name));
 }
 
 std::string FileBytes(const ExamineeFileContent& content) {
@@ -66,6 +66,7 @@ TEST(ImportSavedDataFile, GivesTheOriginalBackByteForByteWhereTheSpreadsheetKept
         {Fixture("表計算で保存_UTF8.csv"), SourceEncoding::Utf8},
         {"\xEF\xBB\xBF" + Fixture("表計算で保存_UTF8.csv"), SourceEncoding::Utf8WithBom},
         {crLf, SourceEncoding::Utf8},
+        {"datavar" + Fixture("表計算で保存_UTF8.csv").substr(7), SourceEncoding::Utf8},
     };
     for (const auto& [bytes, encoding] : inputs) {
         const ImportResult result = ImportSpreadsheet(bytes, Options());
@@ -172,6 +173,7 @@ TEST(ImportRoster, TakesTheTitlesOfTheDataFileAndTheirUsualAlternatives) {
         {"フリガナ", 6, "ア", "ア"}, {"よみ", 6, "あ", "あ"},   {"年齢", 7, "15", "15"},
         {"換算表", 8, "中学", "C"},  {"性別", 9, "女", "F"},    {"男女", 9, "女", "F"},
         {"きき腕", 10, "左", "L"},   {"利き手", 10, "左", "L"}, {"備考", 11, "欠席", "欠席"},
+        {" 年齢\t", 7, "15", "15"},  {"　組　", 4, "3", "3"},
     };
     for (const Case& c : cases) {
         const ExamineeFields fields =
@@ -189,11 +191,11 @@ TEST(ImportRoster, ReadsTheChoicesInTheirWordsAndLetters) {
         const char* Code;
     };
     const Case cases[] = {
-        {"性別", "男", "M"},     {"性別", "M", "M"},    {"性別", "m", "M"},
-        {"性別", "女", "F"},     {"性別", " F ", "F"},  {"きき腕", "右", "R"},
-        {"きき腕", "R", "R"},    {"きき腕", "左", "L"}, {"きき腕", "l", "L"},
-        {"換算表", "中学", "C"}, {"換算表", "C", "C"},  {"換算表", "高校", "A"},
-        {"換算表", "a", "A"},
+        {"性別", "男", "M"},     {"性別", "M", "M"},      {"性別", "m", "M"},
+        {"性別", "女", "F"},     {"性別", " F ", "F"},    {"きき腕", "右", "R"},
+        {"きき腕", "R", "R"},    {"きき腕", "左", "L"},   {"きき腕", "l", "L"},
+        {"換算表", "中学", "C"}, {"換算表", "C", "C"},    {"換算表", "高校", "A"},
+        {"換算表", "a", "A"},    {"性別", "　男　", "M"},
     };
     const int fieldOf[] = {8, 9, 10};
     for (const Case& c : cases) {
@@ -332,7 +334,7 @@ TEST(ImportRoster, ImportsTheRosterASpreadsheetWrote) {
 }
 
 TEST(ImportRoster, TheShippedExampleImportsWithoutARemark) {
-    const ImportResult result = ImportSpreadsheet(ReadBytes(MIRDA_ROSTER_SAMPLE), Options());
+    const ImportResult result = ImportSpreadsheet(ReadBytes(Path(MIRDA_ROSTER_SAMPLE)), Options());
     EXPECT_EQ(result.Content.ExamineeLines.size(), 4u);
     EXPECT_TRUE(result.LeftOut.empty());
     EXPECT_TRUE(result.ColumnsIgnored.empty());

@@ -6,12 +6,12 @@
 
 using CoreTexts::Sjis;
 
-void WriteSummaryTables(const std::string& folder) {
-    WriteBytes(folder + "MirdaA.dat",
+void WriteSummaryTables(const Path& folder) {
+    WriteBytes(folder.Child("MirdaA.dat"),
                Sjis("T04Q\r\n1,130\r\n2,115\r\n3,105\r\n4,95\r\n5,80\r\n6,60\r\nJOB\r\n"
                     "1,事務,0,0,0,3,0,0,0,0,0\r\n2,\"製造, 加工\",0,0,0,1,0,0,0,0,0\r\n"
                     "3,販売,0,0,0,0,0,0,0,0,0\r\n"));
-    WriteBytes(folder + "MirdaC.dat",
+    WriteBytes(folder.Child("MirdaC.dat"),
                Sjis("T04Q\r\n1,70\r\nJOB\r\n1,中事務,0,0,0,3,0,0,0,0,0\r\n"
                     "2,中製造,0,0,0,1,0,0,0,0,0\r\n3,中販売,0,0,0,0,0,0,0,0,0\r\n"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Path.h"
+
 #include <string>
 #include <vector>
 
@@ -8,7 +10,7 @@
 // 70. Group 1 asks for Q criterion 3 (short at lower C and below), group 2 for Q criterion 1
 // (short at E), group 3 for nothing.
 // Writes both tables into `folder` (with its trailing "/").
-void WriteSummaryTables(const std::string& folder);
+void WriteSummaryTables(const Path& folder);
 
 // The lines: A raw 1 to 5, C raw 1, an empty line, A raw 99 (out of range). Their Q scores are
 // 130, 115, 105, 95, 80, 70 and 0 (levels A, B, upper C, lower C, D, E, E; adjusted +8: A, B,

@@ -3,7 +3,7 @@
 #include "TempFolder.h"
 #include "datafile/class/ExamineeScorer.h"
 #include "text/MirdaError.h"
-#include "text/ProgramFolder.h"
+#include "text/Path.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,10 @@ TEST(TableChoice, JuniorHighTakesMirdaCAndEveryOtherItemMirdaA) {
                                                  {2, "MirdaA.dat"}};
     for (const auto& [item, file] : cases) {
         EXPECT_STREQ(TableFileOf(item), file) << item;
-        EXPECT_EQ(TablePathOf(item, std::string("/表/")), std::string("/表/") + file) << item;
+        EXPECT_EQ(TablePathOf(item, Path("/表/")), Path(std::string("/表/") + file)) << item;
     }
     EXPECT_EQ(TableFolders().Folders().front(), ProgramFolder()); // beside the program first
-    EXPECT_EQ(TablePathOf(HighSchoolTableItem), ProgramFolder() + "MirdaA.dat");
+    EXPECT_EQ(TablePathOf(HighSchoolTableItem), ProgramFolder().Child("MirdaA.dat"));
 }
 
 TEST(TableChoice, AnAgeOfOneToFourteenChoosesJuniorHigh) {
@@ -41,7 +41,7 @@ TEST(TableChoice, AnAgeOfOneToFourteenChoosesJuniorHigh) {
 
 TEST(TableChoice, TheStartingTableIsMirdaAWhenItExists) {
     TempFolder folder;
-    const std::string tables = folder.Folder() + "/";
+    const Path tables = folder.FolderWithSlash();
     ConversionTable table;
     table.Cells[5] = 11;
     EXPECT_FALSE(LoadStartingTable(table, tables));
@@ -65,7 +65,7 @@ TEST(ExamineeScorer, StartsWithMirdaABeforeTheFirstExamineesTable) {
     TempFolder folder;
     WriteBytes(folder.Path("MirdaA.dat"), "T01K\n5,70\n6,71\n");
     WriteBytes(folder.Path("MirdaC.dat"), "T01K\n5,60\n");
-    ExamineeScorer scorer(std::nullopt, folder.Folder() + "/");
+    ExamineeScorer scorer(std::nullopt, folder.FolderWithSlash());
     EXPECT_EQ(scorer.Score(JuniorWithTest1("6")).ConvScore[0], 71);
     EXPECT_EQ(scorer.Score(JuniorWithTest1("5")).ConvScore[0], 60);
 }
@@ -73,7 +73,7 @@ TEST(ExamineeScorer, StartsWithMirdaABeforeTheFirstExamineesTable) {
 TEST(ExamineeScorer, WithoutMirdaAAJuniorExamineeHasOnlyMirdaC) {
     TempFolder folder;
     WriteBytes(folder.Path("MirdaC.dat"), "T01K\n5,60\n");
-    ExamineeScorer scorer(std::nullopt, folder.Folder() + "/");
+    ExamineeScorer scorer(std::nullopt, folder.FolderWithSlash());
     EXPECT_EQ(scorer.Score(JuniorWithTest1("6")).ConvScore[0], 0);
     ExamineeRecord senior;
     EXPECT_THROW(scorer.Score(senior), MirdaError);

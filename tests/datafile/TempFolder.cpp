@@ -35,21 +35,21 @@ ScopedEnvironment::~ScopedEnvironment() {
     }
 }
 
-int TempFolder::CountEntries(const std::string& folder) {
+int TempFolder::CountEntries(const ::Path& folder) {
     int count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Bytes())) {
         ++count;
     }
     return count;
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+void WriteBytes(const Path& path, const std::string& bytes) {
+    std::ofstream file(path.Bytes(), std::ios::binary | std::ios::trunc);
     file << bytes;
 }
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+std::string ReadBytes(const Path& path) {
+    std::ifstream file(path.Bytes(), std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 

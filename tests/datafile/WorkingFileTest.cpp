@@ -12,13 +12,20 @@ namespace {
 
 using CoreTexts::Sjis;
 
-ScoreSheet SheetWith(int32_t lines, int32_t current) {
-    ScoreSheet sheet;
+// A working file of `lines` lines "line 0", "line 1" ..., positioned on `current` (a new
+// examinee when it equals `lines`).
+WorkingFile FileWith(int32_t lines, int32_t current) {
+    ExamineeFileContent content;
     for (int32_t k = 0; k < lines; ++k) {
-        sheet.ExamineeLines.push_back("line " + std::to_string(k));
+        content.ExamineeLines.push_back("line " + std::to_string(k));
     }
-    sheet.CurrentRecord = current;
-    return sheet;
+    WorkingFile file;
+    file.Adopt(Path(), std::move(content), FileStamp{});
+    file.Move(current >= lines ? RecordMove::New : RecordMove::First);
+    while (file.CurrentRecord() < current) {
+        file.Move(RecordMove::Next);
+    }
+    return file;
 }
 
 struct MoveCase {
@@ -48,27 +55,27 @@ TEST(WorkingFile, EveryMoveStaysWithinTheListAndShowsItsPosition) {
         {"new examinee", 3, 1, RecordMove::New, 3, "4/3"},
     };
     for (const MoveCase& c : cases) {
-        ScoreSheet sheet = SheetWith(c.Lines, c.From);
-        MoveRecord(sheet, c.Move);
-        EXPECT_EQ(sheet.CurrentRecord, c.To) << c.What;
-        EXPECT_EQ(PositionText(sheet), c.Position) << c.What;
-        EXPECT_EQ(OnNewExaminee(sheet), c.To == c.Lines) << c.What;
+        WorkingFile file = FileWith(c.Lines, c.From);
+        file.Move(c.Move);
+        EXPECT_EQ(file.CurrentRecord(), c.To) << c.What;
+        EXPECT_EQ(file.PositionText(), c.Position) << c.What;
+        EXPECT_EQ(file.OnNewExaminee(), c.To == c.Lines) << c.What;
     }
 }
 
 TEST(WorkingFile, CommitReplacesTheLineOnScreenOrAppendsANewExaminee) {
-    ScoreSheet sheet = SheetWith(3, 1);
-    CommitExamineeLine(sheet, "changed");
-    EXPECT_EQ(sheet.ExamineeLines, (std::vector<std::string>{"line 0", "changed", "line 2"}));
-    EXPECT_EQ(sheet.CurrentRecord, 1);
+    WorkingFile file = FileWith(3, 1);
+    file.Commit("changed");
+    EXPECT_EQ(file.ExamineeLines(), (std::vector<std::string>{"line 0", "changed", "line 2"}));
+    EXPECT_EQ(file.CurrentRecord(), 1);
 
-    MoveRecord(sheet, RecordMove::New);
-    ASSERT_EQ(CurrentExamineeLine(sheet), nullptr);
-    CommitExamineeLine(sheet, "fourth");
-    ASSERT_EQ(sheet.ExamineeLines.size(), 4u);
-    ASSERT_NE(CurrentExamineeLine(sheet), nullptr);
-    EXPECT_EQ(*CurrentExamineeLine(sheet), "fourth");
-    EXPECT_EQ(PositionText(sheet), "4/4");
+    file.Move(RecordMove::New);
+    ASSERT_EQ(file.CurrentLine(), nullptr);
+    file.Commit("fourth");
+    ASSERT_EQ(file.ExamineeLines().size(), 4u);
+    ASSERT_NE(file.CurrentLine(), nullptr);
+    EXPECT_EQ(*file.CurrentLine(), "fourth");
+    EXPECT_EQ(file.PositionText(), "4/4");
 }
 
 struct DeleteCase {
@@ -88,66 +95,94 @@ TEST(WorkingFile, DeleteKeepsThePositionOnTheList) {
         {"a new examinee deletes nothing", 2, 2, false, 2, {"line 0", "line 1"}},
     };
     for (const DeleteCase& c : cases) {
-        ScoreSheet sheet = SheetWith(c.Lines, c.From);
-        EXPECT_EQ(DeleteCurrentExaminee(sheet), c.Deleted) << c.What;
-        EXPECT_EQ(sheet.CurrentRecord, c.To) << c.What;
-        EXPECT_EQ(sheet.ExamineeLines, c.Left) << c.What;
+        WorkingFile file = FileWith(c.Lines, c.From);
+        EXPECT_EQ(file.DeleteCurrent(), c.Deleted) << c.What;
+        EXPECT_EQ(file.CurrentRecord(), c.To) << c.What;
+        EXPECT_EQ(file.ExamineeLines(), c.Left) << c.What;
     }
 }
 
 TEST(WorkingFile, AdoptingAFileShowsItsLastExaminee) {
-    ScoreSheet sheet = SheetWith(5, 4);
+    WorkingFile file = FileWith(5, 4);
     ExamineeFileContent content;
     content.TestDate = {2003, 2, 14};
     content.TargetGroup = Sjis("3年");
     content.Scorer = Sjis("山田");
     content.ExamineeLines = {"a", "b"};
-    AdoptExamineeFile(sheet, "/検査/受検者.csv", content);
-    EXPECT_EQ(sheet.CurrentFileName, "/検査/受検者.csv");
-    EXPECT_EQ(sheet.CurrentRecord, 1);
-    EXPECT_EQ(sheet.ExamineeLines, content.ExamineeLines);
-    EXPECT_EQ(sheet.TargetGroup, content.TargetGroup);
-    EXPECT_EQ(sheet.Scorer, content.Scorer);
-    EXPECT_EQ(sheet.TestDate, content.TestDate);
+    file.Adopt(Path("/検査/受検者.csv"), content, FileStamp{});
+    EXPECT_EQ(file.FileName().Bytes(), "/検査/受検者.csv");
+    EXPECT_EQ(file.CurrentRecord(), 1);
+    EXPECT_EQ(file.ExamineeLines(), content.ExamineeLines);
+    EXPECT_EQ(file.Header().TargetGroup, content.TargetGroup);
+    EXPECT_EQ(file.Header().Scorer, content.Scorer);
+    EXPECT_EQ(file.Header().TestDate, content.TestDate);
 
-    AdoptExamineeFile(sheet, "empty.csv", ExamineeFileContent{});
-    EXPECT_EQ(sheet.CurrentRecord, 0);
-    EXPECT_EQ(PositionText(sheet), "0/0");
+    file.Adopt(Path("empty.csv"), ExamineeFileContent{}, FileStamp{});
+    EXPECT_EQ(file.CurrentRecord(), 0);
+    EXPECT_EQ(file.PositionText(), "0/0");
 }
 
 TEST(WorkingFile, SavingWithoutANameWritesMirdatmpAndKeepsThatName) {
     TempFolder folder;
     char previous[4096];
     ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-    ASSERT_EQ(chdir(folder.Folder().c_str()), 0);
-    ScoreSheet sheet = SheetWith(2, 0);
-    sheet.Scorer = Sjis("山田");
-    sheet.TargetGroup = Sjis("第一中学 3年");
-    sheet.TestDate = {2003, 2, 14};
-    SaveWorkingFile(sheet);
+    ASSERT_EQ(chdir(folder.Folder().CStr()), 0);
+    WorkingFile file = FileWith(2, 0);
+    file.Rename(Path(), {{2003, 2, 14}, Sjis("第一中学 3年"), Sjis("山田")});
+    file.Save();
     ASSERT_EQ(chdir(previous), 0);
-    EXPECT_EQ(sheet.CurrentFileName, "Mirdatmp.csv");
+    EXPECT_EQ(file.FileName().Bytes(), "Mirdatmp.csv");
     const ExamineeFileReading reading = ReadExamineeFile(folder.Path("Mirdatmp.csv"));
     ASSERT_TRUE(reading.Content);
-    EXPECT_EQ(reading.Content->ExamineeLines, sheet.ExamineeLines);
-    EXPECT_EQ(reading.Content->Scorer, sheet.Scorer);
-    EXPECT_EQ(reading.Content->TargetGroup, sheet.TargetGroup);
-    EXPECT_EQ(reading.Content->TestDate, sheet.TestDate);
+    EXPECT_EQ(reading.Content->ExamineeLines, file.ExamineeLines());
+    EXPECT_EQ(reading.Content->Scorer, file.Header().Scorer);
+    EXPECT_EQ(reading.Content->TargetGroup, file.Header().TargetGroup);
+    EXPECT_EQ(reading.Content->TestDate, file.Header().TestDate);
 }
 
 // A failed save keeps the change in memory, so that the next save writes it.
 TEST(WorkingFile, AFailedSaveKeepsTheLinesInMemory) {
     TempFolder folder;
-    ScoreSheet sheet = SheetWith(1, 1);
-    sheet.CurrentFileName = folder.Path("missing/受検者.csv");
-    CommitExamineeLine(sheet, "new");
-    EXPECT_THROW(SaveWorkingFile(sheet), MirdaError);
-    EXPECT_EQ(sheet.ExamineeLines, (std::vector<std::string>{"line 0", "new"}));
-    sheet.CurrentFileName = folder.Path("受検者.csv");
-    SaveWorkingFile(sheet);
-    const ExamineeFileReading reading = ReadExamineeFile(sheet.CurrentFileName);
+    WorkingFile file = FileWith(1, 1);
+    file.Rename(folder.Path("missing/受検者.csv"), {});
+    file.Commit("new");
+    EXPECT_THROW(file.Save(), MirdaError);
+    EXPECT_EQ(file.ExamineeLines(), (std::vector<std::string>{"line 0", "new"}));
+    file.Rename(folder.Path("受検者.csv"), {});
+    file.Save();
+    const ExamineeFileReading reading = ReadExamineeFile(file.FileName());
     ASSERT_TRUE(reading.Content);
-    EXPECT_EQ(reading.Content->ExamineeLines, sheet.ExamineeLines);
+    EXPECT_EQ(reading.Content->ExamineeLines, file.ExamineeLines());
+}
+
+// What the file was when it was last read or written, so that a change by someone else since
+// shows: the stamp of a save is the stamp a read of the same bytes gives.
+TEST(WorkingFile, KeepsTheStampOfWhatItLastReadOrWrote) {
+    TempFolder folder;
+    const Path path = folder.Path("三組.csv");
+    WorkingFile file = FileWith(2, 0);
+    file.Rename(path, {});
+    file.Save();
+    const std::optional<StampedFile> onDisk = ReadStampedFile(path);
+    ASSERT_TRUE(onDisk);
+    EXPECT_EQ(file.LastStamp(), onDisk->Stamp);
+
+    WorkingFile other;
+    ASSERT_FALSE(other.Open(path));
+    EXPECT_EQ(other.LastStamp(), file.LastStamp());
+
+    // Another writer in place: same file, other bytes of the same size.
+    std::string bytes = onDisk->Bytes;
+    bytes[bytes.size() - 3] = 'X';
+    WriteBytes(path, bytes);
+    EXPECT_NE(ReadStampedFile(path)->Stamp, file.LastStamp());
+    EXPECT_NE(ReadStampedFile(path)->Stamp.Hash, file.LastStamp().Hash);
+
+    // A rejected file leaves the working file as it was.
+    WriteBytes(path, "not examinee data");
+    ASSERT_TRUE(other.Open(path));
+    EXPECT_EQ(other.LastStamp(), file.LastStamp());
+    EXPECT_EQ(other.FileName(), path);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Path.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -53,7 +55,7 @@ public:
     MemoryFile(const MemoryFile&) = delete;
     MemoryFile& operator=(const MemoryFile&) = delete;
 
-    std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+    ::Path Path() const { return ::Path("/proc/self/fd/" + std::to_string(fd_)); }
 
 private:
     int fd_;

@@ -17,7 +17,7 @@ namespace {
 ScoreSheet& Sheet() {
     static const std::unique_ptr<ScoreSheet> sheet = [] {
         auto made = std::make_unique<ScoreSheet>();
-        LoadConversionTable(made->Table, MIRDA_DATA_DIR "MirdaA.dat");
+        LoadConversionTable(made->Table, Path(MIRDA_DATA_DIR "MirdaA.dat"));
         return made;
     }();
     return *sheet;

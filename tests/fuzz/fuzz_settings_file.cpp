@@ -7,8 +7,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = InputText(data, size);
     const MemoryFile file(text);
-    const MirdaSettings settings = ReadSettingsFile(file.Path(), 1024, 768, "/program/");
-    Require(!settings.DataFolder.empty(), "no data folder");
+    const MirdaSettings settings = ReadSettingsFile(file.Path(), 1024, 768, Path("/program/"));
+    Require(!settings.DataFolder.Empty(), "no data folder");
 
     IniFile ini = IniFile::FromText(text);
     const size_t before = ini.Lines().size();

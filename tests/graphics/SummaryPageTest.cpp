@@ -1,9 +1,14 @@
 #include "TestSupport.h"
 
+#include "SampleExaminee.h"
+#include "graphics/GraphTexts.h"
+#include "graphics/ReportPage.h"
 #include "graphics/SummaryPage.h"
 #include "graphics/UGraphBase.h"
+#include "text/Cp932.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace {
@@ -64,49 +69,157 @@ ClassSummary HugeClass() {
     return summary;
 }
 
-TEST(SummaryPageTest, AreasAreProportionsOfThePage) {
-    const SummaryPageLayout layout = LayOutSummaryPage(3508, 2480);
-    const struct {
-        const GraphContext& Area;
-        ExpectedBox Box;
-    } expected[] = {
-        {layout.Heading, {175, 62, 1666, 310}},
-        {layout.Table, {175, 372, 1666, 1364}},
-        {layout.Profile, {461, 1488, 1666, 2356}}, // where the report page has its chart
-        {layout.Groups, {1929, 248, 3157, 2418}},  // and its group sheet
-    };
-    for (const auto& e : expected) {
-        EXPECT_EQ(e.Area.Left, e.Box.X1);
-        EXPECT_EQ(e.Area.Top, e.Box.Y1);
-        EXPECT_EQ(e.Area.Right, e.Box.X2);
-        EXPECT_EQ(e.Area.Bottom, e.Box.Y2);
+// The cells of the aptitude table as its lines draw them: the x of every vertical line and the
+// y of every horizontal one inside `area`, the frame's edges included, each sorted.
+struct DrawnGrid {
+    std::vector<int32_t> Xs, Ys;
+};
+DrawnGrid GridOf(const RecordingCanvas& canvas, const GraphContext& area) {
+    DrawnGrid grid;
+    for (const DrawCall& call : canvas.Calls()) {
+        const bool inside = call.X1 >= area.Left && call.X1 <= area.Right && call.Y1 >= area.Top &&
+                            call.Y1 <= area.Bottom;
+        if (call.Kind == CallKind::Line && inside && call.X1 == call.X2) {
+            grid.Xs.push_back(call.X1);
+        } else if (call.Kind == CallKind::Line && inside) {
+            grid.Ys.push_back(call.Y1);
+        } else if (call.Kind == CallKind::Rectangle && inside) {
+            grid.Xs.insert(grid.Xs.end(), {call.X1, call.X2 - 1});
+            grid.Ys.insert(grid.Ys.end(), {call.Y1, call.Y2 - 1});
+        }
+    }
+    for (std::vector<int32_t>* edges : {&grid.Xs, &grid.Ys}) {
+        std::sort(edges->begin(), edges->end());
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    return grid;
+}
+
+// The two edges of `edges` around `at`: the last at or before it, the first after it.
+std::pair<int32_t, int32_t> Around(const std::vector<int32_t>& edges, int32_t at) {
+    const auto after = std::upper_bound(edges.begin(), edges.end(), at);
+    if (after == edges.begin() || after == edges.end()) {
+        return {0, 0};
+    }
+    return {*(after - 1), *after};
+}
+
+// A class whose every figure has a text of its own: aptitude a has the mean 100.1 + a, the
+// lowest 60 + a, the highest 140 + a, and 300 + 10a + k examinees at level k (400 + 10a + k by
+// the adjusted level).
+ClassSummary ClassOfDistinctFigures() {
+    ClassSummary summary;
+    summary.Examinees = 3;
+    for (size_t a = 0; a < AptitudeCount; ++a) {
+        AptitudeSummary& s = summary.Aptitudes[a];
+        const auto n = static_cast<int32_t>(a);
+        s.Count = 3;
+        s.MeanTenths = 1001 + 10 * n;
+        s.SdTenths = 152 + n;
+        s.AdjustedMeanTenths = 1101 + 10 * n;
+        s.AdjustedSdTenths = 173 + n;
+        s.Min = 60 + n;
+        s.Max = 140 + n;
+        for (size_t k = 0; k < LevelCount; ++k) {
+            s.Levels[k] = 300 + 10 * n + static_cast<int32_t>(k);
+            s.AdjustedLevels[k] = 400 + 10 * n + static_cast<int32_t>(k);
+        }
+    }
+    return summary;
+}
+
+// Each figure of the table stands, whole, in the cell of its aptitude's row (the score or the
+// adjusted one, split by the dotted line through the letter) and of the column under its heading.
+TEST(SummaryPageTest, TheTableShowsEachFigureInItsAptitudesRowUnderItsHeading) {
+    const ClassSummary summary = ClassOfDistinctFigures();
+    const char* const levelHeadings[] = {"Ａ", "Ｂ", "上Ｃ", "下Ｃ", "Ｄ", "Ｅ"};
+    for (const int32_t width : {1123, 3508}) {
+        const int32_t height = width * 1000 / 1414;
+        RecordingCanvas canvas;
+        ComposeSummaryPage(canvas, width, height, summary, {});
+        const GraphContext area = LayOutSummaryPage(width, height).Table;
+        const DrawnGrid grid = GridOf(canvas, area);
+        ASSERT_EQ(grid.Xs.size(), 13u) << width;
+        ASSERT_EQ(grid.Ys.size(), 2u + 1 + 2 * AptitudeCount) << width;
+        const auto centre = [](const DrawCall& call) {
+            const Cell cell = CellOf(call);
+            return std::pair{(cell.X1 + cell.X2) / 2, (cell.Y1 + cell.Y2) / 2};
+        };
+        const auto expectIn = [&](const std::string& text, std::pair<int32_t, int32_t> columns,
+                                  std::pair<int32_t, int32_t> rows) {
+            const auto calls = canvas.TextsEqual(text);
+            const bool found = std::any_of(calls.begin(), calls.end(), [&](const DrawCall& call) {
+                const Cell cell = CellOf(call);
+                return cell.X1 > columns.first && cell.X2 <= columns.second &&
+                       cell.Y1 > rows.first && cell.Y2 <= rows.second;
+            });
+            EXPECT_TRUE(found) << Cp932::ToUtf8(text) << " at width " << width;
+        };
+        for (size_t a = 0; a < AptitudeCount; ++a) {
+            const DrawCall letter = canvas.TextsEqual(FullWidthAptitudeLetter(a)).front();
+            const int32_t split =
+                *std::min_element(grid.Ys.begin(), grid.Ys.end(), [&](int32_t one, int32_t other) {
+                    return std::abs(one - centre(letter).second) <
+                           std::abs(other - centre(letter).second);
+                });
+            const auto score = Around(grid.Ys, split - 1);
+            const auto adjusted = Around(grid.Ys, split);
+            const AptitudeSummary& s = summary.Aptitudes[a];
+            // The heading of a column, its figure in the score row and in the adjusted row.
+            std::vector<std::array<std::string, 3>> cells{
+                {"平均", TenthsText(s.MeanTenths), TenthsText(s.AdjustedMeanTenths)},
+                {"標準偏差", TenthsText(s.SdTenths), TenthsText(s.AdjustedSdTenths)},
+                {"最低", std::to_string(s.Min), ""},
+                {"最高", std::to_string(s.Max), ""},
+            };
+            for (size_t k = 0; k < LevelCount; ++k) {
+                cells.push_back({levelHeadings[k], std::to_string(s.Levels[k]),
+                                 std::to_string(s.AdjustedLevels[k])});
+            }
+            for (const auto& [heading, inScoreRow, inAdjustedRow] : cells) {
+                const auto columns =
+                    Around(grid.Xs, centre(FirstText(canvas, heading.c_str())).first);
+                expectIn(inScoreRow, columns, score);
+                if (!inAdjustedRow.empty()) {
+                    expectIn(inAdjustedRow, columns, adjusted);
+                }
+            }
+        }
     }
 }
 
-TEST(SummaryPageTest, TableColumnsFollowTheirWidestTexts) {
-    GraphContext area;
-    area.Left = 100;
-    area.Top = 0;
-    area.Right = 600;
-    area.Bottom = 400;
-    ClassSummary small;
-    small.Examinees = 3;
-    const SummaryTableGrid g = LayOutSummaryTable(area, small);
-    EXPECT_EQ(g.RowHeight, 20);
-    EXPECT_EQ(g.Em, 12); // 0.6 of a row; the columns leave room
-    EXPECT_EQ(g.ColumnX.front(), 100);
-    EXPECT_EQ(g.ColumnX.back(), 600);
-    // Widest texts in half ems, + 2: letter 4, kind 6 ("得点"), mean 6 ("平均"), sd 10, lowest
-    // and highest 6, levels 4, 4, 6 ("上Ｃ"), 6, 4, 4: 66 in all.
-    EXPECT_EQ(g.ColumnX[1], 100 + 500 * 4 / 66);
-    EXPECT_EQ(g.ColumnX[4], 100 + 500 * 26 / 66);
-    EXPECT_EQ(g.ColumnX[7], 100 + 500 * 42 / 66);
-
-    const SummaryTableGrid huge = LayOutSummaryTable(area, HugeClass());
-    EXPECT_LT(huge.Em, g.Em); // ten-digit counts need a smaller font
-    for (size_t c = 6; c < 12; ++c) {
-        // ten digits (5 em) and half an em of room
-        EXPECT_GE(2 * (huge.ColumnX[c + 1] - huge.ColumnX[c]), 11 * huge.Em) << c;
+// The heading's lines stand above the table; the class profile and the area column of the
+// group table stand where the report page has its chart and its group sheet, so that the two
+// pages read alike.
+TEST(SummaryPageTest, EachPartStandsInItsPlace) {
+    const ScoreSheet sheet = SampleExamineeSheet();
+    const SummaryHeading heading{"2003/02/14", Sjis("第一中学 3年"), Sjis("山田")};
+    for (const int32_t width : {1123, 3508}) {
+        const int32_t height = width * 1000 / 1414;
+        RecordingCanvas report;
+        ComposeReportPage(report, width, height, 4.0f, sheet, "1", "");
+        RecordingCanvas summary;
+        ComposeSummaryPage(summary, width, height, ClassOfDistinctFigures(), heading);
+        const int32_t tableTop = GridOf(summary, LayOutSummaryPage(width, height).Table).Ys.front();
+        for (const char* line :
+             {"ク ラ ス 集 計 表", "実施日 2003/02/14　　採点者 山田　　受検者 3 人",
+              "対象者 第一中学 3年"}) {
+            EXPECT_LE(CellOf(FirstText(summary, line)).Y2, tableTop) << line;
+        }
+        std::vector<std::string> shared{Texts().LevelAxisCaption};
+        shared.insert(shared.end(), Texts().AreaNumbers.begin(), Texts().AreaNumbers.end());
+        for (const std::string& text : shared) {
+            const auto onReport = report.TextsEqual(text);
+            const auto onSummary = summary.TextsEqual(text);
+            ASSERT_FALSE(onReport.empty()) << Cp932::ToUtf8(text);
+            ASSERT_EQ(onSummary.size(), onReport.size()) << Cp932::ToUtf8(text);
+            for (size_t i = 0; i < onReport.size(); ++i) {
+                EXPECT_EQ(onSummary[i].X1, onReport[i].X1)
+                    << Cp932::ToUtf8(text) << " at width " << width;
+                EXPECT_EQ(onSummary[i].Y1, onReport[i].Y1)
+                    << Cp932::ToUtf8(text) << " at width " << width;
+            }
+        }
     }
 }
 

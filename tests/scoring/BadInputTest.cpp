@@ -80,15 +80,15 @@ TEST(BadInput, HugeFileLoads) {
         text += block;
     }
     text += "JOB\r\n40,last,1,2,3,3,3,2,2,2,2";
-    const std::string path = TempPath("huge.dat");
-    std::ofstream(path, std::ios::binary) << text;
+    const Path path = TempPath("huge.dat");
+    std::ofstream(path.Bytes(), std::ios::binary) << text;
     ConversionTable table;
     LoadConversionTable(table, path);
     EXPECT_EQ(table.Cells[5], 60);
     EXPECT_EQ(table.Cells[180], 7);
     EXPECT_EQ(table.Cells[181], 0);
     EXPECT_EQ(table.Jobs[39].Name, "last");
-    std::remove(path.c_str());
+    std::remove(path.CStr());
 }
 
 TEST(BadInput, VeryLongLineAndField) {

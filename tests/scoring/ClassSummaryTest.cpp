@@ -20,11 +20,14 @@ TEST(ClassSummary, MeansRoundHalvesAwayFromZero) {
 
 TEST(ClassSummary, StandardDeviationsAreThePopulationsRoundedOnce) {
     // {0, 1}: 0.5; {0, 0, 0, 1}: 0.433; {130, 115, 105, 95, 80, 70, 0}: 39.46; one value: 0.
+    // The last: 46 scores of about 130 million whose deviation lies a hair above 130324501.45,
+    // which the floating-point estimate puts below it.
     const struct {
         int64_t Sum;
         WideInteger SumOfSquares;
         int64_t Count, Tenths;
-    } cases[] = {{1, 1, 2, 5}, {1, 1, 4, 4}, {595, 61475, 7, 395}, {7, 49, 1, 0}, {-3, 5, 2, 5}};
+    } cases[] = {{1, 1, 2, 5},  {1, 1, 4, 4},  {595, 61475, 7, 395},
+                 {7, 49, 1, 0}, {-3, 5, 2, 5}, {17, 781285881196788403, 46, 1303245015}};
     for (const auto& c : cases) {
         EXPECT_EQ(StandardDeviationInTenths(c.Sum, c.SumOfSquares, c.Count), c.Tenths) << c.Sum;
     }
@@ -67,6 +70,15 @@ TEST(ClassSummary, BuilderKeepsLowestHighestAndTheNamesOfTheFirstTable) {
     EXPECT_EQ(summary.Aptitudes[AptF].MeanTenths, 1000);
     EXPECT_EQ(summary.Aptitudes[AptF].AdjustedMeanTenths, 1010);
     EXPECT_EQ(summary.Aptitudes[AptF].Levels, (std::array<int32_t, LevelCount>{1, 0, 1, 0, 0, 1}));
+
+    // A class whose scores are all below zero (a table may convert to negative scores).
+    ClassSummaryBuilder negative;
+    for (const int32_t score : {-20, -5, -12}) {
+        sheet->AptScore.fill(score);
+        negative.Add(*sheet);
+    }
+    EXPECT_EQ(negative.Summary(fallback).Aptitudes[AptF].Max, -5);
+    EXPECT_EQ(negative.Summary(fallback).Aptitudes[AptF].Min, -20);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 class SampleTable : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        LoadConversionTable(sheet_.Table, std::string(MIRDA_DATA_DIR) + GetParam());
+        LoadConversionTable(sheet_.Table, Path(std::string(MIRDA_DATA_DIR) + GetParam()));
     }
 
     // Aptitude scores when every test has the given share of its highest raw score.

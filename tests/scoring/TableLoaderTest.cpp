@@ -173,9 +173,9 @@ TEST(Loader, ShortJobLineKeepsNameAndCriteriaReadBeforeIt) {
 
 class LoaderFiles : public ::testing::Test {
 protected:
-    std::string Write(const std::string& name, const std::string& bytes) {
-        const std::string path = TempPath(name);
-        std::ofstream(path, std::ios::binary) << bytes;
+    Path Write(const std::string& name, const std::string& bytes) {
+        const Path path = TempPath(name);
+        std::ofstream(path.Bytes(), std::ios::binary) << bytes;
         return path;
     }
 };
@@ -190,12 +190,12 @@ TEST_F(LoaderFiles, LoadingOneFileAfterAnotherKeepsWhatTheSecondDoesNotList) {
 
 TEST_F(LoaderFiles, FileThatCannotBeOpenedChangesNothing) {
     ConversionTable table = Numbered();
-    for (const std::string& path : {std::string("/nonexistent/MirdaC.dat"), ::testing::TempDir()}) {
+    for (const Path& path : {Path("/nonexistent/MirdaC.dat"), Path(::testing::TempDir())}) {
         try {
             LoadConversionTable(table, path);
-            FAIL() << path;
+            FAIL() << path.Bytes();
         } catch (const MirdaError& error) {
-            EXPECT_EQ(error.what(), Sjis("ファイル ") + path + Sjis(" は開けません"));
+            EXPECT_EQ(error.what(), Sjis("ファイル ") + path.Bytes() + Sjis(" は開けません"));
         }
     }
     EXPECT_EQ(table.Cells, Numbered().Cells);

@@ -39,7 +39,7 @@ protected:
 
 TEST(GetVer, ReadsTheProgramsOwnBlock) {
     TGetVer version;
-    version.SetFileName(OwnProgram());
+    version.SetFileName(Path(OwnProgram()));
 
     EXPECT_EQ(version.Signature(), 0xFEEF04BDu);
     EXPECT_EQ(version.StrucVersion(), 0x00010000u);
@@ -80,7 +80,7 @@ TEST(GetVer, StartsWithZerosAndEmptyTexts) {
 
 TEST(GetVer, LooksUpTheFirstTranslationAndMarksAMissingString) {
     TGetVer version;
-    version.SetFileName(OTHER_TRANSLATION_FILE);
+    version.SetFileName(Path(OTHER_TRANSLATION_FILE));
 
     EXPECT_EQ(version.InternalName(), "UnKnown");
     EXPECT_EQ(version.CompanyName(), "Other Works");
@@ -105,19 +105,19 @@ TEST_F(TempFolder, FileWithoutVersionInformationChangesNothing) {
                                         (Folder / "missing.exe").string()};
     for (const std::string& file : withoutBlock) {
         TGetVer version;
-        version.SetFileName(OwnProgram());
+        version.SetFileName(Path(OwnProgram()));
         const auto before = Properties(version);
-        version.SetFileName(file);
-        EXPECT_EQ(version.FileName(), file);
+        version.SetFileName(Path(file));
+        EXPECT_EQ(version.FileName().Bytes(), file);
         EXPECT_EQ(Properties(version), before) << file;
     }
 }
 
 TEST(GetVer, BlockWithoutFixedPartOrTranslationKeepsThoseValues) {
     TGetVer version;
-    version.SetFileName(OwnProgram());
+    version.SetFileName(Path(OwnProgram()));
     const auto before = Properties(version);
-    version.SetFileName(NO_TRANSLATION_FILE);
+    version.SetFileName(Path(NO_TRANSLATION_FILE));
     EXPECT_EQ(Properties(version), before);
 }
 
@@ -125,27 +125,27 @@ TEST_F(TempFolder, WritingTheSameNameAgainReadsNothing) {
     const fs::path copy = Folder / "program";
     fs::copy_file(OwnProgram(), copy);
     TGetVer version;
-    version.SetFileName(copy.string());
+    version.SetFileName(Path(copy.string()));
     ASSERT_EQ(version.InternalName(), "");
 
     // Another block under the same name is not read until another name came between.
     fs::copy_file(OTHER_TRANSLATION_FILE, copy, fs::copy_options::overwrite_existing);
-    version.SetFileName(copy.string());
+    version.SetFileName(Path(copy.string()));
     EXPECT_EQ(version.InternalName(), "");
     EXPECT_EQ(version.FileVersion(), "1.0.1.3");
 
-    version.SetFileName(NO_BLOCK_FILE);
-    version.SetFileName(copy.string());
+    version.SetFileName(Path(NO_BLOCK_FILE));
+    version.SetFileName(Path(copy.string()));
     EXPECT_EQ(version.InternalName(), "UnKnown");
     EXPECT_EQ(version.FileVersion(), "2.5.0.7");
 }
 
 TEST(GetVer, EmptyFileNameReadsNothing) {
     TGetVer version;
-    version.SetFileName(OwnProgram());
+    version.SetFileName(Path(OwnProgram()));
     const auto before = Properties(version);
-    version.SetFileName("");
-    EXPECT_EQ(version.FileName(), "");
+    version.SetFileName(Path());
+    EXPECT_EQ(version.FileName().Bytes(), "");
     EXPECT_EQ(Properties(version), before);
 }
 

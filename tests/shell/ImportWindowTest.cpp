@@ -42,8 +42,8 @@ TEST_F(ImportWindowTest, TheRosterOpensAsTheWorkingFileAfterTheSummary) {
     EXPECT_TRUE(question.endsWith(Q(target) + QStringLiteral(" に書き込んで開きますか？")));
     EXPECT_TRUE(prompts_->Errors.isEmpty());
 
-    EXPECT_EQ(window_->Sheet().CurrentFileName, target);
-    EXPECT_EQ(window_->Sheet().ExamineeLines.size(), 5U);
+    EXPECT_EQ(window_->Working().FileName().Bytes(), target);
+    EXPECT_EQ(window_->Working().ExamineeLines().size(), 5U);
     EXPECT_EQ(Text("EditEx20"), QStringLiteral("5/5"));
     EXPECT_EQ(Text("ed_PName"), QStringLiteral("木村 結衣"));
     EXPECT_EQ(Text("ed_PNum"), QStringLiteral("108"));
@@ -51,12 +51,12 @@ TEST_F(ImportWindowTest, TheRosterOpensAsTheWorkingFileAfterTheSummary) {
     // The scorer goes on as with a typed examinee: the score typed in is committed and saved.
     TypeAndEnter("EditEx1", QStringLiteral("5"));
     ClickButton(window_.get(), "Button1");
-    const ExamineeRecord committed = ReadExamineeLine(window_->Sheet().ExamineeLines[4]);
+    const ExamineeRecord committed = ReadExamineeLine(window_->Working().ExamineeLines()[4]);
     EXPECT_EQ(committed.Name, Cp932::FromUtf8("木村 結衣"));
     EXPECT_EQ(committed.RawEntry[0], "5");
-    const ExamineeFileReading saved = ReadExamineeFile(target);
+    const ExamineeFileReading saved = ReadExamineeFile(Path(target));
     ASSERT_TRUE(saved.Content);
-    EXPECT_EQ(saved.Content->ExamineeLines, window_->Sheet().ExamineeLines);
+    EXPECT_EQ(saved.Content->ExamineeLines, window_->Working().ExamineeLines());
 }
 
 TEST_F(ImportWindowTest, NoToTheSummaryOrToTheOverwriteWritesNothing) {
@@ -74,7 +74,7 @@ TEST_F(ImportWindowTest, NoToTheSummaryOrToTheOverwriteWritesNothing) {
     EXPECT_EQ(prompts_->Questions[2], QStringLiteral("確認|") + Q(target) +
                                           QStringLiteral("を上書きしてもよろしいですか？"));
     EXPECT_EQ(ReadBytes(target), "keep me");
-    EXPECT_TRUE(window_->Sheet().CurrentFileName.empty());
+    EXPECT_TRUE(window_->Working().FileName().Bytes().empty());
 }
 
 TEST_F(ImportWindowTest, AFileThatCannotBeImportedIsReportedBeforeAnythingElseIsAsked) {
@@ -101,7 +101,7 @@ TEST_F(ImportWindowTest, AFileThatCannotBeImportedIsReportedBeforeAnythingElseIs
         prompts_->Errors[1].contains(QStringLiteral("  2 行目: 受験番号も氏名もありません")));
     EXPECT_TRUE(prompts_->Questions.isEmpty());
     EXPECT_TRUE(prompts_->SaveFileAnswers.empty());
-    EXPECT_EQ(window_->Sheet().CurrentFileName, working);
+    EXPECT_EQ(window_->Working().FileName().Bytes(), working);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST_F(JapanesePathTest, OpenCommitAndExportKeepNameAndTexts) {
     const std::string path = WorkPath("受検者.csv");
     WriteDataFile(path, {Examinee("一郎", "1")}, true);
     OpenAtStart(path);
-    EXPECT_EQ(window_->Sheet().CurrentFileName, path);
+    EXPECT_EQ(window_->Working().FileName().Bytes(), path);
     EXPECT_EQ(window_->windowTitle(),
               QStringLiteral("ミルダくん！ for Windows ver.1 [") + Q(path) + QStringLiteral("]"));
     EXPECT_EQ(Find<QLineEdit>("ed_PName")->text(), QStringLiteral("一郎"));
@@ -46,7 +46,7 @@ TEST_F(JapanesePathTest, OpenCommitAndExportKeepNameAndTexts) {
     ClickButton(window_.get(), "Button1");
     EXPECT_EQ(Find<QLineEdit>("EditEx20")->text(), QStringLiteral("2/2"));
     EXPECT_EQ(Find<QLineEdit>("ed_PName")->text(), QStringLiteral("山田花子"));
-    const ExamineeFileReading saved = ReadExamineeFile(path);
+    const ExamineeFileReading saved = ReadExamineeFile(Path(path));
     ASSERT_TRUE(saved.Content);
     ASSERT_EQ(saved.Content->ExamineeLines.size(), 2U);
     const ExamineeRecord committed = ReadExamineeLine(saved.Content->ExamineeLines[1]);
@@ -76,7 +76,7 @@ TEST_F(JapanesePathTest, SettingsKeepTheJapaneseFolder) {
         << settings;
 
     OpenAtStart(path);
-    EXPECT_EQ(window_->Sheet().DataFolder, WorkPath(""));
+    EXPECT_EQ(window_->Settings().DataFolder.Bytes(), WorkPath(""));
     ASSERT_EQ(prompts_->FileChoices.size(), 1);
     EXPECT_EQ(prompts_->FileChoices[0].Folder, Q(WorkPath("")));
 }

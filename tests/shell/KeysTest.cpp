@@ -63,8 +63,8 @@ TEST_F(KeysTest, CommitKeyStoresTheFieldBeingTypedIn) {
     field->selectAll();
     QTest::keyClicks(field, QStringLiteral("180"));
     QTest::keyClick(field, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(ReadExamineeLine(window_->Sheet().ExamineeLines[2]).RawEntry[0], "180");
-    EXPECT_EQ(ReadExamineeLine(ReadExamineeFile(path_).Content->ExamineeLines[2]).RawEntry[0],
+    EXPECT_EQ(ReadExamineeLine(window_->Working().ExamineeLines()[2]).RawEntry[0], "180");
+    EXPECT_EQ(ReadExamineeLine(ReadExamineeFile(Path(path_)).Content->ExamineeLines[2]).RawEntry[0],
               "180");
     EXPECT_EQ(FocusedName(), QStringLiteral("Button1"));
 }

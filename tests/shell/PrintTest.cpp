@@ -44,7 +44,7 @@ protected:
             prompts_->OpenFileAnswers.push_back(QString::fromStdString(path));
             return OpenExistingAnswer()(dialog);
         });
-        ASSERT_EQ(window_->Sheet().ExamineeLines.size(), records.size());
+        ASSERT_EQ(window_->Working().ExamineeLines().size(), records.size());
     }
 };
 
@@ -303,7 +303,7 @@ TEST_F(PrintTest, ClassReportsStopWhereTheyAreToldAndFailOnAMissingTable) {
     QPrinter printer;
     printer.setOutputFileName(PdfPath("all.pdf"));
     std::vector<int> asked;
-    const auto all = PrintClassReports(printer, 1.0F, lines, folder, [&asked](int done) {
+    const auto all = PrintClassReports(printer, 1.0F, lines, Path(folder), [&asked](int done) {
         asked.push_back(done);
         return true;
     });
@@ -313,15 +313,16 @@ TEST_F(PrintTest, ClassReportsStopWhereTheyAreToldAndFailOnAMissingTable) {
 
     QPrinter stopped;
     stopped.setOutputFileName(PdfPath("stopped.pdf"));
-    EXPECT_EQ(PrintClassReports(stopped, 1.0F, lines, folder, [](int done) { return done < 2; }),
-              std::nullopt);
+    EXPECT_EQ(
+        PrintClassReports(stopped, 1.0F, lines, Path(folder), [](int done) { return done < 2; }),
+        std::nullopt);
     EXPECT_FALSE(QFileInfo::exists(PdfPath("stopped.pdf")));
     EXPECT_EQ(stopped.outputFileName(), PdfPath("stopped.pdf"));
 
     RemoveTable("MirdaC.dat");
     QPrinter failing;
     failing.setOutputFileName(PdfPath("failing.pdf"));
-    EXPECT_THROW(PrintClassReports(failing, 1.0F, lines, folder, [](int) { return true; }),
+    EXPECT_THROW(PrintClassReports(failing, 1.0F, lines, Path(folder), [](int) { return true; }),
                  MirdaError);
     EXPECT_FALSE(QFileInfo::exists(PdfPath("failing.pdf")));
 }

@@ -36,7 +36,7 @@ protected:
     void Click(const char* name) { ClickButton(window_.get(), name); }
     QString Text(const char* name) const { return Find<QLineEdit>(name)->text(); }
     QString Position() const { return Text("EditEx20"); }
-    int32_t Record() const { return window_->Sheet().CurrentRecord; }
+    int32_t Record() const { return window_->Working().CurrentRecord(); }
     bool Rewritten() const { return ReadBytes(path_).find('\r') != std::string::npos; }
     size_t LinesOnDisk() const {
         const std::string bytes = ReadBytes(path_);
@@ -122,7 +122,7 @@ TEST_F(RecordTest, CommitAppendsANewExamineeAndWritesTheFile) {
 
     EXPECT_EQ(Position(), QStringLiteral("4/4"));
     EXPECT_EQ(Text("ed_PName"), QStringLiteral("四郎"));
-    EXPECT_EQ(window_->Sheet().ExamineeLines.size(), 4U);
+    EXPECT_EQ(window_->Working().ExamineeLines().size(), 4U);
     EXPECT_EQ(ReadBytes(path_), FileBytes({2003, 2, 14}, "", "",
                                           {Three[0], Three[1], Three[2], Examinee("四郎", "4")}));
     EXPECT_TRUE(Find<QAbstractButton>("sb_Delete")->isEnabled());
@@ -132,7 +132,7 @@ TEST_F(RecordTest, CommitAppendsANewExamineeAndWritesTheFile) {
     TypeAndEnter("ed_PName", QStringLiteral("一子"));
     Click("Button1");
     EXPECT_EQ(Position(), QStringLiteral("1/4"));
-    EXPECT_EQ(window_->Sheet().ExamineeLines[0], LinesOf({Examinee("一子", "1")})[0]);
+    EXPECT_EQ(window_->Working().ExamineeLines()[0], LinesOf({Examinee("一子", "1")})[0]);
 }
 
 TEST_F(RecordTest, MovingAwayAnsweredNoDiscardsWhatWasTyped) {
@@ -146,7 +146,7 @@ TEST_F(RecordTest, MovingAwayAnsweredNoDiscardsWhatWasTyped) {
     EXPECT_EQ(Text("ed_PName"), QStringLiteral("三郎"));
     EXPECT_EQ(Text("EditEx1"), QStringLiteral("5"));
     EXPECT_EQ(Find<TLabelEx>("LabelEx01K")->text(), QStringLiteral("70"));
-    EXPECT_EQ(window_->Sheet().ExamineeLines, LinesOf(Three));
+    EXPECT_EQ(window_->Working().ExamineeLines(), LinesOf(Three));
 }
 
 TEST_F(RecordTest, DeletingTheLastShowsTheNewLast) {

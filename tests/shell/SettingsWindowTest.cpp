@@ -20,8 +20,8 @@ TEST_F(SettingsTest, WithoutAFileTheWindowIsCentredThenMaximised) {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(SettingsPath())));
     OpenWindow();
     EXPECT_TRUE(window_->isMaximized());
-    EXPECT_EQ(window_->Sheet().SavedWindowState, 2);
-    EXPECT_EQ(window_->Sheet().DataFolder, TablePath(""));
+    EXPECT_EQ(window_->Settings().Status, 2);
+    EXPECT_EQ(window_->Settings().DataFolder.Bytes(), TablePath(""));
 
     window_->showNormal();
     const QSize screen = window_->screen()->geometry().size();
@@ -52,7 +52,8 @@ TEST_F(SettingsTest, ClosingKeepsPlaceSizeStateAndFolderForTheNextStart) {
         OpenWindow();
         EXPECT_EQ(window_->frameGeometry(), closed);
         EXPECT_EQ(window_->size(), QSize(900, 700));
-        EXPECT_EQ(window_->Sheet().DataFolder, start == 0 ? WorkPath("") : TablePath(""));
+        EXPECT_EQ(window_->Settings().DataFolder.Bytes(),
+                  start == 0 ? WorkPath("") : TablePath(""));
         ASSERT_TRUE(window_->close());
     }
 }
@@ -73,13 +74,13 @@ TEST_F(SettingsTest, MaximisedWindowComesBackMaximised) {
 
     OpenWindow();
     EXPECT_TRUE(window_->isMaximized());
-    EXPECT_EQ(window_->Sheet().DataFolder, TablePath(""));
+    EXPECT_EQ(window_->Settings().DataFolder.Bytes(), TablePath(""));
 }
 
 TEST_F(SettingsTest, MinimisedWindowComesBackMinimised) {
     WriteTable("mirda.ini", "[Window]\nLeft=40\nTop=30\nWidth=800\nHeight=600\nStatus=1\n");
     OpenWindow();
-    EXPECT_EQ(window_->Sheet().SavedWindowState, 1);
+    EXPECT_EQ(window_->Settings().Status, 1);
     EXPECT_TRUE(window_->windowState() & Qt::WindowMinimized);
     EXPECT_FALSE(window_->isMaximized());
 }
@@ -87,7 +88,7 @@ TEST_F(SettingsTest, MinimisedWindowComesBackMinimised) {
 TEST_F(SettingsTest, UnwritableSettingsAreReportedAndTheWindowClosesAllTheSame) {
     OpenWindow();
     const std::string folder = WorkPath("");
-    window_->SetSettingsFile(folder);
+    window_->SetSettingsFile(Path(folder));
     EXPECT_TRUE(window_->close());
     EXPECT_FALSE(window_->isVisible());
     EXPECT_EQ(prompts_->Errors,

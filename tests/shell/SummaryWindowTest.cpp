@@ -1,5 +1,7 @@
 #include "PdfFacts.h"
+#include "RecordingCanvas.h"
 #include "WindowFixture.h"
+#include "WorkingFileSupport.h"
 
 #include "datafile/format/ExamineeLine.h"
 #include "shell/printing/USummary.h"
@@ -26,7 +28,9 @@ std::string LineOf(const char* number, int tableItem, const char* test1) {
 class SummaryWindowTest : public WindowTest {
 protected:
     void SetExamineeLines(std::vector<std::string> lines) {
-        const_cast<ScoreSheet&>(window_->Sheet()).ExamineeLines = std::move(lines);
+        ExamineeFileContent content;
+        content.ExamineeLines = std::move(lines);
+        const_cast<WorkingFile&>(window_->Working()).Adopt(Path(), std::move(content), {});
     }
     QString PathOf(const char* utf8) const { return folder_.filePath(QString::fromUtf8(utf8)); }
 };
@@ -94,8 +98,46 @@ TEST_F(SummaryWindowTest, ShowsTheClassAndPrintsAndSavesItLeavingTheScreenAlone)
     EXPECT_EQ(pdf.Pages, 1);
     EXPECT_GT(pdf.FirstPageSize.width(), pdf.FirstPageSize.height());
 
-    EXPECT_EQ(window_->Sheet().ExamineeLines, lines);
+    EXPECT_EQ(window_->Working().ExamineeLines(), lines);
     EXPECT_EQ(Find<QLineEdit>("ed_PNum")->text(), QStringLiteral("画面"));
+}
+
+// The page names the file's 対象者 and 採点者 each after its own word, and a CSV that is there
+// already is replaced only when the user agrees.
+TEST_F(SummaryWindowTest, TheHeadingNamesTheFilesPeopleAndAnOldCsvIsReplacedOnlyWhenAgreed) {
+    const std::string path = WorkPath("三年一組.csv");
+    WriteBytes(path, FileBytes({2003, 2, 14}, "三年一組", "山田", {Examinee("一郎", "1")}));
+    OpenWindow([&](QDialog& dialog) {
+        prompts_->OpenFileAnswers.push_back(QString::fromStdString(path));
+        return OpenExistingAnswer()(dialog);
+    });
+    const QString csvPath = PathOf("集計.csv");
+    WriteBytes(csvPath.toStdString(), "old");
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        auto* summary = qobject_cast<TFSummary*>(&dialog);
+        EXPECT_NE(summary, nullptr);
+        if (summary == nullptr) {
+            return static_cast<int>(QDialog::Rejected);
+        }
+        RecordingCanvas page;
+        summary->Composer()(page, 1123, 794, 3.78f);
+        EXPECT_FALSE(page.TextsEqual(Cp932::FromUtf8("対象者 三年一組")).empty());
+        EXPECT_FALSE(
+            page.TextsEqual(Cp932::FromUtf8("実施日 2003/02/14　　採点者 山田　　受検者 1 人"))
+                .empty());
+        for (const bool replace : {false, true}) {
+            prompts_->SaveFileAnswers.push_back(csvPath);
+            prompts_->YesNoAnswers.push_back(replace);
+            summary->findChild<QPushButton*>(QStringLiteral("SaveCsvButton"))->click();
+            EXPECT_EQ(ReadBytes(csvPath.toStdString()) == "old", !replace);
+        }
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Find<QAction>("File_Summary")->trigger();
+    EXPECT_TRUE(prompts_->DialogAnswers.empty());
+    EXPECT_EQ(prompts_->Questions,
+              QStringList(2, QStringLiteral("上書きの確認|上書きしてよろしいですか？")));
+    EXPECT_EQ(ReadBytes(csvPath.toStdString()).rfind(Cp932::FromUtf8("適性能,人数,"), 0), 0u);
 }
 
 } // namespace

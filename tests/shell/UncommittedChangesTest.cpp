@@ -44,10 +44,12 @@ protected:
     QString Text(const char* name) const { return Find<QLineEdit>(name)->text(); }
     bool Marked() const { return Find<QLabel>("ChangesMark")->isVisible(); }
     std::vector<std::string> LinesOnDisk() const {
-        return ReadExamineeFile(path_).Content->ExamineeLines;
+        return ReadExamineeFile(Path(path_)).Content->ExamineeLines;
     }
-    // A name committed with Enter, and a raw score typed into a field that keeps the focus.
+    // The other 換算表 (中学生用), a name committed with Enter, and a raw score typed into a
+    // field that keeps the focus.
     void TypeChanges() {
+        Find<TRadioGroup>("RadioGroup3")->Item(0)->click();
         TypeAndEnter("ed_PName", QStringLiteral("誰か"));
         Focus("EditEx1");
         QTest::keyClicks(Find<QLineEdit>("EditEx1"), QStringLiteral("180"));
@@ -96,7 +98,8 @@ void PrintTo(const ChangesCase& c, std::ostream* out) {
 class ChangesQuestion : public ChangesTest, public ::testing::WithParamInterface<ChangesCase> {};
 
 // はい commits what was typed (also the raw score whose field kept the focus) and goes on;
-// いいえ goes on with the file as it was; キャンセル stays with the typing on screen.
+// いいえ goes on with the file as it was, the table of the examinee's own 換算表 loaded again;
+// キャンセル stays with the typing on screen.
 TEST_P(ChangesQuestion, EachAnswerOnEachWayOut) {
     const ChangesCase c = GetParam();
     Start();
@@ -113,10 +116,17 @@ TEST_P(ChangesQuestion, EachAnswerOnEachWayOut) {
         const ExamineeRecord committed = ReadExamineeLine(lines[2]);
         EXPECT_EQ(committed.Name, Cp932::FromUtf8("誰か"));
         EXPECT_EQ(committed.RawEntry[0], "180");
+        EXPECT_EQ(committed.TableItem, 0);
     } else {
         EXPECT_EQ(lines, LinesOf(Three));
     }
+    if (c.Given == Answer::No && c.Taken != Way::Close) {
+        // Whichever examinee the screen shows now is of 高校以上用, test 1 at raw 5: 70.
+        EXPECT_EQ(Find<TRadioGroup>("RadioGroup3")->ItemIndex(), 1);
+        EXPECT_EQ(window_->Sheet().ConvScore[0], 70);
+    }
     if (c.Given == Answer::Cancel) {
+        EXPECT_EQ(Find<TRadioGroup>("RadioGroup3")->ItemIndex(), 0);
         EXPECT_EQ(Text("ed_PName"), QStringLiteral("誰か"));
         EXPECT_EQ(Text("EditEx1"), QStringLiteral("180"));
         EXPECT_EQ(Text("EditEx20"), QStringLiteral("3/3"));
@@ -187,7 +197,7 @@ TEST_F(ChangesTest, NoOnANewExamineeEmptiesItAgain) {
     EXPECT_EQ(Text("EditEx1"), QString());
     EXPECT_EQ(Text("ed_School"), QStringLiteral("南高校"));
     EXPECT_EQ(window_->Sheet().ConvScore[0], 0);
-    EXPECT_EQ(window_->Sheet().ExamineeLines.size(), 3U);
+    EXPECT_EQ(window_->Working().ExamineeLines().size(), 3U);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST(VersionInfo, DamagedBlocksGiveWhatIsWholeAndNeverReadPastTheEnd) {
 TEST(VersionInfo, TruncatedProgramFileHasNoVersionInformation) {
     namespace fs = std::filesystem;
     const fs::path program = fs::read_symlink("/proc/self/exe");
-    ASSERT_GT(VersionInfo::ReadFile(program.string()).Size(), 0u);
+    ASSERT_GT(VersionInfo::ReadFile(Path(program.string())).Size(), 0u);
 
     const fs::path cut =
         fs::temp_directory_path() / ("versioninfo-truncated-" + std::to_string(getpid()));
@@ -99,7 +99,7 @@ TEST(VersionInfo, TruncatedProgramFileHasNoVersionInformation) {
     for (const std::size_t size : {std::size_t{4}, std::size_t{64}, head.size() / 2}) {
         std::ofstream(cut, std::ios::binary | std::ios::trunc)
             .write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(size));
-        EXPECT_EQ(VersionInfo::ReadFile(cut.string()).Size(), 0u) << size;
+        EXPECT_EQ(VersionInfo::ReadFile(Path(cut.string())).Size(), 0u) << size;
     }
     fs::remove(cut);
 }

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "graphics/QtBoundary.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -48,10 +50,11 @@ void WindowTest::OpenWindow(std::function<int(QDialog&)> startDialog) {
     prompts_ = prompts.get();
     prompts_->DialogAnswers.push_back(startDialog ? std::move(startDialog)
                                                   : [](QDialog&) { return 0; });
-    window_ = std::make_unique<TForm1>(std::move(prompts), folder_.path().toStdString() + "/");
-    window_->SetSettingsFile(SettingsPath());
+    window_ =
+        std::make_unique<TForm1>(std::move(prompts), Path(folder_.path().toStdString() + "/"));
+    window_->SetSettingsFile(Path(SettingsPath()));
     if (!startingFile_.isEmpty()) {
-        window_->SetStartingFile(startingFile_);
+        window_->SetStartingFile(QStringToPath(startingFile_));
     }
     window_->show();
     window_->activateWindow();

@@ -65,7 +65,7 @@ TEST_F(WorkingFileTest, BrowseButtonOfTheStartDialogAsksThroughThePrompts) {
         dialog.accept();
         return dialog.result();
     });
-    EXPECT_EQ(window_->Sheet().CurrentFileName, chosen + ".csv");
+    EXPECT_EQ(window_->Working().FileName().Bytes(), chosen + ".csv");
     const QDate today = QDate::currentDate();
     EXPECT_EQ(ReadBytes(chosen + ".csv"),
               FileBytes({today.year(), today.month(), today.day()}, "", "", {}));
@@ -86,7 +86,7 @@ TEST_F(WorkingFileTest, NewFileOverAnExistingOneAnsweredNoOpensIt) {
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_EQ(Position(), QStringLiteral("3/3"));
     EXPECT_EQ(Name(), QStringLiteral("三郎"));
-    EXPECT_EQ(window_->Sheet().Scorer, "");
+    EXPECT_EQ(window_->Working().Header().Scorer, "");
 }
 
 TEST_F(WorkingFileTest, StartOpensAnExistingFileAtItsLastExaminee) {
@@ -111,7 +111,7 @@ TEST_F(WorkingFileTest, StartingFileOpensInsteadOfTheDialog) {
     OpenWindow();
     EXPECT_EQ(prompts_->DialogAnswers.size(), 1u) << "the start-up dialog ran";
     EXPECT_EQ(Position(), QStringLiteral("2/2"));
-    EXPECT_EQ(window_->Sheet().CurrentFileName, path);
+    EXPECT_EQ(window_->Working().FileName().Bytes(), path);
     EXPECT_EQ(window_->windowTitle(), CaptionFor(path));
 }
 
@@ -126,7 +126,7 @@ TEST_F(WorkingFileTest, RejectedStartingFileShowsWhyThenTheDialog) {
     EXPECT_EQ(prompts_->CaptionedErrors[0],
               QStringLiteral("不正なファイル|") + Q(bad) +
                   QStringLiteral("はミルダ君くん！のデータではありません"));
-    EXPECT_TRUE(window_->Sheet().CurrentFileName.empty());
+    EXPECT_TRUE(window_->Working().FileName().Bytes().empty());
     window_->close();
 
     const std::string missing = WorkPath("無い.csv");
@@ -160,7 +160,7 @@ TEST_F(WorkingFileTest, RejectedFileLeavesThePreviousOneInUse) {
                   QStringLiteral("はミルダ君くん！のデータではありません"));
     EXPECT_EQ(Position(), QStringLiteral("1/3"));
     EXPECT_EQ(Name(), QStringLiteral("一郎"));
-    EXPECT_EQ(window_->Sheet().CurrentFileName, good);
+    EXPECT_EQ(window_->Working().FileName().Bytes(), good);
 
     EXPECT_TRUE(window_->close());
     EXPECT_EQ(ReadBytes(good),
@@ -199,7 +199,7 @@ TEST_F(WorkingFileTest, FileNewKeepsEveryExamineeUnderTheNewHeader) {
     // An empty name writes the examinees to Mirdatmp.csv.
     prompts_->DialogAnswers.push_back(NewFileAnswer(QString()));
     Trigger("File_New");
-    EXPECT_EQ(window_->Sheet().CurrentFileName, "Mirdatmp.csv");
+    EXPECT_EQ(window_->Working().FileName().Bytes(), "Mirdatmp.csv");
     EXPECT_EQ(ReadBytes(WorkPath("Mirdatmp.csv")), FileBytes({2003, 2, 14}, "", "", three));
     EXPECT_TRUE(prompts_->Errors.isEmpty());
 }
@@ -220,8 +220,8 @@ TEST_F(WorkingFileTest, FileNewAnsweredNoOrCancelledChangesNothing) {
     prompts_->YesNoAnswers.push_back(false);
     Trigger("File_New");
 
-    EXPECT_EQ(window_->Sheet().CurrentFileName, old);
-    EXPECT_EQ(window_->Sheet().Scorer, "");
+    EXPECT_EQ(window_->Working().FileName().Bytes(), old);
+    EXPECT_EQ(window_->Working().Header().Scorer, "");
     EXPECT_EQ(window_->windowTitle(), CaptionFor(old));
 }
 
@@ -249,7 +249,7 @@ TEST_F(WorkingFileTest, FailedSavesKeepTheExamineesForTheNextSave) {
     TypeAndEnter("ed_PNum", QStringLiteral("2"));
     ClickButton(window_.get(), "Button1");
     EXPECT_EQ(prompts_->Errors.size(), 2);
-    EXPECT_EQ(window_->Sheet().ExamineeLines.size(), 2U);
+    EXPECT_EQ(window_->Working().ExamineeLines().size(), 2U);
     EXPECT_EQ(Position(), QStringLiteral("2/2"));
 
     EXPECT_FALSE(window_->close());
@@ -263,7 +263,7 @@ TEST_F(WorkingFileTest, FailedSavesKeepTheExamineesForTheNextSave) {
     EXPECT_EQ(window_->windowTitle(), CaptionFor(fresh));
     EXPECT_EQ(ReadBytes(fresh), FileBytes({2003, 2, 14}, "", "",
                                           {Examinee("一郎", "1"), Examinee("二郎", "2", 1, "")}));
-    EXPECT_EQ(window_->Sheet().ExamineeLines.size(), 2U);
+    EXPECT_EQ(window_->Working().ExamineeLines().size(), 2U);
     EXPECT_TRUE(window_->close());
     EXPECT_EQ(prompts_->Errors.size(), 3);
 }
@@ -278,7 +278,7 @@ TEST_F(WorkingFileTest, ExportWritesEveryExamineeAndAsksBeforeReplacing) {
     const std::string target = WorkPath("scores.csv");
     std::string expected;
     for (const std::string& line :
-         BuildExportLines(window_->Sheet().ExamineeLines, window_->Sheet().Table)) {
+         BuildExportLines(window_->Working().ExamineeLines(), window_->Sheet().Table)) {
         expected += line + "\r\n";
     }
 

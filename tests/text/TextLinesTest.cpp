@@ -1,5 +1,6 @@
 #include "text/TextLines.h"
 #include "../scoring/TempPath.h"
+#include "text/FileRead.h"
 
 #include <gtest/gtest.h>
 
@@ -47,36 +48,36 @@ INSTANTIATE_TEST_SUITE_P(
                       LinesCase{std::string("abcdefgh\r\n\0ijklmnop", 19), {"abcdefgh"}}));
 
 TEST(WholeFile, ReadsBytesUnchangedAndRefusesWhatCannotBeRead) {
-    const std::string path = TempPath("whole_file.bin");
+    const Path path = TempPath("whole_file.bin");
     const std::string bytes("x\r\n\0\xFF\x81", 6);
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(path.Bytes(), std::ios::binary) << bytes;
     EXPECT_EQ(ReadWholeFile(path), bytes);
-    std::remove(path.c_str());
+    std::remove(path.CStr());
     EXPECT_EQ(ReadWholeFile(path), std::nullopt);
-    EXPECT_EQ(ReadWholeFile(::testing::TempDir()), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(Path(::testing::TempDir())), std::nullopt);
     // A file that tells no size (as those of /proc) is still read whole.
-    const auto status = ReadWholeFile("/proc/self/status");
+    const auto status = ReadWholeFile(Path("/proc/self/status"));
     ASSERT_TRUE(status.has_value());
     EXPECT_NE(status->find("Umask:"), std::string::npos);
 }
 
 TEST(WholeFile, RefusesAtOnceWhatIsNotARegularFileOfSensibleSize) {
     // A FIFO without a writer would block the open; a device would be read without end.
-    const std::string fifo = TempPath("パイプ.csv");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const Path fifo = TempPath("パイプ.csv");
+    ASSERT_EQ(mkfifo(fifo.CStr(), 0600), 0);
     EXPECT_EQ(ReadWholeFile(fifo), std::nullopt);
-    std::remove(fifo.c_str());
-    EXPECT_EQ(ReadWholeFile("/dev/zero"), std::nullopt);
-    EXPECT_EQ(ReadWholeFile("/dev/null"), std::nullopt);
+    std::remove(fifo.CStr());
+    EXPECT_EQ(ReadWholeFile(Path("/dev/zero")), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(Path("/dev/null")), std::nullopt);
 
     // A sparse file one byte over the limit costs no disk space.
-    const std::string huge = TempPath("巨大.csv");
-    std::ofstream(huge, std::ios::binary) << "DataVar=1";
-    ASSERT_EQ(truncate(huge.c_str(), static_cast<off_t>(MaxReadableFileSize) + 1), 0);
+    const Path huge = TempPath("巨大.csv");
+    std::ofstream(huge.Bytes(), std::ios::binary) << "DataVar=1";
+    ASSERT_EQ(truncate(huge.CStr(), static_cast<off_t>(MaxReadableFileSize) + 1), 0);
     EXPECT_EQ(ReadWholeFile(huge), std::nullopt);
-    ASSERT_EQ(truncate(huge.c_str(), 4096), 0);
+    ASSERT_EQ(truncate(huge.CStr(), 4096), 0);
     EXPECT_EQ(ReadWholeFile(huge).value_or("").size(), 4096u);
-    std::remove(huge.c_str());
+    std::remove(huge.CStr());
 }
 
 } // namespace
