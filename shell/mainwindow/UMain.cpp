@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -145,6 +146,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         IsOnScreen()) {
         Guard([this] { DrawResizedPictures(); });
         return false;
+    }
+    // The window painted for the first time: the file given at start-up is read next.
+    if (watched == this && event->type() == QEvent::Paint && startingFileWaits_) {
+        QTimer::singleShot(0, this, [this] { Guard([this] { OpenStartingFile(); }); });
     }
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         ArrangeAreas();

@@ -72,8 +72,10 @@ public:
     // The data file to open as the working file at the first showing, instead of asking with
     // the new/open dialog; when it is rejected (as File_Open rejects it) the dialog follows.
     // The path keeps the bytes it was given (a CP932 name too); a relative one is taken from the
-    // current folder.
+    // current folder. It is read once the window has been painted (a progress window shows
+    // when that takes longer than a blink); StartingFileWaits() is true until then.
     void SetStartingFile(const Path& path);
+    bool StartingFileWaits() const;
     // UMainPrint.cpp, UMainHelp.cpp: the windows created at program start that the commands
     // show (they must outlive the window's use of them), and the one printer of the window.
     void SetPreviewWindow(TFPreview* preview);
@@ -143,10 +145,12 @@ private:
     void ConnectWorkingFile();
     void FormShow();
     void ChooseStartingFile();
+    void OpenStartingFile();
     void File_NewExecute();
     void File_OpenExecute();
     void OpenWorkingFile(const QString& path);
     bool TakeWorkingFile(const Path& path);
+    bool TakeReading(const Path& path, ExamineeFileReading reading);
     void SaveWorkingFile();
     void TakeNewFile(const QString& candidate);
     bool MayOverwrite(const QString& path);
@@ -173,6 +177,7 @@ private:
     // UMainSettings.cpp: the window's placement and the data folder from one run to the next.
     void ReadSettings();
     void WriteSettings();
+    bool StartsMinimised() const;
     void ApplySavedWindowState();
     void KeepWindowBounds();
     QMargins FrameMargins() const;
@@ -242,6 +247,7 @@ private:
         levelsDrawn_;
     Path settingsFile_;
     Path startingFile_;
+    bool startingFileWaits_ = false; // given at start-up, read once the window is painted
     bool formShown_ = false;
     std::optional<QRect> pendingFrame_; // the frame read at start-up, until the frame is known
     bool placeIsFrameCorner_ = false;   // the window system reports the frame's corner as place

@@ -11,6 +11,7 @@
 #include "shell/services/AppTexts.h"
 #include "shell/services/ErrorReport.h"
 #include "shell/services/FileTexts.h"
+#include "shell/services/ProgressWork.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -83,17 +85,44 @@ void TForm1::showEvent(QShowEvent* event) {
     }
 }
 
-// The first showing: the settings, the choice of a working file, and last the saved state.
+// The first showing: the settings, the choice of a working file, and last the saved state. A
+// file given at start-up is read once the window has been painted (OpenStartingFile), so that
+// a large one leaves no one before an empty screen; a window that starts minimised reads it
+// at once.
 void TForm1::FormShow() {
     Guard([this] { ReadSettings(); });
-    Guard([this] { ChooseStartingFile(); });
+    if (startingFile_.Empty()) {
+        Guard([this] { ChooseStartingFile(); });
+    } else {
+        startingFileWaits_ = true;
+    }
     Guard([this] { ApplySavedWindowState(); });
+    if (startingFileWaits_ && StartsMinimised()) {
+        QTimer::singleShot(0, this, [this] { Guard([this] { OpenStartingFile(); }); });
+    }
+}
+
+// The file given at start-up, read while the window is shown and painted, with a progress
+// window when it takes longer than a blink; when it cannot be taken, the start dialog offers
+// the choice as it does without a file.
+void TForm1::OpenStartingFile() {
+    if (!startingFileWaits_) {
+        return;
+    }
+    startingFileWaits_ = false;
+    ExamineeFileReading reading;
+    RunShowingProgress(this, FileTexts::ReadingFile(PathToQString(startingFile_)),
+                       [&] { reading = ReadExamineeFile(startingFile_); });
+    if (!TakeReading(startingFile_, std::move(reading))) {
+        ChooseStartingFile();
+    }
+}
+
+bool TForm1::StartingFileWaits() const {
+    return startingFileWaits_;
 }
 
 void TForm1::ChooseStartingFile() {
-    if (!startingFile_.Empty() && TakeWorkingFile(startingFile_)) {
-        return;
-    }
     if (prompts_->RunDialog(*FNewFileDlg) != QDialog::Accepted) {
         return;
     }
@@ -161,8 +190,13 @@ void TForm1::OpenWorkingFile(const QString& path) {
 // A rejected file changes nothing: the working file, its examinees and the screen stay. A file
 // that cannot be read at all is rejected as "ファイル %s は開けません".
 bool TForm1::TakeWorkingFile(const Path& path) {
-    if (const std::optional<FileRejection> rejected = workingFile_.Open(path)) {
-        const FileRejection& rejection = *rejected;
+    return TakeReading(path, ReadExamineeFile(path));
+}
+
+// The file read from `path` becomes the working file, or its rejection is shown.
+bool TForm1::TakeReading(const Path& path, ExamineeFileReading reading) {
+    if (reading.Rejection) {
+        const FileRejection& rejection = *reading.Rejection;
         if (rejection.Display == RejectionDisplay::InvalidFileBox) {
             prompts_->ShowCaptionedError(this, FileTexts::InvalidFileCaption(),
                                          TextToQString(rejection.Message));
@@ -171,6 +205,7 @@ bool TForm1::TakeWorkingFile(const Path& path) {
         }
         return false;
     }
+    workingFile_.Adopt(path, std::move(*reading.Content), reading.Stamp);
     ClearForNewRecord();
     ShowRecord();
     UpdateResults();

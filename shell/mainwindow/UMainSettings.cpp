@@ -94,6 +94,10 @@ void TForm1::ApplyWaitingWindowState() {
     }
 }
 
+bool TForm1::StartsMinimised() const {
+    return settings_.Status == StatusMinimised;
+}
+
 void TForm1::WriteSettings() {
     MirdaSettings written = settings_;
     written.Status = isMinimized() ? StatusMinimised : isMaximized() ? StatusMaximised : 0;

@@ -67,6 +67,10 @@ QString ImportQuestion(const QStringList& summary, const QString& path) {
            QStringLiteral(" に書き込んで開きますか？");
 }
 
+QString ReadingFile(const QString& path) {
+    return path + QStringLiteral(" を読み込んでいます...");
+}
+
 QString UncommittedCaption() {
     return QStringLiteral("入力の確認");
 }

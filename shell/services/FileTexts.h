@@ -23,6 +23,7 @@ QString ImportFilter();        // "ｶﾝﾏ区切り(*.csv)" and "全てのﾌ�
 QString ImportSourceCaption(); // "取り込むﾌｧｲﾙ"
 QString ImportTargetCaption(); // "取り込み先のﾃﾞｰﾀﾌｧｲﾙ"
 QString ImportCaption();       // "取り込みの確認"
+QString ReadingFile(const QString& path); // path + " を読み込んでいます..."
 // The summary lines, then the question whether to write `path` and open it.
 QString ImportQuestion(const QStringList& summary, const QString& path);
 

@@ -59,6 +59,8 @@ void WindowTest::OpenWindow(std::function<int(QDialog&)> startDialog) {
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    // A file given at start-up is read once the window is painted.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->StartingFileWaits(); }));
 }
 
 QString WindowTest::FocusedName() const {

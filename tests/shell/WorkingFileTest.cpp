@@ -8,8 +8,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QToolButton>
@@ -102,13 +104,31 @@ TEST_F(WorkingFileTest, StartOpensAnExistingFileAtItsLastExaminee) {
     EXPECT_EQ(window_->windowTitle(), CaptionFor(path));
 }
 
+// Records, at the first painting of the main window, how many examinees it held.
+class FirstPaintWatch : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<TForm1*>(watched);
+        if (window != nullptr && event->type() == QEvent::Paint && !HeldAtFirstPaint) {
+            HeldAtFirstPaint = window->Working().Count();
+        }
+        return false;
+    }
+    std::optional<int32_t> HeldAtFirstPaint;
+};
+
 // `mirda FILE`: the file opens at start-up (a relative name from the current folder) and the
-// dialog is never shown.
+// dialog is never shown. It is read after the window has been painted, so that the window
+// shows at once however large the file.
 TEST_F(WorkingFileTest, StartingFileOpensInsteadOfTheDialog) {
     const std::string path = WorkPath("起動.csv");
     WriteDataFile(path, {Examinee("一郎", "1"), Examinee("二郎", "2")});
     startingFile_ = QStringLiteral("起動.csv");
+    FirstPaintWatch watch;
+    QApplication::instance()->installEventFilter(&watch);
     OpenWindow();
+    QApplication::instance()->removeEventFilter(&watch);
+    EXPECT_EQ(watch.HeldAtFirstPaint, std::optional<int32_t>(0)) << "painted before reading";
     EXPECT_EQ(prompts_->DialogAnswers.size(), 1u) << "the start-up dialog ran";
     EXPECT_EQ(Position(), QStringLiteral("2/2"));
     EXPECT_EQ(window_->Working().FileName().Bytes(), path);
