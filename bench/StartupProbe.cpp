@@ -1,7 +1,16 @@
-// Start-up to the first painting of the main window (its start dialog cancelled at once), or
-// with --bare to a bare QMainWindow of the same size with a menu and a status bar. Prints the
-// process's CPU time in milliseconds at that moment and ends. The main window starts as the
-// program starts it (ProgramWindows), with a settings file of its own in a new folder.
+// Start-up of the program, measured in the process's CPU time (and, run under callgrind, in
+// instructions) up to a moment of the start, printed in milliseconds before the probe ends:
+//   startup_probe                 the main window's first painting, its start dialog
+//                                 cancelled at once (as when a file is given)
+//   startup_probe --start-dialog  the first frame a user sees without a file: the start
+//                                 dialog painted
+//   startup_probe --bare          a bare QMainWindow of the same size with a menu and a status
+//                                 bar, painted
+// With --settled the probe waits instead until the window has been quiet for a second after
+// its last painting (a window manager may resize and repaint it after mapping) and prints
+// "CPU_MS paints=N resizes=M": the paintings and resizes of the window after it was shown.
+// The main window starts as the program starts it (ProgramWindows), with a settings file of
+// its own in a new folder.
 #include "QuietPrompts.h"
 
 #include "shell/app/ProgramWindows.h"
@@ -13,8 +22,10 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
@@ -31,50 +42,123 @@ double CpuMilliseconds() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// Reports and quits once the window has been painted.
+// Ends the probe without closing any window (closing the main window would save settings).
+[[noreturn]] void Report(const char* extra = "") {
+    std::printf("%.1f%s\n", CpuMilliseconds(), extra);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// Watches one window (installed on the application, to see its widgets too): reports after the
+// window's first painting, or, settling, once the window has been neither painted whole nor
+// resized for a second (a blinking text cursor repaints its field alone and keeps no one
+// waiting).
 class PaintWatch : public QObject {
 public:
+    explicit PaintWatch(bool settle) : settle_(settle) {
+        quiet_.setSingleShot(true);
+        quiet_.setInterval(1000);
+        QObject::connect(&quiet_, &QTimer::timeout, [this] {
+            char counts[64];
+            std::snprintf(counts, sizeof counts, " paints=%d widget_paints=%d resizes=%d", paints_,
+                          widgetPaints_, resizes_);
+            Report(counts);
+        });
+    }
+    void Watch(QWidget* window) { window_ = window; }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !reported_) {
-            reported_ = true;
-            QTimer::singleShot(0, [] {
-                std::printf("%.1f\n", CpuMilliseconds());
-                QApplication::exit(0); // not quit(): that would close the window and save
-            });
+        if (watched == window_) {
+            Count(event);
+        }
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
+            ++widgetPaints_;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    bool reported_ = false;
+    void Count(QEvent* event) {
+        if (event->type() == QEvent::Resize && shown_) {
+            ++resizes_;
+        } else if (event->type() == QEvent::Show) {
+            shown_ = true;
+        } else if (event->type() == QEvent::Paint && ++paints_ == 1 && !settle_) {
+            QTimer::singleShot(0, [] { Report(); });
+        }
+        if (settle_ && (event->type() == QEvent::Resize || event->type() == QEvent::Paint)) {
+            quiet_.start();
+        }
+    }
+
+    QWidget* window_ = nullptr;
+    bool settle_;
+    bool shown_ = false;
+    int paints_ = 0;
+    int widgetPaints_ = 0;
+    int resizes_ = 0;
+    QTimer quiet_;
 };
+
+// Prompts that show the start dialog for real and end the probe once it is painted.
+class StartDialogPrompts : public QuietPrompts {
+public:
+    int RunDialog(QDialog& dialog) override {
+        watch_.Watch(&dialog);
+        QApplication::instance()->installEventFilter(&watch_);
+        return dialog.exec();
+    }
+
+private:
+    PaintWatch watch_{false};
+};
+
+std::unique_ptr<QMainWindow> BareWindow() {
+    auto window = std::make_unique<QMainWindow>();
+    window->menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"))->addAction(QStringLiteral("終了(&X)"));
+    window->setStatusBar(new QStatusBar(window.get()));
+    window->resize(800, 600);
+    return window;
+}
+
+bool HasOption(int argc, char** argv, const char* option) {
+    for (int k = 1; k < argc; ++k) {
+        if (std::strcmp(argv[k], option) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
+    const bool bare = HasOption(argc, argv, "--bare");
+    const bool startDialog = HasOption(argc, argv, "--start-dialog");
     QApplication application(argc, argv);
-    PaintWatch watch;
+    PaintWatch watch(HasOption(argc, argv, "--settled"));
     std::unique_ptr<QMainWindow> bareWindow;
     std::unique_ptr<ProgramWindows> program;
     QMainWindow* window = nullptr;
     QTemporaryDir folder;
     if (bare) {
-        bareWindow = std::make_unique<QMainWindow>();
-        bareWindow->menuBar()
-            ->addMenu(QStringLiteral("ﾌｧｲﾙ(&F)"))
-            ->addAction(QStringLiteral("終了(&X)"));
-        bareWindow->setStatusBar(new QStatusBar(bareWindow.get()));
-        bareWindow->resize(800, 600);
+        bareWindow = BareWindow();
         window = bareWindow.get();
     } else {
-        program = std::make_unique<ProgramWindows>(std::make_unique<QuietPrompts>());
+        std::unique_ptr<Prompts> prompts;
+        if (startDialog) {
+            prompts = std::make_unique<StartDialogPrompts>();
+        } else {
+            prompts = std::make_unique<QuietPrompts>();
+        }
+        program = std::make_unique<ProgramWindows>(std::move(prompts));
         TForm1& form = program->MainWindow();
         form.SetSettingsFile(
             Path(QDir(folder.path()).filePath(QStringLiteral("mirda.ini")).toStdString()));
         window = &form;
     }
-    window->installEventFilter(&watch);
+    watch.Watch(window);
+    application.installEventFilter(&watch);
     window->show();
     return QApplication::exec();
 }
