@@ -61,7 +61,11 @@ void RenderReports(const ExamineeFileContent& content, const ReportOptions& opti
     const size_t first = options.Record == 0 ? 0 : static_cast<size_t>(options.Record) - 1;
     const size_t last = options.Record == 0 ? count : first + 1;
     ReportPdf pdf(write, QStringLiteral("ミルダくん！"), QStringLiteral("mirda-cli"));
-    ExamineeScorer scorer(options.Files.TablePath);
+    // The tables of the examinees scored, up to the last one printed, are loaded first.
+    const std::vector<std::string> scored(content.ExamineeLines.begin(),
+                                          content.ExamineeLines.begin() +
+                                              static_cast<std::ptrdiff_t>(last));
+    ExamineeScorer scorer(options.Files.TablePath, TableItemsUsed(scored));
     for (size_t k = 0; k < last; ++k) {
         const ExamineeRecord examinee = ReadExamineeLine(content.ExamineeLines[k]);
         const ScoreSheet& sheet = scorer.Score(examinee);

@@ -18,7 +18,7 @@ using PageAdder = std::function<void(const ScoreSheet& sheet, const ExamineeReco
 // done; false when `goOn` stopped the run.
 bool DrawPages(const std::vector<std::string>& examineeLines, const DataSearch& tableFolders,
                const std::function<bool(int)>& goOn, const PageAdder& addPage) {
-    ExamineeScorer scorer(std::nullopt, tableFolders);
+    ExamineeScorer scorer(std::nullopt, TableItemsUsed(examineeLines), tableFolders);
     int done = 0;
     for (const std::string& line : examineeLines) {
         if (!goOn(done)) {
