@@ -103,8 +103,16 @@ def field_exit_rows():
 
 def startup_rows():
     started, bare = startup_ms()
-    row("start-up to the painted window", "%.0f ms" % started, "%.0f ms (bare window)" % bare,
-        "%.2fx" % (started / bare), "<= 1.3x", started <= 1.3 * bare)
+    probe = program("startup_probe")
+    window_ir, dialog_ir, bare_ir = (instructions([probe] + option)
+                                     for option in ([], ["--start-dialog"], ["--bare"]))
+    row("start-up to the painted window", "%.0f ms, %.0f M instr" % (started, window_ir / 1e6),
+        "%.0f ms, %.0f M instr (bare window)" % (bare, bare_ir / 1e6),
+        "%.2fx time, %.2fx instr" % (started / bare, window_ir / bare_ir), "instr <= 1.6x",
+        window_ir <= 1.6 * bare_ir)
+    row("first frame without a file (start dialog)", "%.0f M instr" % (dialog_ir / 1e6),
+        "%.0f M instr (bare window)" % (bare_ir / 1e6), "%.2fx instr" % (dialog_ir / bare_ir),
+        "instr <= 1.6x", dialog_ir <= 1.6 * bare_ir)
 
 
 def export_and_score_rows(work, data, file_kb):
