@@ -15,6 +15,10 @@ void LoadConversionTable(ConversionTable& table, const Path& path);
 // tables say there that their values are made up). Pure.
 bool IsSampleTableText(std::string_view text);
 
+// The text of the conversion table file at `path`, read whole. Throws MirdaError
+// "ファイル %s は開けません" when it cannot be read.
+std::string ReadConversionTableText(const Path& path);
+
 // Applies the text of a table file to `table`, line by line, and marks it Sample or not by
 // IsSampleTableText. Throws MirdaError
 // "'%s' は整数ではありません" or "リストのインデックスが範囲を超えています (%d)" at the failing

@@ -5,12 +5,10 @@
 
 #include "datafile/io/AtomicFile.h"
 #include "graphics/QtBoundary.h"
-#include "shell/controls/EditEx.h"
-#include "shell/controls/RadioGroup.h"
+#include "shell/mainwindow/EntryForm.h"
 #include "shell/services/FileTexts.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -27,15 +25,8 @@ void TForm1::CreateReadOnlyMark() {
 // the choices no click, and 入力終了 (also Ctrl+S) and "Delete" are off.
 void TForm1::SetReadOnly(bool readOnly, const QString& reason) {
     readOnly_ = readOnly;
-    for (QLineEdit* field : IdentityFields()) {
-        field->setReadOnly(readOnly);
-    }
-    for (TEditEx* field : rawScoreFields_) {
-        field->setReadOnly(readOnly);
-    }
-    Memo1->setReadOnly(readOnly);
-    for (TRadioGroup* group : RadioGroups()) {
-        group->setEnabled(!readOnly);
+    for (const EntryField& entry : entryForm_) {
+        SetEntryReadOnly(entry, readOnly);
     }
     Button1->setEnabled(!readOnly);
     sb_Delete->setEnabled(!readOnly);

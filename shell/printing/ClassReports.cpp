@@ -14,7 +14,7 @@ namespace {
 // Draws the pages; false when `goOn` stopped the run.
 bool DrawPages(ReportPages& pages, const std::vector<std::string>& examineeLines,
                const DataSearch& tableFolders, const std::function<bool(int)>& goOn) {
-    ExamineeScorer scorer(std::nullopt, tableFolders);
+    ExamineeScorer scorer(std::nullopt, TableItemsUsed(examineeLines), tableFolders);
     for (const std::string& line : examineeLines) {
         if (!goOn(pages.PageCount())) {
             return false;
@@ -72,7 +72,8 @@ ClassReportPages::~ClassReportPages() = default;
 // Going back starts again from the first examinee; going on scores only the ones between.
 void ClassReportPages::ScoreUpTo(int page) {
     if (page < scored_ || !scorer_) {
-        scorer_ = std::make_unique<ExamineeScorer>(std::nullopt, tableFolders_);
+        scorer_ =
+            std::make_unique<ExamineeScorer>(std::nullopt, TableItemsUsed(lines_), tableFolders_);
         scored_ = -1;
     }
     while (scored_ < page) {
