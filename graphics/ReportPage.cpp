@@ -1,5 +1,6 @@
 #include "graphics/ReportPage.h"
 
+#include "graphics/SampleTableMark.h"
 #include "graphics/UGraphBase.h"
 #include "scoring/Computation.h"
 
@@ -48,5 +49,8 @@ void ComposeReportPage(Canvas& canvas, int32_t pageWidth, int32_t pageHeight, fl
     canvas.SetBrushStyle(BrushStyle::Clear);
     if (ground) {
         canvas.Rectangle(0, 0, pageWidth, pageHeight);
+    }
+    if (parts != GraphParts::Ground && sheet.Table.Sample) {
+        DrawSampleTableMark(canvas, pageWidth, pageHeight);
     }
 }

@@ -1,6 +1,7 @@
 #include "PdfFacts.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <cstring>
@@ -99,4 +100,14 @@ PdfFacts ReadPdfFacts(const QString& path) {
     facts.Forms = static_cast<int>(
         pdf.count(QRegularExpression(QStringLiteral("/Subtype\\s*/Form(?![a-zA-Z])"))));
     return facts;
+}
+
+QString ReadPdfText(const QString& path) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000)) {
+        return {};
+    }
+    return QString::fromUtf8(reader.readAllStandardOutput());
 }
