@@ -20,6 +20,8 @@ public:
     // Loads the given table; throws the table loader's MirdaError.
     explicit ExamineeScorer(const std::optional<Path>& tablePath,
                             const DataSearch& tableFolders = TableFolders());
+    // Scores everyone with a copy of `table`.
+    explicit ExamineeScorer(const ConversionTable& table);
     ~ExamineeScorer();
     ExamineeScorer(const ExamineeScorer&) = delete;
     ExamineeScorer& operator=(const ExamineeScorer&) = delete;
@@ -34,6 +36,9 @@ public:
     // The table held now: before the first examinee, the one loaded at the start (empty when
     // no table was given and MirdaA.dat is missing).
     const ConversionTable& Table() const;
+
+    // True when one table given at the start serves everyone.
+    bool HasOneTable() const { return sheet_ != nullptr; }
 
 private:
     // The sheet whose table serves an examinee of 換算表 item `tableItem`.

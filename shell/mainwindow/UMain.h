@@ -2,6 +2,7 @@
 
 #include "datafile/WorkingFile.h"
 #include "datafile/settings/SettingsFile.h"
+#include "datafile/sheets/SheetTable.h"
 #include "datafile/tables/TableChoice.h"
 #include "scoring/ScoreSheet.h"
 #include "shell/services/Prompts.h"
@@ -23,6 +24,7 @@
 
 class Canvas;
 struct ClassSummary;
+class SummaryClasses;
 class QAction;
 class QFrame;
 class QLabel;
@@ -188,8 +190,13 @@ private:
     // file that opens as the working file.
     void File_ImportExecute();
 
-    // UMainExport.cpp: the aptitude scores of every examinee into a file of their own.
+    // UMainExport.cpp: the aptitude scores of every examinee into a file of their own, and the
+    // save of any figures for spreadsheets: a CSV file or a workbook, as the chosen name ends.
     void File_ExportExecute();
+    using CsvLinesMaker = std::function<std::vector<std::string>(TextCells)>;
+    using SheetsMaker = std::function<std::vector<SheetTable>()>;
+    void SaveSpreadsheet(const FileChoice& choice, const CsvLinesMaker& csvLines,
+                         const SheetsMaker& sheets, const std::vector<Path>& inputs);
     // UMainPrint.cpp: print, preview, printer setup, and the report pages of every examinee.
     void ConnectPrintCommands();
     void File_PrintExecute();
@@ -201,7 +208,8 @@ private:
                       const ReportPages::PageComposer& compose);
     // UMainSummary.cpp: the class summary of the working file in a window of its own.
     void File_SummaryExecute();
-    void SaveSummaryCsv(const ClassSummary& summary);
+    void SaveSummary(const SummaryClasses& classes);
+    bool AddSummaryFile(SummaryClasses& classes);
 
     // UMainChanges.cpp: changes not yet committed, their mark and the question before a loss.
     std::array<QLineEdit*, 8> IdentityFields() const;
@@ -231,6 +239,7 @@ private:
     ScoreSheet sheet_;
     WorkingFile workingFile_;
     MirdaSettings settings_; // the window's placement and the data folder
+    bool rawExportTexts_ = false; // the export dialog's choice: texts without the formula guard
     GraphContext ProfileViewContext{};
     GraphContext GroupViewContext{};
     bool profileWaitsForFit_ = false;    // ProfileViewContext not yet kept whole for its size

@@ -93,6 +93,13 @@ void TFPreview::FormResize() {
     ComposePage();
 }
 
+void TFPreview::SetPageComposer(PageComposer composer) {
+    composer_ = std::move(composer);
+    if (isVisible()) {
+        ComposePage();
+    }
+}
+
 // The page on a fresh bitmap of Image1's size, at the screen's pixels per millimetre.
 void TFPreview::ComposePage() {
     picture_ = QImage(Image1->size(), QImage::Format_RGB32);

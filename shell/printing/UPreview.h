@@ -26,8 +26,9 @@ public:
 
     explicit TFPreview(QWidget* parent = nullptr);
 
-    // The page drawn from now on; until one is given the image stays white.
-    void SetPageComposer(PageComposer composer) { composer_ = std::move(composer); }
+    // The page drawn from now on (at once while the window is shown); until one is given the
+    // image stays white.
+    void SetPageComposer(PageComposer composer);
 
     // The page as last composed, and what composes it (for tests).
     const QImage& Picture() const { return picture_; }
