@@ -64,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(FieldsFromRecord(ReadExamineeLine(committed)) == fields,
                 "committed record reads otherwise");
     }
+    ExamineeScorer scorer(sheet.Table);
     const std::vector<std::string> exported =
-        BuildExportLines(reading.Content->ExamineeLines, sheet.Table);
+        BuildExportLines(reading.Content->ExamineeLines, scorer);
     Require(exported.size() == reading.Content->ExamineeLines.size() + 1, "export lines missing");
     const std::vector<std::string> lines = ExamineeFileLines(*reading.Content);
     Require(lines.size() == reading.Content->ExamineeLines.size() + 5, "file lines missing");

@@ -276,11 +276,12 @@ TEST_F(WorkingFileTest, ExportWritesEveryExamineeAndAsksBeforeReplacing) {
         return OpenExistingAnswer()(dialog);
     });
     const std::string target = WorkPath("scores.csv");
-    std::string expected;
-    for (const std::string& line :
-         BuildExportLines(window_->Working().ExamineeLines(), window_->Sheet().Table)) {
-        expected += line + "\r\n";
-    }
+    // Each examinee through the table of its own 換算表, as the screen shows it: 一郎
+    // (高校以上用) test 1 at 5 gives 70, where the table of 二郎 on screen (中学生用) would give
+    // 60; 200 lies beyond test 1's range and adds nothing.
+    const std::string expected = Cp932::FromUtf8("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ\r\n"
+                                                 "1,一郎,0,0,0,0,0,0,70,0,0\r\n"
+                                                 "2,二郎,0,0,0,0,0,0,0,0,0\r\n");
 
     prompts_->SaveFileAnswers.push_back(QString()); // cancelled
     Trigger("File_Export");
@@ -290,11 +291,6 @@ TEST_F(WorkingFileTest, ExportWritesEveryExamineeAndAsksBeforeReplacing) {
     Trigger("File_Export");
     EXPECT_EQ(ReadBytes(target), expected);
     EXPECT_TRUE(prompts_->Questions.isEmpty());
-    // Both through the table of the examinee on screen (二郎: 中学生用, test 1 at 5 gives 60);
-    // 200 lies beyond test 1's range and adds nothing.
-    EXPECT_EQ(expected, Cp932::FromUtf8("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ\r\n"
-                                        "1,一郎,0,0,0,0,0,0,60,0,0\r\n"
-                                        "2,二郎,0,0,0,0,0,0,0,0,0\r\n"));
 
     WriteBytes(target, "old");
     prompts_->SaveFileAnswers.push_back(Q(target));
