@@ -2,6 +2,8 @@
 # Installs the Debian packages the build, the tests and the program need, when missing.
 #   tools/install-deps.sh            for building and testing
 #   tools/install-deps.sh --package  also for building and checking the Debian package
+#   tools/install-deps.sh --ci       also what CI alone runs: LibreOffice reading the exports
+#                                    back (its test is skipped where it is missing)
 set -euo pipefail
 
 packages=(
@@ -15,6 +17,9 @@ packages=(
 # --package: also what tools/check-package.sh needs to build and check the Debian package.
 if [[ "${1:-}" == "--package" ]]; then
     packages+=(dpkg-dev fakeroot file lintian desktop-file-utils appstream util-linux)
+fi
+if [[ "${1:-}" == "--ci" ]]; then
+    packages+=(libreoffice-calc-nogui)
 fi
 
 missing=()
