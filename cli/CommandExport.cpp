@@ -76,7 +76,7 @@ int RunExport(const std::vector<std::string>& arguments) {
     if (!file) {
         return CliExit::Failed;
     }
-    ExamineeScorer scorer(options->Files.TablePath);
+    ExamineeScorer scorer(options->Files.TablePath, TableItemsUsed(*file));
     if (const auto refused = RefuseOutputs({source}, {target}, options->Files.Force)) {
         return *refused;
     }

@@ -68,7 +68,7 @@ ClassComparison CompareClasses(const std::vector<ClassSource>& sources,
     ClassSummaryBuilder all;
     std::optional<std::array<TJob, JobCount>> firstJobs;
     for (const ClassSource& source : sources) {
-        ExamineeScorer scorer(tablePath, tableFolders);
+        ExamineeScorer scorer(tablePath, TableItemsUsed(*source.ExamineeLines), tableFolders);
         if (!firstJobs) {
             firstJobs = scorer.Table().Jobs;
         }

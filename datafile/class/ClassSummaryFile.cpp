@@ -105,7 +105,7 @@ ScoredClass SummarizeWith(const std::vector<std::string>& examineeLines, Examine
 ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLines,
                                     const std::optional<Path>& tablePath,
                                     const DataSearch& tableFolders) {
-    ExamineeScorer scorer(tablePath, tableFolders);
+    ExamineeScorer scorer(tablePath, TableItemsUsed(examineeLines), tableFolders);
     return SummarizeWith(examineeLines, scorer).Summary;
 }
 

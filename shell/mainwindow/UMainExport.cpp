@@ -9,6 +9,7 @@
 #include "datafile/sheets/XlsxWorkbook.h"
 #include "graphics/QtBoundary.h"
 #include "shell/services/FileTexts.h"
+#include "text/MirdaError.h"
 
 #include <QFileInfo>
 
@@ -29,11 +30,11 @@ void TForm1::File_ExportExecute() {
     SaveSpreadsheet(
         choice,
         [&](TextCells cells) {
-            ExamineeScorer scorer(std::nullopt, tableFolders_);
+            ExamineeScorer scorer(std::nullopt, TableItemsUsed(lines), tableFolders_);
             return BuildExportLines(lines, scorer, cells);
         },
         [&] {
-            ExamineeScorer scorer(std::nullopt, tableFolders_);
+            ExamineeScorer scorer(std::nullopt, TableItemsUsed(lines), tableFolders_);
             return std::vector<SheetTable>{BuildExportSheet(lines, scorer)};
         },
         {workingFile_.FileName()});
@@ -53,8 +54,7 @@ void TForm1::SaveSpreadsheet(const FileChoice& choice, const CsvLinesMaker& csvL
     const Path path = QStringToPath(target);
     for (const Path& input : inputs) {
         if (!input.Empty() && IsSameFile(path, input)) {
-            prompts_->ShowError(this, FileTexts::InputFileRefused(target));
-            return;
+            throw MirdaError(QStringToText(FileTexts::InputFileRefused(target)));
         }
     }
     const bool workbook = IsWorkbookName(target);
