@@ -27,7 +27,7 @@ const ComparisonTexts& Words() {
                               "平均は同じ換算表どうしで比べてください");
         t.FileHeading = Sjis("ファイル");
         t.ExamineeCount = Sjis("%d 人");
-        t.FigureNames = {Sjis("平均"), Sjis("標準偏差"), Sjis("Ａ"),   Sjis("Ｂ"),
+        t.FigureNames = {Sjis("平均"), Sjis("標準偏差"), Sjis("Ａ"), Sjis("Ｂ"),
                          Sjis("上Ｃ"), Sjis("下Ｃ"),     Sjis("Ｄ"), Sjis("Ｅ")};
         return t;
     }();
@@ -79,7 +79,6 @@ FigureRows FiguresOf(const ClassSummary& summary) {
     }
     return rows;
 }
-
 
 void DrawHeading(Canvas& canvas, const GraphContext& area, const ComparisonPageData& data) {
     const int32_t height = area.Bottom - area.Top;
@@ -138,6 +137,32 @@ void DrawProfiles(Canvas& canvas, const GraphContext& area, const ComparisonPage
     canvas.SetPenWidth(1);
 }
 
+// One line per class and one for all: a stroke of its colour, its name, its tables, its count.
+void DrawLegend(Canvas& canvas, const GraphContext& area, const ComparisonPageData& data) {
+    const int32_t lines = static_cast<int32_t>(data.Classes.size()) + 1;
+    const int32_t step =
+        std::max(1, std::min((area.Bottom - area.Top) / lines, (area.Bottom - area.Top) / 6));
+    const int32_t em = std::max(1, step * 6 / 10);
+    const int32_t stroke = em * 3;
+    canvas.SetFontName(Texts().Gothic);
+    canvas.SetFontColor(Colors::Black);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    for (int32_t k = 0; k < lines; ++k) {
+        const bool all = k + 1 == lines;
+        const LabelledSummary& entry = all ? data.All : data.Classes[static_cast<size_t>(k)];
+        const int32_t y = area.Top + k * step;
+        canvas.SetPenColor(all ? Colors::Black : ComparisonColor(static_cast<size_t>(k)));
+        canvas.SetPenWidth(std::max(1, em / (all ? 8 : 4)));
+        canvas.Line(area.Left, y + em / 2, area.Left + stroke, y + em / 2);
+        const std::string text = entry.Label + "  " + entry.Tables + "  " +
+                                 CoreTexts::FormatD(Words().ExamineeCount, entry.Summary.Examinees);
+        canvas.SetFontHeight(-FitWidth(text, area.Right - area.Left - stroke - em, em));
+        canvas.TextOut(area.Left + stroke + em, y, text);
+    }
+    canvas.SetPenColor(Colors::Black);
+    canvas.SetPenWidth(1);
+}
+
 int32_t RowY(const GraphContext& area, const ComparisonTableGrid& g, size_t row) {
     return area.Top + static_cast<int32_t>(row) * g.RowHeight;
 }
@@ -184,8 +209,8 @@ void DrawBlockLabel(Canvas& canvas, const GraphContext& area, const ComparisonTa
         CoreTexts::FormatD(Words().ExamineeCount, entry.Summary.Examinees)};
     for (size_t k = 0; k < lines.size(); ++k) {
         canvas.SetFontHeight(-FitWidth(lines[k], width - 2 * inset, g.Em));
-        canvas.TextOut(left + inset, RowY(area, g, 2 + block * RowsPerClass + k) +
-                                         (g.RowHeight - g.Em) / 2,
+        canvas.TextOut(left + inset,
+                       RowY(area, g, 2 + block * RowsPerClass + k) + (g.RowHeight - g.Em) / 2,
                        lines[k]);
     }
     canvas.SetFontHeight(-g.Em);
@@ -247,7 +272,9 @@ ComparisonPageLayout LayOutComparisonPage(int32_t pageWidth, int32_t pageHeight)
     const int32_t h = pageHeight;
     ComparisonPageLayout layout;
     layout.Heading = Box(Part(w, 1, 20), Part(h, 1, 40), Part(w, 19, 40), Part(h, 6, 40));
-    layout.Profile = Box(Part(w, 10, 76), Part(h, 9, 40), Part(w, 19, 40), Part(h, 35, 40));
+    layout.Legend = Box(Part(w, 1, 20), Part(h, 7, 40), Part(w, 19, 40), Part(h, 18, 40));
+    // The proportions of the summary page's chart, whose texts fit them.
+    layout.Profile = Box(Part(w, 10, 76), Part(h, 21, 40), Part(w, 19, 40), Part(h, 37, 40));
     layout.Table = Box(Part(w, 21, 40), Part(h, 1, 40), Part(w, 39, 40), Part(h, 39, 40));
     return layout;
 }
@@ -285,6 +312,7 @@ void ComposeComparisonPage(Canvas& canvas, int32_t pageWidth, int32_t pageHeight
     canvas.SetFontPitch(FontPitch::Fixed);
     canvas.Rectangle(0, 0, pageWidth, pageHeight);
     DrawHeading(canvas, layout.Heading, data);
+    DrawLegend(canvas, layout.Legend, data);
     DrawProfiles(canvas, layout.Profile, data);
     DrawTable(canvas, layout.Table, data);
     canvas.SetFontColor(Colors::Black);

@@ -21,6 +21,7 @@ struct ComparisonPageData {
 // of the contexts are set.
 struct ComparisonPageLayout {
     GraphContext Heading; // title, counts and the note on tables, upper left
+    GraphContext Legend;  // each class's colour, name and tables, below the heading
     GraphContext Profile; // the classes' mean profiles in one chart, lower left
     GraphContext Table;   // the figures of each class and of all, right
 };
