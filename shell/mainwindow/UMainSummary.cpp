@@ -87,7 +87,9 @@ private:
 void TForm1::File_SummaryExecute() {
     SummaryClasses classes(workingFile_, tableFolders_);
     const ReportPages::PageComposer compose = [&](Canvas& canvas, int32_t width, int32_t height,
-                                                  float) { classes.Compose(canvas, width, height); };
+                                                  float) {
+        classes.Compose(canvas, width, height);
+    };
     TFSummary window(this);
     window.SetPageComposer(compose);
     window.SetCommands(
@@ -121,8 +123,7 @@ bool TForm1::AddSummaryFile(SummaryClasses& classes) {
     const Path path = QStringToPath(chosen);
     for (const Path& shown : classes.Paths()) {
         if (!shown.Empty() && IsSameFile(path, shown)) {
-            prompts_->ShowError(this, FileTexts::AlreadyCompared(chosen));
-            return false;
+            throw MirdaError(QStringToText(FileTexts::AlreadyCompared(chosen)));
         }
     }
     classes.Add(path);
@@ -143,10 +144,10 @@ void TForm1::SaveSummary(const SummaryClasses& classes) {
                        : BuildSummaryCsvLines(comparison.Classes.front().Summary, cells);
         },
         [&] {
-            return classes.Several() ? BuildComparisonWorkbook(comparison)
-                                     : std::vector<SheetTable>{BuildSummarySheet(
-                                           comparison.Classes.front().Summary,
-                                           &comparison.Headers.front())};
+            return classes.Several()
+                       ? BuildComparisonWorkbook(comparison)
+                       : std::vector<SheetTable>{BuildSummarySheet(
+                             comparison.Classes.front().Summary, &comparison.Headers.front())};
         },
         classes.Paths());
 }

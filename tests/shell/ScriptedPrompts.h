@@ -31,7 +31,7 @@ public:
     QList<FileChoice> FileChoices;       // what each file chooser was asked, in order
     std::deque<QString> OpenFileAnswers; // an empty text answers "cancelled"
     std::deque<QString> SaveFileAnswers;
-    QStringList Options;             // "text|checked" of each chooser's option, as it was offered
-    std::deque<bool> OptionAnswers;  // what the user leaves each option at
+    QStringList Options;            // "text|checked" of each chooser's option, as it was offered
+    std::deque<bool> OptionAnswers; // what the user leaves each option at
     std::deque<std::function<int(QDialog&)>> DialogAnswers; // fill the dialog, return the result
 };

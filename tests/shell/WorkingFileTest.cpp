@@ -4,6 +4,7 @@
 #include "WorkingFileSupport.h"
 
 #include "datafile/class/AptitudeExport.h"
+#include "shell/services/FileTexts.h"
 #include "text/Cp932.h"
 
 #include <QAbstractButton>
@@ -308,6 +309,42 @@ TEST_F(WorkingFileTest, ExportWritesEveryExamineeAndAsksBeforeReplacing) {
     Trigger("File_Export");
     ASSERT_EQ(prompts_->Errors.size(), 1);
     EXPECT_TRUE(prompts_->Errors[0].endsWith(QStringLiteral(" を作成できません.")));
+}
+
+// Names a spreadsheet would run as formulas are guarded unless the dialog's option is set; the
+// option stays as the user left it; a workbook is written for a name ending ".xlsx"; the
+// working file itself is never a target.
+TEST_F(WorkingFileTest, ExportGuardsFormulasUnlessAskedAndWritesWorkbooksButNeverTheDataFile) {
+    const std::string data = WorkPath("二年一組.csv");
+    WriteDataFile(data, {Examinee("=1+1", "-1"), Examinee("＠山田", "0012")});
+    OpenWindow([&](QDialog& dialog) {
+        QueueOpen(data);
+        return OpenExistingAnswer()(dialog);
+    });
+    const std::string before = ReadBytes(data);
+    const std::string guarded = WorkPath("守る.csv");
+    const std::string raw = WorkPath("そのまま.csv");
+    const std::string book = WorkPath("ブック.xlsx");
+    for (const std::string& target : {guarded, raw, book, data}) {
+        prompts_->SaveFileAnswers.push_back(Q(target));
+    }
+    prompts_->OptionAnswers = {false, true, true};
+    for (int k = 0; k < 4; ++k) {
+        Trigger("File_Export");
+    }
+    EXPECT_EQ(prompts_->Options[0], FileTexts::RawTextsOption() + QStringLiteral("|clear"));
+    EXPECT_EQ(prompts_->Options[2], FileTexts::RawTextsOption() + QStringLiteral("|checked"));
+    EXPECT_EQ(ReadBytes(guarded), Cp932::FromUtf8("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ\r\n"
+                                                  "'-1,'=1+1,0,0,0,0,0,0,70,0,0\r\n"
+                                                  "0012,'＠山田,0,0,0,0,0,0,70,0,0\r\n"));
+    EXPECT_EQ(ReadBytes(raw), Cp932::FromUtf8("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ\r\n"
+                                              "-1,=1+1,0,0,0,0,0,0,70,0,0\r\n"
+                                              "0012,＠山田,0,0,0,0,0,0,70,0,0\r\n"));
+    EXPECT_EQ(ReadBytes(book).rfind("PK", 0), 0u);
+    ASSERT_EQ(prompts_->Errors.size(), 1);
+    EXPECT_EQ(prompts_->Errors[0], FileTexts::InputFileRefused(Q(data)) + QLatin1Char('.'));
+    EXPECT_EQ(ReadBytes(data), before);
+    EXPECT_TRUE(prompts_->Questions.isEmpty());
 }
 
 // The export's chooser starts beside the working file, wherever the current folder is.
