@@ -20,20 +20,22 @@ int Refuse(const char* format, const Path& path) {
 
 } // namespace
 
-std::optional<int> RefuseOutputs(const std::vector<Path>& inputs,
-                                 const std::vector<Path>& outputs, bool force) {
+std::optional<int> RefuseOutputs(const std::vector<Path>& inputs, const std::vector<Path>& outputs,
+                                 bool force) {
     for (size_t k = 0; k < outputs.size(); ++k) {
         const Path& output = outputs[k];
         for (const Path& input : inputs) {
             if (IsSameFile(output, input)) {
-                return Refuse("%s は読み込むファイルです。書き出しには別のファイルを指定してください\n",
-                              output);
+                return Refuse(
+                    "%s は読み込むファイルです。書き出しには別のファイルを指定してください\n",
+                    output);
             }
         }
         for (size_t other = 0; other < k; ++other) {
             if (IsSameFile(output, outputs[other])) {
-                return Refuse("%s に二つの出力を書くことはできません。別々のファイルを指定してください\n",
-                              output);
+                return Refuse(
+                    "%s に二つの出力を書くことはできません。別々のファイルを指定してください\n",
+                    output);
             }
         }
     }

@@ -10,5 +10,5 @@
 // command is refused even with --force; an output that exists is refused unless `force`.
 // Prints why to standard error and returns CliExit::Problems; nothing when every output may be
 // written.
-std::optional<int> RefuseOutputs(const std::vector<Path>& inputs,
-                                 const std::vector<Path>& outputs, bool force);
+std::optional<int> RefuseOutputs(const std::vector<Path>& inputs, const std::vector<Path>& outputs,
+                                 bool force);

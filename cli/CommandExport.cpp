@@ -17,7 +17,8 @@ namespace {
 int RunExport(const std::vector<std::string>& arguments);
 
 const CliCommand ExportCommand{
-    "export", "export DATA.csv OUT.csv|OUT.xlsx [--table FILE] [--format csv|xlsx] [--raw] [--force]",
+    "export",
+    "export DATA.csv OUT.csv|OUT.xlsx [--table FILE] [--format csv|xlsx] [--raw] [--force]",
     RunExport,
     "データファイルの受検者全員の適性能得点を、画面のｴｷｽﾎﾟｰﾄと同じファイルに書きます。\n"
     "受検者ごとに、その受検者の換算表で採点します（全員の印刷と同じ）。\n"

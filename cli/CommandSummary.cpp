@@ -36,7 +36,8 @@ const CliCommand SummaryCommand{
     "職業群ごとのＨ・ｍ・Ｌの人数）を JSON で出力します。\n"
     "ファイルを複数指定すると、ファイルごとの集計と全員の集計、クラスの比較を出力します。\n"
     "--table FILE   全員をこの換算表で採点します（省くと全員の印刷と同じく受検者ごとの換算表）\n"
-    "--pdf OUT.pdf  集計ページ（A4 横）を PDF に書きます（複数なら比較ページ、ファイルごと、全体）\n"
+    "--pdf OUT.pdf  集計ページ（A4 横）を PDF "
+    "に書きます（複数なら比較ページ、ファイルごと、全体）\n"
     "--csv OUT.csv  同じ数字を CP932 の CSV に書きます\n"
     "--xlsx OUT.xlsx 同じ数字を Excel ブック（.xlsx）に書きます\n"
     "--raw          CSV の = + - @ などで始まる文字列も ' を付けずにそのまま書きます\n"
@@ -190,8 +191,8 @@ QByteArray RenderSummaryPdf(const ClassComparison& comparison) {
     bool drawn = true;
     const auto addSummary = [&](const ClassSummary& summary, const SummaryHeading& heading) {
         drawn = drawn && pdf.AddComposedPage([&](Canvas& canvas, int32_t w, int32_t h, float) {
-                    ComposeSummaryPage(canvas, w, h, summary, heading);
-                });
+            ComposeSummaryPage(canvas, w, h, summary, heading);
+        });
     };
     if (comparison.Classes.size() > 1) {
         drawn = pdf.AddComposedPage([&](Canvas& canvas, int32_t w, int32_t h, float) {
@@ -214,10 +215,10 @@ QByteArray RenderSummaryPdf(const ClassComparison& comparison) {
 void WriteOutputs(const SummaryOptions& options, const ClassComparison& comparison) {
     const bool one = comparison.Classes.size() == 1;
     if (options.CsvPath) {
-        WriteLinesAtomically(*options.CsvPath,
-                             one ? BuildSummaryCsvLines(comparison.Classes.front().Summary,
-                                                        options.Cells)
-                                 : BuildComparisonCsvLines(comparison, options.Cells));
+        WriteLinesAtomically(
+            *options.CsvPath,
+            one ? BuildSummaryCsvLines(comparison.Classes.front().Summary, options.Cells)
+                : BuildComparisonCsvLines(comparison, options.Cells));
     }
     if (options.XlsxPath) {
         WriteXlsxWorkbook(*options.XlsxPath,

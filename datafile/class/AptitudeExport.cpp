@@ -104,8 +104,7 @@ void WriteExportFile(const Path& path, const ExamineeFileText& file, ExamineeSco
     });
 }
 
-SheetTable BuildExportSheet(const std::vector<std::string>& examineeLines,
-                            ExamineeScorer& scorer) {
+SheetTable BuildExportSheet(const std::vector<std::string>& examineeLines, ExamineeScorer& scorer) {
     SheetTable sheet = EmptyExportSheet();
     std::string scratch;
     for (const std::string& examineeLine : examineeLines) {
@@ -117,8 +116,7 @@ SheetTable BuildExportSheet(const std::vector<std::string>& examineeLines,
 SheetTable BuildExportSheet(const ExamineeFileText& file, ExamineeScorer& scorer) {
     SheetTable sheet = EmptyExportSheet();
     std::string scratch;
-    file.ForEachExamineeLine([&](std::string_view examineeLine) {
-        AddExportRow(sheet, examineeLine, scorer, scratch);
-    });
+    file.ForEachExamineeLine(
+        [&](std::string_view examineeLine) { AddExportRow(sheet, examineeLine, scorer, scratch); });
     return sheet;
 }

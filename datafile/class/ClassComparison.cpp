@@ -13,8 +13,8 @@ using CoreTexts::Sjis;
 
 SheetRow ComparisonTitleRow() {
     SheetRow row;
-    for (const char* title : {"ファイル", "換算表", "適性能", "人数", "平均", "標準偏差", "Ａ", "Ｂ",
-                              "上Ｃ", "下Ｃ", "Ｄ", "Ｅ"}) {
+    for (const char* title : {"ファイル", "換算表", "適性能", "人数", "平均", "標準偏差", "Ａ",
+                              "Ｂ", "上Ｃ", "下Ｃ", "Ｄ", "Ｅ"}) {
         row.push_back(SheetCell::Of(Sjis(title)));
     }
     return row;
@@ -123,8 +123,7 @@ std::vector<std::string> BuildComparisonCsvLines(const ClassComparison& comparis
         addBlock(ClassTitleLine(comparison.Classes[k], comparison.Headers[k], cells),
                  comparison.Classes[k].Summary);
     }
-    addBlock(CsvText(comparison.All.Label, cells) + "," +
-                 std::to_string(comparison.Classes.size()),
+    addBlock(CsvText(comparison.All.Label, cells) + "," + std::to_string(comparison.Classes.size()),
              comparison.All.Summary);
     for (std::string& line : CsvLinesOf(BuildComparisonSheet(comparison), cells)) {
         lines.push_back(std::move(line));

@@ -49,4 +49,3 @@ std::vector<SheetTable> BuildComparisonWorkbook(const ClassComparison& compariso
 // the blocks apart by an empty line; last the comparison sheet. Pure.
 std::vector<std::string> BuildComparisonCsvLines(const ClassComparison& comparison,
                                                  TextCells cells = TextCells::Guarded);
-

@@ -11,10 +11,10 @@
 struct SheetCell {
     enum class Kind { Empty, Text, Number, Date };
     Kind Type = Kind::Empty;
-    std::string Text;     // the text; for a number, its decimal text ("12", "-0.5")
-    int64_t Scaled = 0;   // a number times 10^Decimals
-    int Decimals = 0;     // a number's places after the point
-    CalendarDate Date;    // a date
+    std::string Text;   // the text; for a number, its decimal text ("12", "-0.5")
+    int64_t Scaled = 0; // a number times 10^Decimals
+    int Decimals = 0;   // a number's places after the point
+    CalendarDate Date;  // a date
 
     static SheetCell Of(std::string cp932);
     static SheetCell Integer(int64_t value);

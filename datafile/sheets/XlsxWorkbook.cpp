@@ -32,8 +32,8 @@ class PrivateFolder {
 public:
     explicit PrivateFolder(const Path& target) {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && *base != '\0' ? base : "/tmp") +
-                              "/mirda-xlsx-XXXXXX";
+        std::string pattern =
+            std::string(base != nullptr && *base != '\0' ? base : "/tmp") + "/mirda-xlsx-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr) {
             ThrowWriteError(target, IoTexts::SystemErrorText(errno));
         }
@@ -123,8 +123,8 @@ lxw_error WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const
 lxw_error FillSheet(lxw_worksheet* sheet, const SheetTable& table, const CellFormats& formats) {
     std::vector<size_t> widest;
     for (size_t r = 0; r < table.Rows.size(); ++r) {
-        const bool title = std::find(table.TitleRows.begin(), table.TitleRows.end(), r) !=
-                           table.TitleRows.end();
+        const bool title =
+            std::find(table.TitleRows.begin(), table.TitleRows.end(), r) != table.TitleRows.end();
         const SheetRow& row = table.Rows[r];
         widest.resize(std::max(widest.size(), row.size()));
         for (size_t c = 0; c < row.size(); ++c) {
@@ -159,8 +159,8 @@ lxw_error WriteBook(const PrivateFolder& folder, const std::vector<SheetTable>& 
     lxw_error error = LXW_NO_ERROR;
     for (const SheetTable& table : sheets) {
         lxw_worksheet* sheet = workbook_add_worksheet(book, SheetName(table.Name, taken).c_str());
-        error = sheet == nullptr ? LXW_ERROR_MEMORY_MALLOC_FAILED
-                                 : FillSheet(sheet, table, formats);
+        error =
+            sheet == nullptr ? LXW_ERROR_MEMORY_MALLOC_FAILED : FillSheet(sheet, table, formats);
         if (error != LXW_NO_ERROR) {
             break;
         }

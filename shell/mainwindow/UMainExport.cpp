@@ -60,8 +60,7 @@ void TForm1::SaveSpreadsheet(const FileChoice& choice, const CsvLinesMaker& csvL
     const bool workbook = IsWorkbookName(target);
     const std::vector<SheetTable> madeSheets = workbook ? sheets() : std::vector<SheetTable>{};
     const std::vector<std::string> madeLines =
-        workbook ? std::vector<std::string>{}
-                 : csvLines(raw ? TextCells::Raw : TextCells::Guarded);
+        workbook ? std::vector<std::string>{} : csvLines(raw ? TextCells::Raw : TextCells::Guarded);
     if (QFileInfo::exists(target) &&
         !prompts_->AskYesNo(this, FileTexts::OverwriteCaption(), FileTexts::OverwriteQuestion())) {
         return;

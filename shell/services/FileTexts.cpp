@@ -47,8 +47,7 @@ QString InvalidFileCaption() {
 }
 
 QString SpreadsheetFilter() {
-    return QStringLiteral(
-        "ﾃﾞｰﾀﾌｧｲﾙ:ｶﾝﾏ区切り(*.csv);;Excel ブック(*.xlsx);;全てのﾌｧｲﾙ(*.*)");
+    return QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ:ｶﾝﾏ区切り(*.csv);;Excel ブック(*.xlsx);;全てのﾌｧｲﾙ(*.*)");
 }
 
 QString RawTextsOption() {

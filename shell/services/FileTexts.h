@@ -18,11 +18,11 @@ QString OverwriteCaption();   // "上書きの確認"
 QString InvalidFileCaption(); // "不正なファイル"
 QString UncommittedCaption(); // "入力の確認"
 QString UncommittedQuestion(); // "入力終了していない変更があります。保存しますか？"
-QString UncommittedMark();     // the status bar's note that such changes exist
-QString ImportFilter();        // "ｶﾝﾏ区切り(*.csv)" and "全てのﾌｧｲﾙ(*.*)"
-QString SpreadsheetFilter();   // the data file filter's CSV, "Excel ブック(*.xlsx)", all files
-QString RawTextsOption();      // the export's option to write texts without the formula guard
-QString CompareCaption();      // "比較するﾃﾞｰﾀﾌｧｲﾙ"
+QString UncommittedMark();   // the status bar's note that such changes exist
+QString ImportFilter();      // "ｶﾝﾏ区切り(*.csv)" and "全てのﾌｧｲﾙ(*.*)"
+QString SpreadsheetFilter(); // the data file filter's CSV, "Excel ブック(*.xlsx)", all files
+QString RawTextsOption();    // the export's option to write texts without the formula guard
+QString CompareCaption();    // "比較するﾃﾞｰﾀﾌｧｲﾙ"
 // "ファイル %s は読み込んでいるデータファイルです。…": a save over an input refused.
 QString InputFileRefused(const QString& path);
 // "ファイル %s は既に比べています": a data file added to the summary a second time.

@@ -50,12 +50,13 @@ void PrepareFileDialog(QFileDialog& dialog, const FileChoice& choice,
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(choice.DefaultSuffix);
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        const QString suffix = SuffixOfFilter(filter);
-        if (!suffix.isEmpty()) {
-            dialog.setDefaultSuffix(suffix);
-        }
-    });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         const QString suffix = SuffixOfFilter(filter);
+                         if (!suffix.isEmpty()) {
+                             dialog.setDefaultSuffix(suffix);
+                         }
+                     });
     // The window asks its own overwrite question where one is wanted.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!choice.FileName.isEmpty()) {

@@ -61,9 +61,9 @@ TEST(CliExport, ScoresEachExamineeWithTheTableOfItsOwnChoiceUnlessATableIsGiven)
     EXPECT_EQ(ReadBytes(folder.Path("o.csv")),
               Header + "1,a,0,0,0,-3,0,0,0,0,0\r\n2,c,0,0,0,7,0,0,0,0,0\r\n"
                        "3,a,0,0,0,-3,0,0,0,0,0\r\n");
-    const CliRun given = RunCli(
-        {"export", folder.Path("d.csv"), folder.Path("g.csv"), "--table", folder.Path("MirdaC.dat")},
-        cli);
+    const CliRun given = RunCli({"export", folder.Path("d.csv"), folder.Path("g.csv"), "--table",
+                                 folder.Path("MirdaC.dat")},
+                                cli);
     EXPECT_EQ(given.ExitCode, 0) << given.Err;
     EXPECT_EQ(ReadBytes(folder.Path("g.csv")),
               Header + "1,a,0,0,0,7,0,0,0,0,0\r\n2,c,0,0,0,7,0,0,0,0,0\r\n"

@@ -85,8 +85,8 @@ TEST_F(CliOutputs, AnExistingOutputIsReplacedOnlyWithForce) {
 }
 
 // Names that begin with each character a spreadsheet takes for a formula.
-const std::vector<const char*> FormulaNames{"=1+1", "+1", "-1", "@SUM(1)", "\tx",
-                                           "＝１＋１", "＋１", "－１", "＠１"};
+const std::vector<const char*> FormulaNames{"=1+1",     "+1",   "-1",   "@SUM(1)", "\tx",
+                                            "＝１＋１", "＋１", "－１", "＠１"};
 
 TEST(CliGuard, ExportGuardsEveryFormulaStartRawDoesNotAndImportGivesTheNamesBack) {
     TempFolder folder;
@@ -128,9 +128,9 @@ TEST(CliGuard, SummaryCsvGuardsTheGroupNamesAndFileNamesOfTheTables) {
                                                "2,＠販売,0,0,0,0,0,0,0,0,0\r\n"));
     WriteDataFile(folder.Path("=組.csv"), {ExamineeLineOf("1", "a", "A", {})});
     WriteDataFile(folder.Path("b.csv"), {ExamineeLineOf("1", "a", "A", {})});
-    ASSERT_EQ(RunCli({"summary", folder.Path("=組.csv"), "--csv", folder.Path("s.csv")}, cli)
-                  .ExitCode,
-              0);
+    ASSERT_EQ(
+        RunCli({"summary", folder.Path("=組.csv"), "--csv", folder.Path("s.csv")}, cli).ExitCode,
+        0);
     const std::string one = ReadBytes(folder.Path("s.csv"));
     EXPECT_NE(one.find(Sjis("\r\n1,'=事務,1,0,0\r\n2,'＠販売,1,0,0\r\n")), std::string::npos);
     ASSERT_EQ(RunCli({"summary", folder.Path("=組.csv"), folder.Path("b.csv"), "--csv",
@@ -168,9 +168,9 @@ TEST(CliWorkbook, TheFormatFollowsTheNameOrTheOption) {
         EXPECT_EQ(run.ExitCode, 0) << c.Name << run.Err;
         EXPECT_EQ(ReadBytes(folder.Path(c.Name)).rfind("PK\x03\x04", 0) == 0, c.Workbook) << c.Name;
     }
-    EXPECT_EQ(RunCli({"export", folder.Path("d.csv"), folder.Path("f"), "--format", "ods"}, cli)
-                  .ExitCode,
-              64);
+    EXPECT_EQ(
+        RunCli({"export", folder.Path("d.csv"), folder.Path("f"), "--format", "ods"}, cli).ExitCode,
+        64);
 }
 
 // Three classes: each as a run on its file alone, and all as a run on the files concatenated.
@@ -203,7 +203,8 @@ TEST(CliComparison, ThreeClassesAsThreeRunsAndAllAsTheFilesConcatenated) {
         EXPECT_NE(together.Out.find("\"file\": \"" + name + "\", \"test_date\": \"2003/02/14\", "),
                   std::string::npos);
         EXPECT_NE(together.Out.find("\"summary\": " + alone(file) + "}"), std::string::npos)
-            << name << "\n" << together.Out;
+            << name << "\n"
+            << together.Out;
     }
     EXPECT_NE(together.Out.find("\"combined\": " + alone(folder.Path("全員.csv")) + "}\n"),
               std::string::npos);

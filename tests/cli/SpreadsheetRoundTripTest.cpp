@@ -31,7 +31,7 @@ struct ReadCell {
 struct ReadBook {
     std::map<QString, std::vector<std::vector<ReadCell>>> Sheets;
     std::map<QString, bool> BoldStyles;
-    std::map<QString, double> ColumnWidths; // column style -> width in inches
+    std::map<QString, double> ColumnWidths;               // column style -> width in inches
     std::map<QString, std::vector<QString>> ColumnStyles; // sheet -> style of each column
 
     const ReadCell& At(const QString& sheet, size_t row, size_t column) const {
@@ -69,7 +69,8 @@ public:
                 sheet_ = Attribute("table:name");
                 book_.Sheets[sheet_];
             } else if (name == u"table:table-column") {
-                const int repeated = std::min(Attribute("table:number-columns-repeated").toInt(), 64);
+                const int repeated =
+                    std::min(Attribute("table:number-columns-repeated").toInt(), 64);
                 for (int k = 0; k < std::max(repeated, 1); ++k) {
                     book_.ColumnStyles[sheet_].push_back(Attribute("table:style-name"));
                 }
@@ -90,10 +91,12 @@ private:
     void ReadOneCell() {
         ReadCell cell;
         cell.Type = Attribute("office:value-type");
-        cell.Value = cell.Type == u"date" ? Attribute("office:date-value") : Attribute("office:value");
+        cell.Value =
+            cell.Type == u"date" ? Attribute("office:date-value") : Attribute("office:value");
         cell.Style = Attribute("table:style-name");
         cell.Formula = !Attribute("table:formula").isEmpty();
-        const int repeated = std::min(std::max(Attribute("table:number-columns-repeated").toInt(), 1), 64);
+        const int repeated =
+            std::min(std::max(Attribute("table:number-columns-repeated").toInt(), 1), 64);
         cell.Text = ParagraphsOfCell();
         for (int k = 0; k < repeated; ++k) {
             book_.Sheets[sheet_].back().push_back(cell);
@@ -147,9 +150,11 @@ std::string Output(const std::string& command) {
 }
 
 // Names a spreadsheet would take for formulas, and a plain Japanese one.
-const std::vector<const char*> Names{"=1+1", "=HYPERLINK(\"http://example.invalid\",\"x\")",
-                                     "+1",   "-1",   "@SUM(1)", "＝１＋１", "＋１", "－１",
-                                     "＠１", "山田　花子"};
+const std::vector<const char*> Names{"=1+1",    "=HYPERLINK(\"http://example.invalid\",\"x\")",
+                                     "+1",      "-1",
+                                     "@SUM(1)", "＝１＋１",
+                                     "＋１",    "－１",
+                                     "＠１",    "山田　花子"};
 
 TEST(SpreadsheetRoundTrip, LibreOfficeReadsTheExportsAsTheyAreMeant) {
     if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
@@ -164,8 +169,10 @@ TEST(SpreadsheetRoundTrip, LibreOfficeReadsTheExportsAsTheyAreMeant) {
                                        {"", "", "", std::to_string(k % 6 + 1)}));
     }
     WriteDataFile(folder.Path("d.csv"), lines);
-    ASSERT_EQ(RunCli({"export", folder.Path("d.csv"), folder.Path("guarded.csv")}, cli).ExitCode, 0);
-    ASSERT_EQ(RunCli({"export", folder.Path("d.csv"), folder.Path("scores.xlsx")}, cli).ExitCode, 0);
+    ASSERT_EQ(RunCli({"export", folder.Path("d.csv"), folder.Path("guarded.csv")}, cli).ExitCode,
+              0);
+    ASSERT_EQ(RunCli({"export", folder.Path("d.csv"), folder.Path("scores.xlsx")}, cli).ExitCode,
+              0);
     ASSERT_EQ(RunCli({"summary", folder.Path("d.csv"), "--xlsx", folder.Path("summary.xlsx")}, cli)
                   .ExitCode,
               0);
@@ -222,7 +229,8 @@ TEST(SpreadsheetRoundTrip, LibreOfficeReadsTheExportsAsTheyAreMeant) {
         for (const auto& [sheet, rows] : book->Sheets) {
             for (const auto& row : rows) {
                 for (const ReadCell& cell : row) {
-                    EXPECT_FALSE(cell.Formula) << sheet.toStdString() << ": " << cell.Text.toStdString();
+                    EXPECT_FALSE(cell.Formula)
+                        << sheet.toStdString() << ": " << cell.Text.toStdString();
                 }
             }
         }
@@ -232,7 +240,8 @@ TEST(SpreadsheetRoundTrip, LibreOfficeReadsTheExportsAsTheyAreMeant) {
         Output("python3 -c 'import sys, zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1])"
                ".read(\"xl/worksheets/sheet1.xml\").decode())' '" +
                folder.Path("scores.xlsx").Bytes() + "'");
-    EXPECT_NE(sheetXml.find("<pane ySplit=\"1\" topLeftCell=\"A2\""), std::string::npos) << sheetXml;
+    EXPECT_NE(sheetXml.find("<pane ySplit=\"1\" topLeftCell=\"A2\""), std::string::npos)
+        << sheetXml;
     EXPECT_NE(sheetXml.find("state=\"frozen\""), std::string::npos);
 }
 

@@ -30,11 +30,11 @@ struct GuardCase {
     bool Guarded;
 };
 const std::vector<GuardCase> GuardCases{
-    {"=1+1", true},         {"+81 3", true},      {"-5", true},          {"@SUM(A1)", true},
-    {"\tタブ", true},       {"\r改行", true},     {"\n改行", true},      {"＝ＨＹＰＥＲＬＩＮＫ", true},
-    {"＋プラス", true},     {"－マイナス", true}, {"＠アット", true},    {"'=1+1", true},
-    {"''＠x", true},        {"山田　花子", false}, {"'quoted", false},   {"a=b", false},
-    {"ー長音", false},      {"", false},          {"'", false},          {"　=全角空白", false},
+    {"=1+1", true},     {"+81 3", true},       {"-5", true},       {"@SUM(A1)", true},
+    {"\tタブ", true},   {"\r改行", true},      {"\n改行", true},   {"＝ＨＹＰＥＲＬＩＮＫ", true},
+    {"＋プラス", true}, {"－マイナス", true},  {"＠アット", true}, {"'=1+1", true},
+    {"''＠x", true},    {"山田　花子", false}, {"'quoted", false}, {"a=b", false},
+    {"ー長音", false},  {"", false},           {"'", false},       {"　=全角空白", false},
 };
 
 TEST(FormulaGuard, GuardsEachFormulaStartAndUndoesOnlyItsOwnGuard) {
@@ -79,9 +79,8 @@ TEST_F(GuardedExport, TextsAreGuardedScoresStayNumbersAndRawWritesThemAsTheyStan
     for (size_t k = 0; k < lines_.size(); ++k) {
         const ExamineeRecord examinee = ReadExamineeLine(lines_[k]);
         const std::string scores = ",0,0,0,-5,0,0,0,0,0";
-        EXPECT_EQ(guarded[k + 1],
-                  CsvText(GuardedText(examinee.Number), TextCells::Raw) + "," +
-                      CsvText(GuardedText(examinee.Name), TextCells::Raw) + scores);
+        EXPECT_EQ(guarded[k + 1], CsvText(GuardedText(examinee.Number), TextCells::Raw) + "," +
+                                      CsvText(GuardedText(examinee.Name), TextCells::Raw) + scores);
         EXPECT_EQ(raw[k + 1], CsvText(examinee.Number, TextCells::Raw) + "," +
                                   CsvText(examinee.Name, TextCells::Raw) + scores);
     }
@@ -118,8 +117,8 @@ TEST(SummaryCsv, GuardsGroupNamesAndTheComparisonGuardsFileNamesAndHeaders) {
     header.Scorer = "+x";
     TempFolder folder;
     WriteSummaryTables(folder.FolderWithSlash());
-    const ClassComparison comparison = CompareClasses(
-        {{Sjis("=cmd.csv"), header, &lines}}, std::nullopt, folder.FolderWithSlash());
+    const ClassComparison comparison = CompareClasses({{Sjis("=cmd.csv"), header, &lines}},
+                                                      std::nullopt, folder.FolderWithSlash());
     const std::vector<std::string> csv = BuildComparisonCsvLines(comparison);
     EXPECT_EQ(csv[0], Sjis("ファイル,'=cmd.csv,実施日,1899/12/30,対象者,'－組,採点者,'+x,換算表,"));
     EXPECT_NE(std::find(csv.begin(), csv.end(), Sjis("'=cmd.csv,,Ｇ,0,,,0,0,0,0,0,0")), csv.end());
@@ -158,8 +157,8 @@ TEST(ClassComparison, EachClassAsAloneAndAllAsTheFilesConcatenated) {
     EXPECT_TRUE(comparison.TablesDiffer);
     EXPECT_FALSE(CompareClasses({sources[1], sources[2]}, std::nullopt, folder.FolderWithSlash())
                      .TablesDiffer);
-    EXPECT_FALSE(CompareClasses(sources, folder.Path("MirdaA.dat"), folder.FolderWithSlash())
-                     .TablesDiffer);
+    EXPECT_FALSE(
+        CompareClasses(sources, folder.Path("MirdaA.dat"), folder.FolderWithSlash()).TablesDiffer);
 }
 
 TEST(XlsxWorkbook, AFailedWriteLeavesThePreviousFileAndNoTemporaryFolder) {
