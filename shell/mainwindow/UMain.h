@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -85,6 +86,17 @@ public:
     // The report page of the examinee on screen on a canvas of width x height device pixels.
     void ComposeReportPage(Canvas& canvas, int32_t width, int32_t height, float pixelsPerMm);
 
+    // UMainReadOnly.cpp: the window's one read-only state, for a working file the clerk may
+    // only view: nothing on screen can be changed, nothing writes the working file, and the
+    // status bar and the caption say 読み取り専用 with `reason`. False makes it writable again.
+    void SetReadOnly(bool readOnly, const QString& reason);
+    bool IsReadOnly() const;
+
+signals:
+    // The start-up is done: the settings read, the working file chosen (or the choice
+    // cancelled), every start-up message answered.
+    void StartupDone();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -125,6 +137,8 @@ private:
     void RadioGroup3Click();
     void ed_PAgeExit();
     void LoadChosenTable();
+    void CreateSampleTableMark();
+    void ShowTableKind();
     void ShowResultLabels();
     void DrawLevels();
     void DrawProfileChart();
@@ -141,9 +155,15 @@ private:
     void SaveWorkingFile();
     void TakeNewFile(const QString& candidate);
     bool MayOverwrite(const QString& path);
+    int RunNewFileDialog();
     void ShowCaption();
     bool FormCloseQuery();
+    bool MayCloseUnsaved(const std::exception& error);
     void FormClose();
+
+    // UMainReadOnly.cpp: the read-only state and its mark.
+    void CreateReadOnlyMark();
+    void UpdateReadOnly();
 
     // UMainRecords.cpp: the examinee on screen, navigation, commit and delete.
     void ShowPosition();
@@ -170,11 +190,13 @@ private:
     void KeepWindowBounds();
     QMargins FrameMargins() const;
     void LimitFrameSize();
+    void PlaceFrame(const QRect& frame);
     void FitFrameWhenKnown();
     void StopWaitingForFrame();
     void ApplyWaitingWindowState();
 
-    // The folder of the working file (the data folder while there is none).
+    // Where the file dialogs that write start: the folder of the working file (the data folder
+    // while there is none), or the home folder when the user may not write there.
     QString DataFileFolder() const;
 
     // UMainImport.cpp: a spreadsheet's CSV (a saved-back data file or a roster) becomes a data
@@ -194,6 +216,8 @@ private:
     void File_PrinterSetupExecute();
     void File_PreviewExecute();
     void File_PrintAllExecute();
+    void File_PreviewAllExecute();
+    void ShowViewer(TFPreview& viewer);
     QString PrintFileName(const QStringList& examinee) const;
     void PrintOnePage(const QString& title, const QString& fileName,
                       const ReportPages::PageComposer& compose);
@@ -227,7 +251,7 @@ private:
     DataSearch tableFolders_;
     ScoreSheet sheet_;
     WorkingFile workingFile_;
-    MirdaSettings settings_; // the window's placement and the data folder
+    MirdaSettings settings_;      // the window's placement and the data folder
     bool rawExportTexts_ = false; // the export dialog's choice: texts without the formula guard
     GraphContext ProfileViewContext{};
     GraphContext GroupViewContext{};
@@ -242,7 +266,6 @@ private:
     Path startingFile_;
     bool formShown_ = false;
     std::optional<QRect> pendingFrame_; // the frame read at start-up, until the frame is known
-    bool placeIsFrameCorner_ = false;   // the window system reports the frame's corner as place
     bool stateWaitsForFrame_ = false;   // the saved state is applied once the frame is known
     QStringList shownState_;            // the screen as the examinee was shown or committed
     std::unique_ptr<TFNewFileDlg> FNewFileDlg;
@@ -252,7 +275,11 @@ private:
     QFrame* Panel2 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    QLabel* changesMark_ = nullptr; // in StatusBar1 while there are uncommitted changes
+    QLabel* changesMark_ = nullptr;     // in StatusBar1 while there are uncommitted changes
+    QLabel* fileNote_ = nullptr;        // in StatusBar1 once a save took a free name
+    QLabel* readOnlyMark_ = nullptr;    // in StatusBar1 while the working file is read-only
+    QLabel* sampleTableMark_ = nullptr; // in StatusBar1 while a sample table is loaded
+    bool readOnly_ = false;
 
     QLineEdit* ed_School = nullptr;
     QLineEdit* ed_cause = nullptr;
@@ -294,6 +321,7 @@ private:
     QAction* About1 = nullptr;
 
     QAction* File_PrintAll = nullptr;
+    QAction* File_PreviewAll = nullptr;
     QAction* File_Summary = nullptr;
     TFPreview* FPreview = nullptr;
     TAboutBox* AboutBox = nullptr;

@@ -107,7 +107,7 @@ void TForm1::File_SummaryExecute() {
                 }
             });
         });
-    prompts_->RunDialog(window);
+    ShowViewer(window);
 }
 
 // One data file more, chosen by the user; false when none was added.

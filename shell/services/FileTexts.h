@@ -27,6 +27,17 @@ QString CompareCaption();    // "比較するﾃﾞｰﾀﾌｧｲﾙ"
 QString InputFileRefused(const QString& path);
 // "ファイル %s は既に比べています": a data file added to the summary a second time.
 QString AlreadyCompared(const QString& path);
+// The status bar's note of a working file the clerk may only view, with the reason.
+QString ReadOnlyMark(const QString& reason);     // "読み取り専用: reason"
+QString ReadOnlyCaption(const QString& caption); // caption + " (読み取り専用)"
+QString NotWritable(const QString& cause); // "このファイルには書き込めません（cause）"
+// The new-file dialog's note that the examinees held now move into the new file.
+QString NewFileCopyNote(int count);
+// The status bar's note that the first save without a file name took another name.
+QString FreeNameNote(const QString& name);
+QString CloseUnsavedCaption(); // "終了の確認"
+// The failed save's message, what closing without saving loses, and the question.
+QString CloseUnsavedQuestion(const QString& failure, int unsavedChanges);
 QString ImportSourceCaption(); // "取り込むﾌｧｲﾙ"
 QString ImportTargetCaption(); // "取り込み先のﾃﾞｰﾀﾌｧｲﾙ"
 QString ImportCaption();       // "取り込みの確認"

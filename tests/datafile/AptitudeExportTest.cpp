@@ -54,9 +54,9 @@ TEST(BuildExportLines, SumsTheConvertedScoresOfEachAptitudeWithoutAdjustment) {
     std::vector<std::string> words(19, "abc");
     const std::vector<std::string> lines =
         ExportWith({ExamineeLineOf("001", "a", "A", raw), ExamineeLineOf("002", "b", "A", {}),
-                          ExamineeLineOf("003", "c", "A", beyond),
-                          ExamineeLineOf("004", "d", "A", words), "005,x,x,x,x,short"},
-                         *table);
+                    ExamineeLineOf("003", "c", "A", beyond), ExamineeLineOf("004", "d", "A", words),
+                    "005,x,x,x,x,short"},
+                   *table);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1], "001,a,33036,20022,21022,4006,16019,8012,3007,35033,31021");
     EXPECT_EQ(lines[2], "002,b" + AllEmptyScores);
@@ -68,8 +68,8 @@ TEST(BuildExportLines, SumsTheConvertedScoresOfEachAptitudeWithoutAdjustment) {
 TEST(BuildExportLines, UsesTheGivenTableWhateverTheExamineesOwnChoiceAndWritesNegatives) {
     auto table = NumberedTable();
     table->Cells[static_cast<size_t>(SectionTable[3].FirstCell)] = -5; // Q for raw 0
-    const std::vector<std::string> lines = ExportWith(
-        {ExamineeLineOf("1", "a", "C", {}), ExamineeLineOf("2", "b", "A", {})}, *table);
+    const std::vector<std::string> lines =
+        ExportWith({ExamineeLineOf("1", "a", "C", {}), ExamineeLineOf("2", "b", "A", {})}, *table);
     EXPECT_EQ(lines[1], "1,a,33000,20000,21000,-5,16000,8000,3000,35000,31000");
     EXPECT_EQ(lines[2], "2,b,33000,20000,21000,-5,16000,8000,3000,35000,31000");
 }
@@ -78,9 +78,9 @@ TEST(BuildExportLines, QuotesANumberOrNameOnlyWhenItWouldShiftTheColumns) {
     const auto table = NumberedTable();
     const std::vector<std::string> lines =
         ExportWith({ExamineeLineOf(" 1", Sjis("山田 太郎"), "A", {}),
-                          ExamineeLineOf("1,2", "say \"hi\"", "A", {}),
-                          ExamineeLineOf(Sjis("ソ"), Sjis("山田　花子"), "A", {})},
-                         *table);
+                    ExamineeLineOf("1,2", "say \"hi\"", "A", {}),
+                    ExamineeLineOf(Sjis("ソ"), Sjis("山田　花子"), "A", {})},
+                   *table);
     EXPECT_EQ(lines[1], " 1," + Sjis("山田 太郎") + AllEmptyScores);
     EXPECT_EQ(lines[2], "\"1,2\",\"say \"\"hi\"\"\"" + AllEmptyScores);
     EXPECT_EQ(lines[3], Sjis("ソ,山田　花子") + AllEmptyScores);

@@ -27,8 +27,8 @@ ScoreSheet& Sheet() {
 
 // The export line of the record as the screen would score it.
 std::string ScreenExportLine(const ExamineeRecord& record, const ScoreSheet& scored) {
-    std::string line = CsvText(record.Number, TextCells::Guarded) + "," +
-                       CsvText(record.Name, TextCells::Guarded);
+    std::string line =
+        CsvText(record.Number, TextCells::Guarded) + "," + CsvText(record.Name, TextCells::Guarded);
     for (const int32_t score : scored.AptScore) {
         line += "," + std::to_string(score);
     }

@@ -14,6 +14,7 @@ public:
     void ShowError(QWidget* parent, const QString& text) override;
     void ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
+    bool AskYesNoDefaultNo(QWidget* parent, const QString& caption, const QString& text) override;
     Answer AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text) override;
     QString ChooseOpenFile(QWidget* parent, const FileChoice& choice) override;
     QString ChooseSaveFile(QWidget* parent, const FileChoice& choice) override;
@@ -22,10 +23,14 @@ public:
                                      const QString& option, bool& checked) override;
     int RunDialog(QDialog& dialog) override;
 
-    QStringList Errors;          // texts of the error reports, in order
-    QStringList CaptionedErrors; // "caption|text" of each error box with a caption of its own
-    QStringList Questions;       // "caption|text" of each Yes/No question
+    QStringList Errors;             // texts of the error reports, in order
+    QStringList CaptionedErrors;    // "caption|text" of each error box with a caption of its own
+    QStringList Questions;          // "caption|text" of each Yes/No question
+    QStringList DefaultNoQuestions; // those of Questions asked with いいえ as the default
     std::deque<bool> YesNoAnswers;
+    // With no answer queued, every question is answered as Return answers it: its default
+    // button (はい, or いいえ where it is the default; はい of a Yes/No/Cancel question).
+    bool AnswerWithReturn = false;
     QStringList ThreeWayQuestions; // "caption|text" of each Yes/No/Cancel question
     std::deque<Answer> ThreeWayAnswers;
     QList<FileChoice> FileChoices;       // what each file chooser was asked, in order
@@ -34,4 +39,7 @@ public:
     QStringList Options;            // "text|checked" of each chooser's option, as it was offered
     std::deque<bool> OptionAnswers; // what the user leaves each option at
     std::deque<std::function<int(QDialog&)>> DialogAnswers; // fill the dialog, return the result
+
+private:
+    bool NextYesNo(bool defaultAnswer);
 };
