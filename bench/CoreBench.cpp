@@ -4,6 +4,7 @@
 #include "cli/JsonWriter.h"
 #include "datafile/WorkingFile.h"
 #include "datafile/class/AptitudeExport.h"
+#include "datafile/class/ExamineeScorer.h"
 #include "datafile/format/ExamineeFile.h"
 #include "datafile/format/ExamineeLine.h"
 #include "scoring/Computation.h"
@@ -114,8 +115,9 @@ void BM_ScoreExaminee(benchmark::State& state) {
 BENCHMARK(BM_ScoreExaminee);
 
 void BM_ExportLines100k(benchmark::State& state) {
+    ExamineeScorer scorer(TableA());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(BuildExportLines(Lines(), TableA()));
+        benchmark::DoNotOptimize(BuildExportLines(Lines(), scorer));
     }
 }
 BENCHMARK(BM_ExportLines100k)->Unit(benchmark::kMillisecond);

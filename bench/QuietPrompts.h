@@ -15,5 +15,8 @@ public:
     Answer AskYesNoCancel(QWidget*, const QString&, const QString&) override { return Answer::No; }
     QString ChooseOpenFile(QWidget*, const FileChoice&) override { return {}; }
     QString ChooseSaveFile(QWidget*, const FileChoice&) override { return {}; }
+    QString ChooseSaveFileWithOption(QWidget*, const FileChoice&, const QString&, bool&) override {
+        return {};
+    }
     int RunDialog(QDialog&) override { return QDialog::Rejected; }
 };

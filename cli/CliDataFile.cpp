@@ -4,7 +4,6 @@
 #include "text/Cp932.h"
 
 #include <cstdio>
-#include <sys/stat.h>
 
 std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::string>& arguments,
                                                     bool allowForce) {
@@ -23,11 +22,6 @@ std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::strin
     }
     options.Force = parsed->Switches.count("force") != 0;
     return options;
-}
-
-bool PathExists(const Path& path) {
-    struct stat info {};
-    return stat(path.CStr(), &info) == 0;
 }
 
 void PrintCp932Error(const std::string& cp932Message) {

@@ -21,9 +21,6 @@ struct DataFileOptions {
 std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::string>& arguments,
                                                     bool allowForce);
 
-// True when something exists at the path (a file or a folder; a dangling link is not).
-bool PathExists(const Path& path);
-
 // Prints a CP932 message as UTF-8 on standard error, with a line end.
 void PrintCp932Error(const std::string& cp932Message);
 

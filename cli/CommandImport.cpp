@@ -3,6 +3,7 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
 #include "cli/CliDataFile.h"
+#include "cli/CliOutputs.h"
 #include "datafile/format/ExamineeFile.h"
 #include "datafile/import/ImportTexts.h"
 #include "datafile/import/SpreadsheetImport.h"
@@ -114,10 +115,8 @@ int RunImport(const std::vector<std::string>& arguments) {
         PrintCp932Error(ImportTexts::NothingImported());
         return CliExit::Failed;
     }
-    if (PathExists(target) && !parsed->Force) {
-        std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
-                     PathAsUtf8(target).c_str());
-        return CliExit::Problems;
+    if (const auto refused = RefuseOutputs({input}, {target}, parsed->Force)) {
+        return *refused;
     }
     WriteExamineeFile(target, result.Content);
     return CliExit::Ok;

@@ -5,6 +5,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliDataFile.h"
 #include "cli/CliHeadless.h"
+#include "cli/CliOutputs.h"
 #include "datafile/class/ExamineeScorer.h"
 #include "datafile/io/AtomicFile.h"
 #include "graphics/ReportPdf.h"
@@ -19,10 +20,11 @@ namespace {
 int RunReport(const std::vector<std::string>& arguments);
 
 const CliCommand ReportCommand{
-    "report", "report DATA.csv OUT.pdf [--table FILE] [--record N]", RunReport,
+    "report", "report DATA.csv OUT.pdf [--table FILE] [--record N] [--force]", RunReport,
     "受検者ごとの報告ページを一枚ずつ（A4 横）PDF に書きます。\n"
     "--table FILE  全員にこの換算表を使います（省くと受検者ごとに換算表の欄で選びます）\n"
-    "--record N    N 番目（1 から数えます）の受検者だけを書きます"};
+    "--record N    N 番目（1 から数えます）の受検者だけを書きます\n"
+    "--force       OUT.pdf があれば上書きします"};
 
 struct ReportOptions {
     DataFileOptions Files;
@@ -30,7 +32,7 @@ struct ReportOptions {
 };
 
 std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& arguments) {
-    const auto parsed = ParseCliArguments(arguments, {"table", "record"});
+    const auto parsed = ParseCliArguments(arguments, {"table", "record"}, {"force"});
     if (!parsed || parsed->Positional.size() != 2) {
         return std::nullopt;
     }
@@ -41,6 +43,7 @@ std::optional<ReportOptions> ParseReportOptions(const std::vector<std::string>& 
     if (const std::optional<std::string> table = parsed->Last("table")) {
         options.Files.TablePath = Path(*table);
     }
+    options.Files.Force = parsed->Switches.count("force") != 0;
     if (const auto records = parsed->Values.find("record"); records != parsed->Values.end()) {
         const auto record =
             records->second.size() == 1 ? TryReadInteger(records->second.front()) : std::nullopt;
@@ -88,6 +91,10 @@ int RunReport(const std::vector<std::string>& arguments) {
     const auto content = ReadDataFileOrReport(options->Files.Paths[0]);
     if (!content) {
         return CliExit::Failed;
+    }
+    if (const auto refused = RefuseOutputs({options->Files.Paths[0]}, {options->Files.Paths[1]},
+                                           options->Files.Force)) {
+        return *refused;
     }
     const size_t count = content->ExamineeLines.size();
     if (count == 0 || static_cast<size_t>(options->Record) > count) {

@@ -41,6 +41,14 @@ struct ClassSummary {
     std::array<GroupSummary, JobCount> Groups;
 };
 
+// A class's summary under a name, with a note on the conversion tables that scored it (CP932
+// texts), as classes are set side by side.
+struct LabelledSummary {
+    std::string Label;
+    std::string Tables;
+    ClassSummary Summary;
+};
+
 // Gathers the scored examinees of a class one at a time and forms their summary. The sums are
 // kept exactly, so every rounded figure is the exact value rounded once.
 class ClassSummaryBuilder {

@@ -23,6 +23,7 @@ ROOMS = [
     "datafile/io",
     "datafile/settings",
     "datafile/format",
+    "datafile/sheets",
     "datafile/tables",
     "datafile/class",
     "datafile/import",

@@ -2,13 +2,15 @@
 # Installs the Debian packages the build, the tests and the program need, when missing.
 #   tools/install-deps.sh            for building and testing
 #   tools/install-deps.sh --package  also for building and checking the Debian package
+#   tools/install-deps.sh --ci       also what CI alone runs: LibreOffice reading the exports
+#                                    back (its test is skipped where it is missing)
 set -euo pipefail
 
 packages=(
     cmake g++ clang make pkg-config python3
     libgtest-dev
     qt6-base-dev qt6-translations-l10n
-    libxxhash-dev
+    libxxhash-dev libxlsxwriter-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
     libharfbuzz-dev libfontconfig-dev libdeflate-dev
     poppler-utils qpdf
@@ -16,6 +18,9 @@ packages=(
 # --package: also what tools/check-package.sh needs to build and check the Debian package.
 if [[ "${1:-}" == "--package" ]]; then
     packages+=(dpkg-dev fakeroot file lintian desktop-file-utils appstream util-linux)
+fi
+if [[ "${1:-}" == "--ci" ]]; then
+    packages+=(libreoffice-calc-nogui)
 fi
 
 missing=()

@@ -1,11 +1,12 @@
 #include "datafile/class/AptitudeExport.h"
 
+#include "datafile/class/ExamineeScorer.h"
 #include "datafile/format/ExamineeLine.h"
 #include "datafile/io/AtomicFile.h"
-#include "scoring/Computation.h"
+#include "datafile/sheets/CsvCells.h"
+#include "scoring/ClassSummary.h"
 #include "text/CoreTexts.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -16,48 +17,26 @@ const std::string& ExportHeaderLine() {
     return text;
 }
 
-// Appends a text as one CSV column: unchanged, or quoted when it would break the columns apart.
-void AppendColumn(std::string& line, std::string_view text) {
-    const auto breaksColumns = [](char c) {
-        return c == ',' || c == '"' || c == '\r' || c == '\n';
-    };
-    if (std::none_of(text.begin(), text.end(), breaksColumns)) {
-        line += text;
-        return;
-    }
-    line.push_back('"');
-    for (const char c : text) {
-        if (c == '"') {
-            line.push_back('"');
-        }
-        line.push_back(c);
-    }
-    line.push_back('"');
-}
-
 // Scores one examinee line into its export line. Holds the texts it reuses from one line to the
 // next, so that a line costs no allocation.
 class ExportLineMaker {
 public:
     // Each line is made with `lineEnd` after it.
-    explicit ExportLineMaker(const ConversionTable& table, std::string_view lineEnd = {})
-        : table_(table), lineEnd_(lineEnd) {}
+    ExportLineMaker(ExamineeScorer& scorer, TextCells cells, std::string_view lineEnd = {})
+        : scorer_(scorer), cells_(cells), lineEnd_(lineEnd) {}
 
-    // The export line of `examineeLine`, valid until the next call. Only the raw entries of the
-    // line's fields are scored, read straight to numbers; its other fields are not read.
+    // The export line of `examineeLine`, valid until the next call. The line is scored from its
+    // split fields, without building its record.
     const std::string& Make(std::string_view examineeLine) {
         const ExamineeFieldViews fields = SplitExamineeLineViews(examineeLine, scratch_);
-        RawScores raw;
-        ReadRawScores(&fields[FirstRawField], raw);
-        ConvertedScores converted;
-        ConvertRawScores(table_, raw, converted);
+        const ScoreSheet& sheet = scorer_.Score(fields);
         line_.clear();
-        AppendColumn(line_, fields[0]);
+        AppendCsvText(line_, fields[0], cells_);
         line_.push_back(',');
-        AppendColumn(line_, fields[5]);
+        AppendCsvText(line_, fields[5], cells_);
         char scores[AptitudeCount * 12]; // a comma and at most 11 characters each
         char* end = scores;
-        for (const int32_t score : AptitudeScores(converted)) {
+        for (const int32_t score : sheet.AptScore) {
             *end++ = ',';
             end = std::to_chars(end, scores + sizeof scores, score).ptr;
         }
@@ -67,17 +46,41 @@ public:
     }
 
 private:
-    const ConversionTable& table_;
+    ExamineeScorer& scorer_;
+    TextCells cells_;
     std::string_view lineEnd_;
     std::string scratch_;
     std::string line_;
 };
 
+SheetTable EmptyExportSheet() {
+    SheetTable sheet;
+    sheet.Name = CoreTexts::Sjis("適性能得点");
+    SheetRow titles{SheetCell::Of(CoreTexts::Sjis("番号")), SheetCell::Of(CoreTexts::Sjis("氏名"))};
+    for (size_t a = 0; a < AptitudeCount; ++a) {
+        titles.push_back(SheetCell::Of(FullWidthAptitudeLetter(a)));
+    }
+    sheet.AddTitleRow(std::move(titles));
+    sheet.FrozenRows = 1;
+    return sheet;
+}
+
+void AddExportRow(SheetTable& sheet, std::string_view examineeLine, ExamineeScorer& scorer,
+                  std::string& scratch) {
+    const ExamineeFieldViews fields = SplitExamineeLineViews(examineeLine, scratch);
+    const ScoreSheet& scored = scorer.Score(fields);
+    SheetRow row{SheetCell::Of(std::string(fields[0])), SheetCell::Of(std::string(fields[5]))};
+    for (const int32_t score : scored.AptScore) {
+        row.push_back(SheetCell::Integer(score));
+    }
+    sheet.Rows.push_back(std::move(row));
+}
+
 } // namespace
 
 std::vector<std::string> BuildExportLines(const std::vector<std::string>& examineeLines,
-                                          const ConversionTable& table) {
-    ExportLineMaker maker(table);
+                                          ExamineeScorer& scorer, TextCells cells) {
+    ExportLineMaker maker(scorer, cells);
     std::vector<std::string> lines{ExportHeaderLine()};
     lines.reserve(examineeLines.size() + 1);
     for (const std::string& examineeLine : examineeLines) {
@@ -90,8 +93,9 @@ void WriteExportFile(const Path& path, const std::vector<std::string>& lines) {
     WriteLinesAtomically(path, lines);
 }
 
-void WriteExportFile(const Path& path, const ExamineeFileText& file, const ConversionTable& table) {
-    ExportLineMaker maker(table, "\r\n");
+void WriteExportFile(const Path& path, const ExamineeFileText& file, ExamineeScorer& scorer,
+                     TextCells cells) {
+    ExportLineMaker maker(scorer, cells, "\r\n");
     WriteAtomicallyInPieces(path, [&](const ByteSink& write) {
         write(ExportHeaderLine());
         write("\r\n");
@@ -100,8 +104,19 @@ void WriteExportFile(const Path& path, const ExamineeFileText& file, const Conve
     });
 }
 
-std::string ExportColumn(const std::string& text) {
-    std::string column;
-    AppendColumn(column, text);
-    return column;
+SheetTable BuildExportSheet(const std::vector<std::string>& examineeLines, ExamineeScorer& scorer) {
+    SheetTable sheet = EmptyExportSheet();
+    std::string scratch;
+    for (const std::string& examineeLine : examineeLines) {
+        AddExportRow(sheet, examineeLine, scorer, scratch);
+    }
+    return sheet;
+}
+
+SheetTable BuildExportSheet(const ExamineeFileText& file, ExamineeScorer& scorer) {
+    SheetTable sheet = EmptyExportSheet();
+    std::string scratch;
+    file.ForEachExamineeLine(
+        [&](std::string_view examineeLine) { AddExportRow(sheet, examineeLine, scorer, scratch); });
+    return sheet;
 }

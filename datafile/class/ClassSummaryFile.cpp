@@ -1,6 +1,5 @@
 #include "datafile/class/ClassSummaryFile.h"
 
-#include "datafile/class/AptitudeExport.h"
 #include "datafile/class/ExamineeScorer.h"
 #include "text/CoreTexts.h"
 
@@ -8,31 +7,47 @@
 
 namespace {
 
-const std::string& SummaryCsvHeader() {
-    static const std::string text = CoreTexts::Sjis(
-        "適性能,人数,平均,標準偏差,補正平均,補正標準偏差,最低,最高,Ａ,Ｂ,上Ｃ,下Ｃ,Ｄ,Ｅ,"
-        "補正Ａ,補正Ｂ,補正上Ｃ,補正下Ｃ,補正Ｄ,補正Ｅ");
-    return text;
+using CoreTexts::Sjis;
+
+SheetRow SummaryTitleRow() {
+    SheetRow row;
+    for (const char* title :
+         {"適性能", "人数",   "平均",     "標準偏差", "補正平均", "補正標準偏差", "最低",
+          "最高",   "Ａ",     "Ｂ",       "上Ｃ",     "下Ｃ",     "Ｄ",           "Ｅ",
+          "補正Ａ", "補正Ｂ", "補正上Ｃ", "補正下Ｃ", "補正Ｄ",   "補正Ｅ"}) {
+        row.push_back(SheetCell::Of(Sjis(title)));
+    }
+    return row;
 }
 
-template <typename Container> void AppendNumbers(std::string& line, const Container& numbers) {
+template <typename Container> void AppendIntegers(SheetRow& row, const Container& numbers) {
     for (const auto number : numbers) {
-        line += "," + std::to_string(number);
+        row.push_back(SheetCell::Integer(number));
     }
 }
 
-std::string AptitudeCsvLine(size_t aptitude, const AptitudeSummary& s) {
-    std::string line = FullWidthAptitudeLetter(aptitude) + "," + std::to_string(s.Count);
+SheetRow AptitudeRow(size_t aptitude, const AptitudeSummary& s) {
+    SheetRow row{SheetCell::Of(FullWidthAptitudeLetter(aptitude)), SheetCell::Integer(s.Count)};
     if (s.Count > 0) {
-        line += "," + TenthsText(s.MeanTenths) + "," + TenthsText(s.SdTenths) + "," +
-                TenthsText(s.AdjustedMeanTenths) + "," + TenthsText(s.AdjustedSdTenths) + "," +
-                std::to_string(s.Min) + "," + std::to_string(s.Max);
+        for (const int64_t tenths :
+             {s.MeanTenths, s.SdTenths, s.AdjustedMeanTenths, s.AdjustedSdTenths}) {
+            row.push_back(SheetCell::Tenths(tenths));
+        }
+        row.push_back(SheetCell::Integer(s.Min));
+        row.push_back(SheetCell::Integer(s.Max));
     } else {
-        line += ",,,,,,";
+        row.resize(row.size() + 6);
     }
-    AppendNumbers(line, s.Levels);
-    AppendNumbers(line, s.AdjustedLevels);
-    return line;
+    AppendIntegers(row, s.Levels);
+    AppendIntegers(row, s.AdjustedLevels);
+    return row;
+}
+
+void AddHeaderRows(SheetTable& sheet, const ExamineeFileHeader& header) {
+    sheet.Rows.push_back({SheetCell::Of(Sjis("実施日")), SheetCell::Day(header.TestDate)});
+    sheet.Rows.push_back({SheetCell::Of(Sjis("対象者")), SheetCell::Of(header.TargetGroup)});
+    sheet.Rows.push_back({SheetCell::Of(Sjis("採点者")), SheetCell::Of(header.Scorer)});
+    sheet.Rows.emplace_back();
 }
 
 } // namespace
@@ -43,35 +58,78 @@ bool IsEmptyExaminee(const ExamineeRecord& examinee) {
                        [](const std::string& entry) { return entry.empty(); });
 }
 
-ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLines,
-                                    const std::optional<Path>& tablePath,
-                                    const DataSearch& tableFolders) {
-    ExamineeScorer scorer(tablePath, TableItemsUsed(examineeLines), tableFolders);
+std::string TablesUsedText(const TablesUsed& tables) {
+    if (tables.Given) {
+        return Sjis("指定の換算表");
+    }
+    std::string text;
+    if (tables.JuniorHigh) {
+        text = Sjis("中学生用");
+    }
+    if (tables.HighSchool) {
+        text += (text.empty() ? "" : Sjis("・")) + Sjis("高校以上用");
+    }
+    return text;
+}
+
+ScoredClass SummarizeWith(const std::vector<std::string>& examineeLines, ExamineeScorer& scorer,
+                          ClassSummaryBuilder* alsoInto) {
     const std::array<TJob, JobCount> startJobs = scorer.Table().Jobs;
     ClassSummaryBuilder builder;
+    TablesUsed tables;
     for (const std::string& line : examineeLines) {
         const ExamineeRecord examinee = ReadExamineeLine(line);
         const ScoreSheet& sheet = scorer.Score(examinee);
         if (IsEmptyExaminee(examinee)) {
             builder.Skip();
+            if (alsoInto != nullptr) {
+                alsoInto->Skip();
+            }
+            continue;
+        }
+        builder.Add(sheet);
+        if (alsoInto != nullptr) {
+            alsoInto->Add(sheet);
+        }
+        if (scorer.HasOneTable()) {
+            tables.Given = true;
+        } else if (examinee.TableItem == JuniorHighTableItem) {
+            tables.JuniorHigh = true;
         } else {
-            builder.Add(sheet);
+            tables.HighSchool = true;
         }
     }
-    return builder.Summary(startJobs);
+    return {builder.Summary(startJobs), tables};
 }
 
-std::vector<std::string> BuildSummaryCsvLines(const ClassSummary& summary) {
-    std::vector<std::string> lines{SummaryCsvHeader()};
-    for (size_t a = 0; a < AptitudeCount; ++a) {
-        lines.push_back(AptitudeCsvLine(a, summary.Aptitudes[a]));
+ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLines,
+                                    const std::optional<Path>& tablePath,
+                                    const DataSearch& tableFolders) {
+    ExamineeScorer scorer(tablePath, TableItemsUsed(examineeLines), tableFolders);
+    return SummarizeWith(examineeLines, scorer).Summary;
+}
+
+SheetTable BuildSummarySheet(const ClassSummary& summary, const ExamineeFileHeader* header) {
+    SheetTable sheet;
+    sheet.Name = Sjis("集計");
+    if (header != nullptr) {
+        AddHeaderRows(sheet, *header);
     }
-    lines.emplace_back();
+    sheet.AddTitleRow(SummaryTitleRow());
+    sheet.FrozenRows = sheet.Rows.size();
+    for (size_t a = 0; a < AptitudeCount; ++a) {
+        sheet.Rows.push_back(AptitudeRow(a, summary.Aptitudes[a]));
+    }
+    sheet.Rows.emplace_back();
     for (size_t g = 0; g < JobCount; ++g) {
         const GroupSummary& group = summary.Groups[g];
-        std::string line = std::to_string(g + 1) + "," + ExportColumn(group.Name);
-        AppendNumbers(line, group.Counts);
-        lines.push_back(line);
+        SheetRow row{SheetCell::Integer(static_cast<int64_t>(g + 1)), SheetCell::Of(group.Name)};
+        AppendIntegers(row, group.Counts);
+        sheet.Rows.push_back(std::move(row));
     }
-    return lines;
+    return sheet;
+}
+
+std::vector<std::string> BuildSummaryCsvLines(const ClassSummary& summary, TextCells cells) {
+    return CsvLinesOf(BuildSummarySheet(summary), cells);
 }

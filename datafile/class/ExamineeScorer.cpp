@@ -192,6 +192,11 @@ ExamineeScorer::ExamineeScorer(const std::optional<Path>& tablePath,
     }
 }
 
+ExamineeScorer::ExamineeScorer(const ConversionTable& table)
+    : sheet_(std::make_unique<ScoreSheet>()) {
+    sheet_->Table = table;
+}
+
 ExamineeScorer::~ExamineeScorer() = default;
 
 const ConversionTable& ExamineeScorer::Table() const {

@@ -28,6 +28,8 @@ public:
     // table stops a job before its first examinee. Throws the table loader's MirdaError.
     ExamineeScorer(const std::optional<Path>& tablePath, const std::vector<int>& tableItems,
                    const DataSearch& tableFolders = TableFolders());
+    // Scores everyone with a copy of `table`.
+    explicit ExamineeScorer(const ConversionTable& table);
     ~ExamineeScorer();
     ExamineeScorer(const ExamineeScorer&) = delete;
     ExamineeScorer& operator=(const ExamineeScorer&) = delete;
@@ -43,6 +45,9 @@ public:
     // The table held now: before the first examinee, the one loaded at the start (empty when
     // no table was given and MirdaA.dat is missing).
     const ConversionTable& Table() const;
+
+    // True when one table given at the start serves everyone.
+    bool HasOneTable() const { return sheet_ != nullptr; }
 
 private:
     // The sheet whose table serves an examinee of 換算表 item `tableItem`.

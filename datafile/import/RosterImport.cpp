@@ -5,6 +5,7 @@
 #include "datafile/format/ExamineeLine.h"
 #include "datafile/import/ImportRows.h"
 #include "datafile/import/ImportTexts.h"
+#include "datafile/sheets/FormulaGuard.h"
 #include "datafile/tables/TableChoice.h"
 #include "text/CoreTexts.h"
 #include "text/Cp932.h"
@@ -133,7 +134,8 @@ std::optional<ExamineeFields> ReadPersonalFields(const ImportSource& source, con
             reason = ImportTexts::Fill(ImportTexts::LineBreak(), {map.Title[field]});
             return std::nullopt;
         }
-        fields[field] = std::move(*text);
+        // A text that an export of ours guarded against formulas comes back as it was.
+        fields[field] = std::string(WithoutFormulaGuard(*text));
     }
     return fields;
 }

@@ -3,6 +3,7 @@
 #include "datafile/WorkingFile.h"
 #include "datafile/format/ExamineeLine.h"
 #include "datafile/settings/SettingsFile.h"
+#include "datafile/sheets/SheetTable.h"
 #include "datafile/tables/TableChoice.h"
 #include "scoring/ScoreSheet.h"
 #include "shell/mainwindow/EntryForm.h"
@@ -26,6 +27,7 @@
 
 class Canvas;
 struct ClassSummary;
+class SummaryClasses;
 class QAction;
 class QFrame;
 class QLabel;
@@ -206,8 +208,13 @@ private:
     // file that opens as the working file.
     void File_ImportExecute();
 
-    // UMainExport.cpp: the aptitude scores of every examinee into a file of their own.
+    // UMainExport.cpp: the aptitude scores of every examinee into a file of their own, and the
+    // save of any figures for spreadsheets: a CSV file or a workbook, as the chosen name ends.
     void File_ExportExecute();
+    using CsvLinesMaker = std::function<std::vector<std::string>(TextCells)>;
+    using SheetsMaker = std::function<std::vector<SheetTable>()>;
+    void SaveSpreadsheet(const FileChoice& choice, const CsvLinesMaker& csvLines,
+                         const SheetsMaker& sheets, const std::vector<Path>& inputs);
     // UMainPrint.cpp: print, preview, printer setup, and the report pages of every examinee.
     void ConnectPrintCommands();
     void File_PrintExecute();
@@ -221,7 +228,8 @@ private:
                       const ReportPages::PageComposer& compose);
     // UMainSummary.cpp: the class summary of the working file in a window of its own.
     void File_SummaryExecute();
-    void SaveSummaryCsv(const ClassSummary& summary);
+    void SaveSummary(const SummaryClasses& classes);
+    bool AddSummaryFile(SummaryClasses& classes);
 
     // UMainChanges.cpp: changes not yet committed, their mark and the question before a loss.
     QStringList ScreenState() const;
@@ -248,7 +256,8 @@ private:
     DataSearch tableFolders_;
     ScoreSheet sheet_;
     WorkingFile workingFile_;
-    MirdaSettings settings_; // the window's placement and the data folder
+    MirdaSettings settings_;      // the window's placement and the data folder
+    bool rawExportTexts_ = false; // the export dialog's choice: texts without the formula guard
     GraphContext ProfileViewContext{};
     GraphContext GroupViewContext{};
     bool profileWaitsForFit_ = false;    // ProfileViewContext not yet kept whole for its size

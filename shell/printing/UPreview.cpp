@@ -142,6 +142,9 @@ void TFPreview::SetPageComposer(PageComposer composer) {
     pageCount_ = 1;
     page_ = 0;
     ShowPageControls();
+    if (isVisible()) {
+        ComposePage();
+    }
 }
 
 void TFPreview::SetPages(int count, PagesComposer composer) {

@@ -31,7 +31,8 @@ public:
 
     explicit TFPreview(QWidget* parent = nullptr);
 
-    // The page drawn from now on; until one is given the image stays white.
+    // The page drawn from now on (at once while the window is shown); until one is given the
+    // image stays white.
     void SetPageComposer(PageComposer composer);
     // `count` pages drawn from now on, starting with the first.
     void SetPages(int count, PagesComposer composer);

@@ -7,6 +7,7 @@ namespace {
 // Beside each other at the lower left, level with the preview's own buttons.
 constexpr QRect PrintButtonPlace(8, 424, 97, 25);
 constexpr QRect SaveCsvButtonPlace(113, 424, 121, 25);
+constexpr QRect AddFilesButtonPlace(242, 424, 185, 25);
 constexpr int DesignedClientHeight = 453;
 
 } // namespace
@@ -22,7 +23,8 @@ TFSummary::TFSummary(QWidget* parent) : TFPreview(parent) {
             print_();
         }
     });
-    SaveCsvButton = new QPushButton(QStringLiteral("CSV で保存(&S)..."), this);
+    SaveCsvButton = new QPushButton(QStringLiteral("保存(&S)..."), this);
+    SaveCsvButton->setToolTip(QStringLiteral("CSV（CP932）か Excel ブック（.xlsx）に保存します"));
     SaveCsvButton->setObjectName(QStringLiteral("SaveCsvButton"));
     SaveCsvButton->setGeometry(SaveCsvButtonPlace);
     connect(SaveCsvButton, &QPushButton::clicked, this, [this] {
@@ -30,11 +32,22 @@ TFSummary::TFSummary(QWidget* parent) : TFPreview(parent) {
             saveCsv_();
         }
     });
+    AddFilesButton = new QPushButton(QStringLiteral("比較するﾌｧｲﾙを追加(&A)..."), this);
+    AddFilesButton->setObjectName(QStringLiteral("AddFilesButton"));
+    AddFilesButton->setGeometry(AddFilesButtonPlace);
+    connect(AddFilesButton, &QPushButton::clicked, this, [this] {
+        if (addFiles_) {
+            addFiles_();
+        }
+    });
 }
 
-void TFSummary::SetCommands(std::function<void()> print, std::function<void()> saveCsv) {
+void TFSummary::SetCommands(std::function<void()> print, std::function<void()> saveCsv,
+                            std::function<void()> addFiles) {
     print_ = std::move(print);
     saveCsv_ = std::move(saveCsv);
+    addFiles_ = std::move(addFiles);
+    AddFilesButton->setVisible(static_cast<bool>(addFiles_));
 }
 
 // The buttons keep their distance to the bottom edge, as the preview's own do.
@@ -44,5 +57,6 @@ void TFSummary::resizeEvent(QResizeEvent* event) {
     if (PrintButton != nullptr) {
         PrintButton->move(PrintButtonPlace.topLeft() + QPoint(0, grown));
         SaveCsvButton->move(SaveCsvButtonPlace.topLeft() + QPoint(0, grown));
+        AddFilesButton->move(AddFilesButtonPlace.topLeft() + QPoint(0, grown));
     }
 }

@@ -46,6 +46,28 @@ QString InvalidFileCaption() {
     return QStringLiteral("不正なファイル");
 }
 
+QString SpreadsheetFilter() {
+    return QStringLiteral("ﾃﾞｰﾀﾌｧｲﾙ:ｶﾝﾏ区切り(*.csv);;Excel ブック(*.xlsx);;全てのﾌｧｲﾙ(*.*)");
+}
+
+QString RawTextsOption() {
+    return QStringLiteral("= + - @ などで始まる文字列も ' を付けずにそのまま書く（CSV）");
+}
+
+QString CompareCaption() {
+    return QStringLiteral("比較するﾃﾞｰﾀﾌｧｲﾙ");
+}
+
+QString InputFileRefused(const QString& path) {
+    return QStringLiteral("ファイル %1 は読み込んでいるデータファイルです。"
+                          "別のファイルを指定してください")
+        .arg(path);
+}
+
+QString AlreadyCompared(const QString& path) {
+    return QStringLiteral("ファイル %1 は既に比べています").arg(path);
+}
+
 QString ImportFilter() {
     return QStringLiteral("ｶﾝﾏ区切り(*.csv);;全てのﾌｧｲﾙ(*.*)");
 }

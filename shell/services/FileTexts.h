@@ -18,7 +18,15 @@ QString OverwriteCaption();   // "上書きの確認"
 QString InvalidFileCaption(); // "不正なファイル"
 QString UncommittedCaption(); // "入力の確認"
 QString UncommittedQuestion(); // "入力終了していない変更があります。保存しますか？"
-QString UncommittedMark(); // the status bar's note that such changes exist
+QString UncommittedMark();   // the status bar's note that such changes exist
+QString ImportFilter();      // "ｶﾝﾏ区切り(*.csv)" and "全てのﾌｧｲﾙ(*.*)"
+QString SpreadsheetFilter(); // the data file filter's CSV, "Excel ブック(*.xlsx)", all files
+QString RawTextsOption();    // the export's option to write texts without the formula guard
+QString CompareCaption();    // "比較するﾃﾞｰﾀﾌｧｲﾙ"
+// "ファイル %s は読み込んでいるデータファイルです。…": a save over an input refused.
+QString InputFileRefused(const QString& path);
+// "ファイル %s は既に比べています": a data file added to the summary a second time.
+QString AlreadyCompared(const QString& path);
 // The status bar's note of a working file the clerk may only view, with the reason.
 QString ReadOnlyMark(const QString& reason);     // "読み取り専用: reason"
 QString ReadOnlyCaption(const QString& caption); // caption + " (読み取り専用)"
@@ -30,7 +38,6 @@ QString FreeNameNote(const QString& name);
 QString CloseUnsavedCaption(); // "終了の確認"
 // The failed save's message, what closing without saving loses, and the question.
 QString CloseUnsavedQuestion(const QString& failure, int unsavedChanges);
-QString ImportFilter();        // "ｶﾝﾏ区切り(*.csv)" and "全てのﾌｧｲﾙ(*.*)"
 QString ImportSourceCaption(); // "取り込むﾌｧｲﾙ"
 QString ImportTargetCaption(); // "取り込み先のﾃﾞｰﾀﾌｧｲﾙ"
 QString ImportCaption();       // "取り込みの確認"

@@ -45,6 +45,11 @@ public:
     virtual QString ChooseOpenFile(QWidget* parent, const FileChoice& choice) = 0;
     virtual QString ChooseSaveFile(QWidget* parent, const FileChoice& choice) = 0;
 
+    // A save-file chooser with one check box below it, labelled `option`, that starts as
+    // `checked` and leaves there what the user chose (unchanged when the user cancelled).
+    virtual QString ChooseSaveFileWithOption(QWidget* parent, const FileChoice& choice,
+                                             const QString& option, bool& checked) = 0;
+
     // Runs a dialog of the program's own (the new/open dialog, the about box) modally and
     // returns its result code (QDialog::Accepted or QDialog::Rejected).
     virtual int RunDialog(QDialog& dialog) = 0;

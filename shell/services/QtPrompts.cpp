@@ -2,9 +2,12 @@
 
 #include "shell/services/AppTexts.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 
 namespace {
@@ -36,6 +39,12 @@ int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& captio
 
 } // namespace
 
+QString SuffixOfFilter(const QString& filter) {
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.([A-Za-z0-9]+)[ ;)]"));
+    const QRegularExpressionMatch match = pattern.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 void PrepareFileDialog(QFileDialog& dialog, const FileChoice& choice,
                        QFileDialog::AcceptMode mode) {
     dialog.setWindowTitle(choice.Caption);
@@ -45,6 +54,13 @@ void PrepareFileDialog(QFileDialog& dialog, const FileChoice& choice,
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(choice.DefaultSuffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                         const QString suffix = SuffixOfFilter(filter);
+                         if (!suffix.isEmpty()) {
+                             dialog.setDefaultSuffix(suffix);
+                         }
+                     });
     // The window asks its own overwrite question where one is wanted.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!choice.FileName.isEmpty()) {
@@ -96,6 +112,25 @@ QString QtPrompts::ChooseOpenFile(QWidget* parent, const FileChoice& choice) {
 
 QString QtPrompts::ChooseSaveFile(QWidget* parent, const FileChoice& choice) {
     return RunFileDialog(parent, choice, QFileDialog::AcceptSave);
+}
+
+// Qt's own dialog (not the desktop's), whose layout takes the check box below its fields.
+QString QtPrompts::ChooseSaveFileWithOption(QWidget* parent, const FileChoice& choice,
+                                            const QString& option, bool& checked) {
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    PrepareFileDialog(dialog, choice, QFileDialog::AcceptSave);
+    auto* box = new QCheckBox(option, &dialog);
+    box->setObjectName(QStringLiteral("OptionBox"));
+    box->setChecked(checked);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    checked = box->isChecked();
+    return dialog.selectedFiles().constFirst();
 }
 
 int QtPrompts::RunDialog(QDialog& dialog) {

@@ -4,9 +4,14 @@
 
 #include <QFileDialog>
 
-// Sets a file dialog up for a choice: caption, folder, file, filter and suffix, no overwrite
-// question of its own, and a size that shows the columns of its file list whole.
+// Sets a file dialog up for a choice: caption, folder, file, filter and suffix (which follows
+// the filter the user picks, "*.xlsx" giving "xlsx"), no overwrite question of its own, and a
+// size that shows the columns of its file list whole.
 void PrepareFileDialog(QFileDialog& dialog, const FileChoice& choice, QFileDialog::AcceptMode mode);
+
+// The suffix that a filter's first pattern names: "xlsx" for "ブック (*.xlsx)"; empty for "*"
+// or "*.*".
+QString SuffixOfFilter(const QString& filter);
 
 // The prompts of the running program: Qt's message boxes and file dialogs.
 class QtPrompts : public Prompts {
@@ -18,5 +23,7 @@ public:
     Answer AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text) override;
     QString ChooseOpenFile(QWidget* parent, const FileChoice& choice) override;
     QString ChooseSaveFile(QWidget* parent, const FileChoice& choice) override;
+    QString ChooseSaveFileWithOption(QWidget* parent, const FileChoice& choice,
+                                     const QString& option, bool& checked) override;
     int RunDialog(QDialog& dialog) override;
 };

@@ -46,14 +46,28 @@ TEST(CliExport, WritesTheExportWithTheGivenTableAndNeverOverwritesWithoutForce) 
     EXPECT_EQ(ReadBytes(out), expected);
 }
 
-TEST(CliExport, UsesMirdaAFromTheProgramFolderWithoutATable) {
+// A mixed class: each examinee gets the scores the screen shows for it, through the table of
+// its own 換算表 (the tables of the program's folder); --table gives everyone that one table.
+TEST(CliExport, ScoresEachExamineeWithTheTableOfItsOwnChoiceUnlessATableIsGiven) {
     TempFolder folder;
     const Path cli = CopyCliInto(folder);
     WriteBytes(folder.Path("MirdaA.dat"), "T04Q\r\n0,-3\r\n");
-    WriteDataFile(folder.Path("d.csv"), {ExamineeLineOf("1", "c", "C", {})});
-    const CliRun result = RunCli({"export", folder.Path("d.csv"), folder.Path("o.csv")}, cli);
-    EXPECT_EQ(result.ExitCode, 0) << result.Err;
-    EXPECT_EQ(ReadBytes(folder.Path("o.csv")), Header + "1,c,0,0,0,-3,0,0,0,0,0\r\n");
+    WriteBytes(folder.Path("MirdaC.dat"), "T04Q\r\n0,7\r\n");
+    WriteDataFile(folder.Path("d.csv"),
+                  {ExamineeLineOf("1", "a", "A", {}), ExamineeLineOf("2", "c", "C", {}),
+                   ExamineeLineOf("3", "a", "A", {})});
+    const CliRun own = RunCli({"export", folder.Path("d.csv"), folder.Path("o.csv")}, cli);
+    EXPECT_EQ(own.ExitCode, 0) << own.Err;
+    EXPECT_EQ(ReadBytes(folder.Path("o.csv")),
+              Header + "1,a,0,0,0,-3,0,0,0,0,0\r\n2,c,0,0,0,7,0,0,0,0,0\r\n"
+                       "3,a,0,0,0,-3,0,0,0,0,0\r\n");
+    const CliRun given = RunCli({"export", folder.Path("d.csv"), folder.Path("g.csv"), "--table",
+                                 folder.Path("MirdaC.dat")},
+                                cli);
+    EXPECT_EQ(given.ExitCode, 0) << given.Err;
+    EXPECT_EQ(ReadBytes(folder.Path("g.csv")),
+              Header + "1,a,0,0,0,7,0,0,0,0,0\r\n2,c,0,0,0,7,0,0,0,0,0\r\n"
+                       "3,a,0,0,0,7,0,0,0,0,0\r\n");
 }
 
 TEST(CliExport, WritesNothingForARejectedFileOrAMissingTable) {
@@ -67,7 +81,7 @@ TEST(CliExport, WritesNothingForARejectedFileOrAMissingTable) {
     EXPECT_EQ(rejected.Err, "リストのインデックスが範囲を超えています (4)\n");
     EXPECT_FALSE(Exists(out));
 
-    WriteDataFile(folder.Path("d.csv"), {});
+    WriteDataFile(folder.Path("d.csv"), {ExamineeLineOf("1", "a", "A", {})});
     const CliRun noTable = RunCli({"export", folder.Path("d.csv"), out}, cli);
     EXPECT_EQ(noTable.ExitCode, 2);
     EXPECT_EQ(noTable.Err, "ファイル " + folder.Path("MirdaA.dat") + " は開けません\n");

@@ -100,7 +100,7 @@ TEST_F(CliReport, WrongArgumentsAndMissingRecordsWriteNothing) {
     } cases[] = {
         {{"--record", "0"}, 64}, {{"--record", "x"}, 64},
         {{"--record"}, 64},      {{"--record", "1", "--record", "2"}, 64},
-        {{"--force"}, 64},       {{"--record", "4"}, 1},
+        {{"--table"}, 64},       {{"--record", "4"}, 1},
     };
     for (const auto& c : cases) {
         const CliRun result = Report(c.Options);
@@ -117,8 +117,8 @@ TEST_F(CliReport, UnreadableInputsAndUnwritableTargetsFailWithTheMessage) {
     const CliRun badData = RunCli(
         {"report", folder.Path("bad.csv"), folder.Path("r.pdf"), "--table", folder.Path("t.dat")});
     EXPECT_EQ(badData.ExitCode, 2);
-    const CliRun badTable = RunCli(
-        {"report", folder.Path("d.csv"), folder.Path("r.pdf"), "--table", folder.Path("none.dat")});
+    const CliRun badTable = RunCli({"report", folder.Path("d.csv"), folder.Path("r.pdf"), "--table",
+                                    folder.Path("none.dat"), "--force"});
     EXPECT_EQ(badTable.ExitCode, 2);
     EXPECT_EQ(ReadBytes(folder.Path("r.pdf")), "old");
     const CliRun noFolder = RunCli(

@@ -112,10 +112,9 @@ TEST_F(CliSummary, WrongArgumentsAndUnreadableInputs) {
         const char* Message;
     } cases[] = {
         {{"summary"}, 64, "使い方: mirda-cli summary DATA.csv"},
-        {{"summary", "a", "b"}, 64, "使い方"},
         {{"summary", "a", "--pdf"}, 64, "使い方"},
         {{"summary", "a", "--csv", "x", "--csv", "y"}, 64, "使い方"},
-        {{"summary", "a", "--force"}, 64, "使い方"},
+        {{"summary", "a", "--xlsx"}, 64, "使い方"},
         {{"summary", "存在しない.csv"}, 2, "存在しない.csv"},
         {{"summary", "", "--table", "存在しない.dat"}, 2, "存在しない.dat"},
     };

@@ -1,6 +1,7 @@
 #include "datafile/class/AptitudeExport.h"
 #include "ExamineeFixture.h"
 #include "TempFolder.h"
+#include "datafile/class/ExamineeScorer.h"
 #include "datafile/format/ExamineeLine.h"
 #include "text/CoreTexts.h"
 #include "text/MirdaError.h"
@@ -26,11 +27,19 @@ std::unique_ptr<ConversionTable> NumberedTable() {
     return table;
 }
 
+// The export lines with every examinee scored through `table`.
+std::vector<std::string> ExportWith(const std::vector<std::string>& lines,
+                                    const ConversionTable& table,
+                                    TextCells cells = TextCells::Guarded) {
+    ExamineeScorer scorer(table);
+    return BuildExportLines(lines, scorer, cells);
+}
+
 const std::string AllEmptyScores = ",33000,20000,21000,4000,16000,8000,3000,35000,31000";
 
 TEST(BuildExportLines, WritesTheHeaderAloneForAFileWithoutExaminees) {
     const auto table = NumberedTable();
-    EXPECT_EQ(BuildExportLines({}, *table),
+    EXPECT_EQ(ExportWith({}, *table),
               std::vector<std::string>{Sjis("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ")});
 }
 
@@ -44,10 +53,10 @@ TEST(BuildExportLines, SumsTheConvertedScoresOfEachAptitudeWithoutAdjustment) {
     beyond[0] = "200"; // beyond the 180 of test 1: contributes nothing to K
     std::vector<std::string> words(19, "abc");
     const std::vector<std::string> lines =
-        BuildExportLines({ExamineeLineOf("001", "a", "A", raw), ExamineeLineOf("002", "b", "A", {}),
-                          ExamineeLineOf("003", "c", "A", beyond),
-                          ExamineeLineOf("004", "d", "A", words), "005,x,x,x,x,short"},
-                         *table);
+        ExportWith({ExamineeLineOf("001", "a", "A", raw), ExamineeLineOf("002", "b", "A", {}),
+                    ExamineeLineOf("003", "c", "A", beyond), ExamineeLineOf("004", "d", "A", words),
+                    "005,x,x,x,x,short"},
+                   *table);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[1], "001,a,33036,20022,21022,4006,16019,8012,3007,35033,31021");
     EXPECT_EQ(lines[2], "002,b" + AllEmptyScores);
@@ -59,8 +68,8 @@ TEST(BuildExportLines, SumsTheConvertedScoresOfEachAptitudeWithoutAdjustment) {
 TEST(BuildExportLines, UsesTheGivenTableWhateverTheExamineesOwnChoiceAndWritesNegatives) {
     auto table = NumberedTable();
     table->Cells[static_cast<size_t>(SectionTable[3].FirstCell)] = -5; // Q for raw 0
-    const std::vector<std::string> lines = BuildExportLines(
-        {ExamineeLineOf("1", "a", "C", {}), ExamineeLineOf("2", "b", "A", {})}, *table);
+    const std::vector<std::string> lines =
+        ExportWith({ExamineeLineOf("1", "a", "C", {}), ExamineeLineOf("2", "b", "A", {})}, *table);
     EXPECT_EQ(lines[1], "1,a,33000,20000,21000,-5,16000,8000,3000,35000,31000");
     EXPECT_EQ(lines[2], "2,b,33000,20000,21000,-5,16000,8000,3000,35000,31000");
 }
@@ -68,10 +77,10 @@ TEST(BuildExportLines, UsesTheGivenTableWhateverTheExamineesOwnChoiceAndWritesNe
 TEST(BuildExportLines, QuotesANumberOrNameOnlyWhenItWouldShiftTheColumns) {
     const auto table = NumberedTable();
     const std::vector<std::string> lines =
-        BuildExportLines({ExamineeLineOf(" 1", Sjis("山田 太郎"), "A", {}),
-                          ExamineeLineOf("1,2", "say \"hi\"", "A", {}),
-                          ExamineeLineOf(Sjis("ソ"), Sjis("山田　花子"), "A", {})},
-                         *table);
+        ExportWith({ExamineeLineOf(" 1", Sjis("山田 太郎"), "A", {}),
+                    ExamineeLineOf("1,2", "say \"hi\"", "A", {}),
+                    ExamineeLineOf(Sjis("ソ"), Sjis("山田　花子"), "A", {})},
+                   *table);
     EXPECT_EQ(lines[1], " 1," + Sjis("山田 太郎") + AllEmptyScores);
     EXPECT_EQ(lines[2], "\"1,2\",\"say \"\"hi\"\"\"" + AllEmptyScores);
     EXPECT_EQ(lines[3], Sjis("ソ,山田　花子") + AllEmptyScores);
@@ -81,7 +90,7 @@ TEST(WriteExportFile, WritesCrLfLinesAndReportsATargetItCannotCreate) {
     TempFolder folder;
     const auto table = NumberedTable();
     const Path path = folder.Path("out.csv");
-    WriteExportFile(path, BuildExportLines({ExamineeLineOf("9", "z", "A", {})}, *table));
+    WriteExportFile(path, ExportWith({ExamineeLineOf("9", "z", "A", {})}, *table));
     EXPECT_EQ(ReadBytes(path),
               Sjis("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ") + "\r\n9,z" + AllEmptyScores + "\r\n");
     const Path missing = folder.Path("no/out.csv");
@@ -109,8 +118,9 @@ TEST(WriteExportFile, FromTheFileTextWritesTheBytesOfTheLinesBuiltFromItsExamine
     ASSERT_FALSE(file.Rejection());
     const Path streamed = folder.Path("流した.csv");
     const Path built = folder.Path("組んだ.csv");
-    WriteExportFile(streamed, file, *table);
-    WriteExportFile(built, BuildExportLines(examinees, *table));
+    ExamineeScorer scorer(*table);
+    WriteExportFile(streamed, file, scorer);
+    WriteExportFile(built, ExportWith(examinees, *table));
     EXPECT_EQ(ReadBytes(streamed), ReadBytes(built));
     EXPECT_NE(ReadBytes(streamed).find("\"1,2\",\"say \"\"hi\"\"\""), std::string::npos);
 }

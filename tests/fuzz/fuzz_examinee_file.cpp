@@ -4,8 +4,10 @@
 // screen's typed-text path gives.
 #include "FuzzInput.h"
 #include "datafile/class/AptitudeExport.h"
+#include "datafile/class/ExamineeScorer.h"
 #include "datafile/format/ExamineeFile.h"
 #include "datafile/format/ExamineeLine.h"
+#include "datafile/sheets/CsvCells.h"
 #include "scoring/TableLoader.h"
 #include "text/MirdaError.h"
 
@@ -25,7 +27,8 @@ ScoreSheet& Sheet() {
 
 // The export line of the record as the screen would score it.
 std::string ScreenExportLine(const ExamineeRecord& record, const ScoreSheet& scored) {
-    std::string line = ExportColumn(record.Number) + "," + ExportColumn(record.Name);
+    std::string line =
+        CsvText(record.Number, TextCells::Guarded) + "," + CsvText(record.Name, TextCells::Guarded);
     for (const int32_t score : scored.AptScore) {
         line += "," + std::to_string(score);
     }
@@ -51,15 +54,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Require(straight.ConvScore == sheet.ConvScore && straight.AptScore == sheet.AptScore &&
                     straight.AdjScore == sheet.AdjScore,
                 "fields scored otherwise than the record");
-        Require(BuildExportLines({line}, sheet.Table).back() == ScreenExportLine(record, sheet),
+        ExamineeScorer scorer(sheet.Table);
+        Require(BuildExportLines({line}, scorer).back() == ScreenExportLine(record, sheet),
                 "export line otherwise than the screen's scores");
+        Require(WithoutFormulaGuard(GuardedText(record.Name)) == record.Name,
+                "a guarded name reads back otherwise");
         const ExamineeFields fields = FieldsFromRecord(record);
         const std::string committed = BuildExamineeLine(record);
         Require(FieldsFromRecord(ReadExamineeLine(committed)) == fields,
                 "committed record reads otherwise");
     }
+    ExamineeScorer scorer(sheet.Table);
     const std::vector<std::string> exported =
-        BuildExportLines(reading.Content->ExamineeLines, sheet.Table);
+        BuildExportLines(reading.Content->ExamineeLines, scorer);
     Require(exported.size() == reading.Content->ExamineeLines.size() + 1, "export lines missing");
     const std::vector<std::string> lines = ExamineeFileLines(*reading.Content);
     Require(lines.size() == reading.Content->ExamineeLines.size() + 5, "file lines missing");

@@ -62,6 +62,19 @@ QString ScriptedPrompts::ChooseSaveFile(QWidget*, const FileChoice& choice) {
     return Next(SaveFileAnswers, "save-file choice", QString());
 }
 
+QString ScriptedPrompts::ChooseSaveFileWithOption(QWidget*, const FileChoice& choice,
+                                                  const QString& option, bool& checked) {
+    FileChoices.push_back(choice);
+    Options.push_back(option + QLatin1Char('|') +
+                      (checked ? QStringLiteral("checked") : QStringLiteral("clear")));
+    const QString answer = Next(SaveFileAnswers, "save-file choice", QString());
+    if (!answer.isEmpty() && !OptionAnswers.empty()) {
+        checked = OptionAnswers.front();
+        OptionAnswers.pop_front();
+    }
+    return answer;
+}
+
 int ScriptedPrompts::RunDialog(QDialog& dialog) {
     const std::function<int(QDialog&)> reject = [](QDialog&) { return 0; };
     return Next(DialogAnswers, "dialog", reject)(dialog);

@@ -18,6 +18,9 @@ public:
     Answer AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text) override;
     QString ChooseOpenFile(QWidget* parent, const FileChoice& choice) override;
     QString ChooseSaveFile(QWidget* parent, const FileChoice& choice) override;
+    // Answers from SaveFileAnswers, and sets the option from OptionAnswers when one is queued.
+    QString ChooseSaveFileWithOption(QWidget* parent, const FileChoice& choice,
+                                     const QString& option, bool& checked) override;
     int RunDialog(QDialog& dialog) override;
 
     QStringList Errors;             // texts of the error reports, in order
@@ -33,6 +36,8 @@ public:
     QList<FileChoice> FileChoices;       // what each file chooser was asked, in order
     std::deque<QString> OpenFileAnswers; // an empty text answers "cancelled"
     std::deque<QString> SaveFileAnswers;
+    QStringList Options;            // "text|checked" of each chooser's option, as it was offered
+    std::deque<bool> OptionAnswers; // what the user leaves each option at
     std::deque<std::function<int(QDialog&)>> DialogAnswers; // fill the dialog, return the result
 
 private:

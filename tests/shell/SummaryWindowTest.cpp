@@ -5,6 +5,7 @@
 
 #include "datafile/format/ExamineeLine.h"
 #include "shell/printing/USummary.h"
+#include "shell/services/FileTexts.h"
 #include "text/Cp932.h"
 
 #include <QAction>
@@ -138,6 +139,69 @@ TEST_F(SummaryWindowTest, TheHeadingNamesTheFilesPeopleAndAnOldCsvIsReplacedOnly
     EXPECT_EQ(prompts_->Questions,
               QStringList(2, QStringLiteral("上書きの確認|上書きしてよろしいですか？")));
     EXPECT_EQ(ReadBytes(csvPath.toStdString()).rfind(Cp932::FromUtf8("適性能,人数,"), 0), 0u);
+}
+
+// 集計 with two more classes: the page becomes the comparison, the save holds every class, and
+// neither the working file nor a class already shown can be added again or written over.
+TEST_F(SummaryWindowTest, OtherClassesAddedShowTheComparisonAndSaveEveryClass) {
+    const std::string first = WorkPath("二年一組.csv");
+    const std::string second = WorkPath("二年二組.csv");
+    const std::string third = WorkPath("二年三組.csv");
+    WriteBytes(first, FileBytes({2003, 2, 14}, "二年一組", "山田", {Examinee("一郎", "1")}));
+    WriteBytes(second, FileBytes({2003, 2, 15}, "二年二組", "山田", {Examinee("二郎", "2", 0)}));
+    WriteBytes(third, FileBytes({2003, 2, 16}, "二年三組", "山田",
+                                {Examinee("三郎", "3"), Examinee("四郎", "4")}));
+    OpenWindow([&](QDialog& dialog) {
+        prompts_->OpenFileAnswers.push_back(QString::fromStdString(first));
+        return OpenExistingAnswer()(dialog);
+    });
+    const QString workbook = PathOf("比較.xlsx");
+    const QString csvPath = PathOf("比較.csv");
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        auto* summary = qobject_cast<TFSummary*>(&dialog);
+        EXPECT_NE(summary, nullptr);
+        if (summary == nullptr) {
+            return static_cast<int>(QDialog::Rejected);
+        }
+        summary->show();
+        const QImage alone = summary->Picture();
+        auto* add = summary->findChild<QPushButton*>(QStringLiteral("AddFilesButton"));
+        for (const std::string& path : {second, third, first, second}) {
+            prompts_->OpenFileAnswers.push_back(QString::fromStdString(path));
+            add->click();
+        }
+        EXPECT_NE(summary->Picture(), alone);
+        RecordingCanvas page;
+        summary->Composer()(page, 1123, 794, 3.78f);
+        EXPECT_FALSE(page.TextsEqual(Cp932::FromUtf8("ク ラ ス 比 較 表")).empty());
+        EXPECT_FALSE(page.TextsEqual(Cp932::FromUtf8("二年三組.csv")).empty());
+        EXPECT_FALSE(page.TextsEqual(Cp932::FromUtf8("ファイル 3 　受検者 4 人")).empty());
+        auto* save = summary->findChild<QPushButton*>(QStringLiteral("SaveCsvButton"));
+        for (const QString& target : {csvPath, workbook, QString::fromStdString(third)}) {
+            prompts_->SaveFileAnswers.push_back(target);
+            save->click();
+        }
+        summary->hide();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Find<QAction>("File_Summary")->trigger();
+    EXPECT_TRUE(prompts_->DialogAnswers.empty());
+    ASSERT_EQ(prompts_->Errors.size(), 3);
+    EXPECT_EQ(prompts_->Errors[0],
+              QStringLiteral("ファイル %1 は既に比べています.").arg(QString::fromStdString(first)));
+    EXPECT_EQ(
+        prompts_->Errors[1],
+        QStringLiteral("ファイル %1 は既に比べています.").arg(QString::fromStdString(second)));
+    EXPECT_EQ(prompts_->Errors[2],
+              FileTexts::InputFileRefused(QString::fromStdString(third)) + QLatin1Char('.'));
+    EXPECT_EQ(ReadBytes(third), FileBytes({2003, 2, 16}, "二年三組", "山田",
+                                          {Examinee("三郎", "3"), Examinee("四郎", "4")}));
+    const std::string csv = ReadBytes(csvPath.toStdString());
+    EXPECT_EQ(csv.rfind(Cp932::FromUtf8("ファイル,二年一組.csv,実施日,2003/02/14,"), 0), 0u);
+    EXPECT_NE(csv.find(Cp932::FromUtf8("\r\nファイル,二年三組.csv,実施日,2003/02/16,")),
+              std::string::npos);
+    EXPECT_NE(csv.find(Cp932::FromUtf8("\r\n全体,3\r\n")), std::string::npos);
+    EXPECT_EQ(ReadBytes(workbook.toStdString()).rfind("PK", 0), 0u);
 }
 
 } // namespace

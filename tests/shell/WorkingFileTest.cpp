@@ -4,6 +4,7 @@
 #include "WorkingFileSupport.h"
 
 #include "datafile/class/AptitudeExport.h"
+#include "shell/services/FileTexts.h"
 #include "text/Cp932.h"
 
 #include <QAbstractButton>
@@ -431,11 +432,12 @@ TEST_F(WorkingFileTest, ExportWritesEveryExamineeAndAsksBeforeReplacing) {
         return OpenExistingAnswer()(dialog);
     });
     const std::string target = WorkPath("scores.csv");
-    std::string expected;
-    for (const std::string& line :
-         BuildExportLines(window_->Working().ExamineeLines(), window_->Sheet().Table)) {
-        expected += line + "\r\n";
-    }
+    // Each examinee through the table of its own 換算表, as the screen shows it: 一郎
+    // (高校以上用) test 1 at 5 gives 70, where the table of 二郎 on screen (中学生用) would give
+    // 60; 200 lies beyond test 1's range and adds nothing.
+    const std::string expected = Cp932::FromUtf8("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ\r\n"
+                                                 "1,一郎,0,0,0,0,0,0,70,0,0\r\n"
+                                                 "2,二郎,0,0,0,0,0,0,0,0,0\r\n");
 
     prompts_->SaveFileAnswers.push_back(QString()); // cancelled
     Trigger("File_Export");
@@ -445,11 +447,6 @@ TEST_F(WorkingFileTest, ExportWritesEveryExamineeAndAsksBeforeReplacing) {
     Trigger("File_Export");
     EXPECT_EQ(ReadBytes(target), expected);
     EXPECT_TRUE(prompts_->Questions.isEmpty());
-    // Both through the table of the examinee on screen (二郎: 中学生用, test 1 at 5 gives 60);
-    // 200 lies beyond test 1's range and adds nothing.
-    EXPECT_EQ(expected, Cp932::FromUtf8("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ\r\n"
-                                        "1,一郎,0,0,0,0,0,0,60,0,0\r\n"
-                                        "2,二郎,0,0,0,0,0,0,0,0,0\r\n"));
 
     WriteBytes(target, "old");
     prompts_->SaveFileAnswers.push_back(Q(target));
@@ -467,6 +464,42 @@ TEST_F(WorkingFileTest, ExportWritesEveryExamineeAndAsksBeforeReplacing) {
     Trigger("File_Export");
     ASSERT_EQ(prompts_->Errors.size(), 1);
     EXPECT_TRUE(prompts_->Errors[0].endsWith(QStringLiteral(" を作成できません.")));
+}
+
+// Names a spreadsheet would run as formulas are guarded unless the dialog's option is set; the
+// option stays as the user left it; a workbook is written for a name ending ".xlsx"; the
+// working file itself is never a target.
+TEST_F(WorkingFileTest, ExportGuardsFormulasUnlessAskedAndWritesWorkbooksButNeverTheDataFile) {
+    const std::string data = WorkPath("二年一組.csv");
+    WriteDataFile(data, {Examinee("=1+1", "-1"), Examinee("＠山田", "0012")});
+    OpenWindow([&](QDialog& dialog) {
+        QueueOpen(data);
+        return OpenExistingAnswer()(dialog);
+    });
+    const std::string before = ReadBytes(data);
+    const std::string guarded = WorkPath("守る.csv");
+    const std::string raw = WorkPath("そのまま.csv");
+    const std::string book = WorkPath("ブック.xlsx");
+    for (const std::string& target : {guarded, raw, book, data}) {
+        prompts_->SaveFileAnswers.push_back(Q(target));
+    }
+    prompts_->OptionAnswers = {false, true, true};
+    for (int k = 0; k < 4; ++k) {
+        Trigger("File_Export");
+    }
+    EXPECT_EQ(prompts_->Options[0], FileTexts::RawTextsOption() + QStringLiteral("|clear"));
+    EXPECT_EQ(prompts_->Options[2], FileTexts::RawTextsOption() + QStringLiteral("|checked"));
+    EXPECT_EQ(ReadBytes(guarded), Cp932::FromUtf8("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ\r\n"
+                                                  "'-1,'=1+1,0,0,0,0,0,0,70,0,0\r\n"
+                                                  "0012,'＠山田,0,0,0,0,0,0,70,0,0\r\n"));
+    EXPECT_EQ(ReadBytes(raw), Cp932::FromUtf8("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ\r\n"
+                                              "-1,=1+1,0,0,0,0,0,0,70,0,0\r\n"
+                                              "0012,＠山田,0,0,0,0,0,0,70,0,0\r\n"));
+    EXPECT_EQ(ReadBytes(book).rfind("PK", 0), 0u);
+    ASSERT_EQ(prompts_->Errors.size(), 1);
+    EXPECT_EQ(prompts_->Errors[0], FileTexts::InputFileRefused(Q(data)) + QLatin1Char('.'));
+    EXPECT_EQ(ReadBytes(data), before);
+    EXPECT_TRUE(prompts_->Questions.isEmpty());
 }
 
 // The export's chooser starts beside the working file, wherever the current folder is.
