@@ -8,7 +8,7 @@ packages=(
     cmake g++ clang make pkg-config python3
     libgtest-dev
     qt6-base-dev qt6-translations-l10n
-    libxxhash-dev
+    libxxhash-dev libacl1-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
     poppler-utils
 )
