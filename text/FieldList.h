@@ -18,3 +18,7 @@ std::vector<std::string> DecodeFieldList(std::string_view line);
 // fields the line holds, which may exceed `maxFields`.
 size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string_view* fields,
                         size_t maxFields);
+
+// True when a field of the line opens with a double quote that is never closed, so that
+// DecodeFieldList lets it run to the end of the line (swallowing the fields after it).
+bool HasUnclosedQuote(std::string_view line);
