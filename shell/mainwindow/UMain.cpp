@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStatusBar>
 #include <QWindow>
 
 namespace {
@@ -62,8 +63,10 @@ TForm1::~TForm1() {
     qApp->removeEventFilter(this);
 }
 
+// A failed write is also told in the status bar, which keeps it after the box is closed.
 void TForm1::Guard(const std::function<void()>& handler) {
-    RunGuarded(*prompts_, this, handler);
+    RunGuarded(*prompts_, this, handler,
+               [this](const QString& details) { StatusBar1->showMessage(details); });
 }
 
 void TForm1::ConnectHandlers() {

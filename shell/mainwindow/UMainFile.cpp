@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QToolButton>
 
 namespace {
@@ -163,11 +164,12 @@ void TForm1::OpenWorkingFile(const QString& path) {
 bool TForm1::TakeWorkingFile(const Path& path) {
     if (const std::optional<FileRejection> rejected = workingFile_.Open(path)) {
         const FileRejection& rejection = *rejected;
+        const QString details = TextToQString(rejection.Detail);
         if (rejection.Display == RejectionDisplay::InvalidFileBox) {
             prompts_->ShowCaptionedError(this, FileTexts::InvalidFileCaption(),
-                                         TextToQString(rejection.Message));
+                                         TextToQString(rejection.Message), details);
         } else {
-            prompts_->ShowError(this, ErrorReportText(rejection.Message));
+            prompts_->ShowError(this, ErrorReportText(rejection.Message), details);
         }
         return false;
     }
@@ -184,6 +186,7 @@ void TForm1::SaveWorkingFile() {
     sb_Delete->setEnabled(false);
     workingFile_.Save();
     sb_Delete->setEnabled(true);
+    StatusBar1->clearMessage(); // the failure of an earlier save, if it shows
     ShowCaption();
 }
 

@@ -51,8 +51,10 @@ Qt::TextFormat FormatOfMessageBox(const std::function<void()>& ask) {
 TEST(PlainText, EveryMessageBoxAndQuestionShowsItsTextAsItStands) {
     QtPrompts prompts;
     const std::function<void()> asks[] = {
-        [&] { prompts.ShowError(nullptr, Markup); },
-        [&] { prompts.ShowCaptionedError(nullptr, QStringLiteral("不正なファイル"), Markup); },
+        [&] { prompts.ShowError(nullptr, Markup, Markup); },
+        [&] {
+            prompts.ShowCaptionedError(nullptr, QStringLiteral("不正なファイル"), Markup, Markup);
+        },
         [&] { prompts.AskYesNo(nullptr, QStringLiteral("確認"), Markup); },
     };
     for (const auto& ask : asks) {

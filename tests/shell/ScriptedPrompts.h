@@ -11,17 +11,20 @@
 // unexpected question fails the test instead of blocking.
 class ScriptedPrompts : public Prompts {
 public:
-    void ShowError(QWidget* parent, const QString& text) override;
-    void ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& text, const QString& details) override;
+    void ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text,
+                            const QString& details) override;
     bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
     Answer AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text) override;
     QString ChooseOpenFile(QWidget* parent, const FileChoice& choice) override;
     QString ChooseSaveFile(QWidget* parent, const FileChoice& choice) override;
     int RunDialog(QDialog& dialog) override;
 
-    QStringList Errors;          // texts of the error reports, in order
-    QStringList CaptionedErrors; // "caption|text" of each error box with a caption of its own
-    QStringList Questions;       // "caption|text" of each Yes/No question
+    QStringList Errors;                // texts of the error reports, in order
+    QStringList ErrorDetails;          // the detailed text of each error report ("" for none)
+    QStringList CaptionedErrors;       // "caption|text" of each error box with a caption of its own
+    QStringList CaptionedErrorDetails; // the detailed text of each of those ("" for none)
+    QStringList Questions;             // "caption|text" of each Yes/No question
     std::deque<bool> YesNoAnswers;
     QStringList ThreeWayQuestions; // "caption|text" of each Yes/No/Cancel question
     std::deque<Answer> ThreeWayAnswers;
