@@ -4,6 +4,7 @@
 #include "cli/CliDataFile.h"
 #include "cli/CliHeadless.h"
 #include "cli/JsonWriter.h"
+#include "cli/StandardOutput.h"
 #include "datafile/class/ClassSummaryFile.h"
 #include "datafile/io/AtomicFile.h"
 #include "datafile/io/IoTexts.h"
@@ -140,7 +141,7 @@ int RunSummary(const std::vector<std::string>& arguments) {
         StartHeadlessDrawing();
         WriteFileAtomically(*options->PdfPath, RenderSummaryPdf(summary, *content).toStdString());
     }
-    std::fputs(SummaryJson(summary).c_str(), stdout);
+    WriteStandardOutput(SummaryJson(summary));
     return CliExit::Ok;
 }
 
