@@ -208,6 +208,7 @@ private:
     std::array<TRadioGroup*, 3> RadioGroups() const;
     QStringList ScreenState() const;
     void ConnectChangesMark();
+    void ConnectCharacterRefusals();
     void KeepShownState();
     bool HasUncommittedChanges() const;
     void ShowChangesMark();
