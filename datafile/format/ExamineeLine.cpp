@@ -12,15 +12,8 @@ template <typename Record> auto TextFields(Record& record) {
                       &record.Class,  &record.Name,   &record.Kana,   &record.Age};
 }
 
-int ItemOf(std::string_view field, const char* firstItemCode) {
-    return field == firstItemCode ? 0 : 1;
-}
-
-std::string CodeOf(int item, const char* firstItemCode, const char* secondItemCode) {
-    return item == 0 ? firstItemCode : secondItemCode;
-}
-
-constexpr size_t TableField = 8;
+// The letters of items 0 and 1 of the choice fields 8, 9 and 10.
+constexpr const char* ChoiceLetters[3][2] = {{"C", "A"}, {"M", "F"}, {"R", "L"}};
 
 // The record of the fields, held as strings or as views.
 template <typename Fields> ExamineeRecord RecordOf(const Fields& fields) {
@@ -29,9 +22,9 @@ template <typename Fields> ExamineeRecord RecordOf(const Fields& fields) {
     for (size_t k = 0; k < texts.size(); ++k) {
         *texts[k] = fields[k];
     }
-    record.TableItem = ItemOf(fields[TableField], "C");
-    record.SexItem = ItemOf(fields[9], "M");
-    record.HandItem = ItemOf(fields[10], "R");
+    record.TableItem = ChoiceItemOfField(TableField, fields[TableField]);
+    record.SexItem = ChoiceItemOfField(SexField, fields[SexField]);
+    record.HandItem = ChoiceItemOfField(HandField, fields[HandField]);
     record.MemoLines = DecodeFieldList(fields[MemoField]);
     for (size_t k = 0; k < record.RawEntry.size(); ++k) {
         record.RawEntry[k] = fields[FirstRawField + k];
@@ -40,6 +33,14 @@ template <typename Fields> ExamineeRecord RecordOf(const Fields& fields) {
 }
 
 } // namespace
+
+int ChoiceItemOfField(int field, std::string_view letter) {
+    return letter == ChoiceLetters[field - TableField][0] ? 0 : 1;
+}
+
+const char* ChoiceLetterOfField(int field, int item) {
+    return ChoiceLetters[field - TableField][item == 0 ? 0 : 1];
+}
 
 std::string BuildExamineeLine(const ExamineeFields& fields) {
     return EncodeFieldList(std::vector<std::string>(fields.begin(), fields.end()));
@@ -71,9 +72,9 @@ ExamineeFields FieldsFromRecord(const ExamineeRecord& record) {
     for (size_t k = 0; k < texts.size(); ++k) {
         fields[k] = *texts[k];
     }
-    fields[8] = CodeOf(record.TableItem, "C", "A");
-    fields[9] = CodeOf(record.SexItem, "M", "F");
-    fields[10] = CodeOf(record.HandItem, "R", "L");
+    fields[TableField] = ChoiceLetterOfField(TableField, record.TableItem);
+    fields[SexField] = ChoiceLetterOfField(SexField, record.SexItem);
+    fields[HandField] = ChoiceLetterOfField(HandField, record.HandItem);
     fields[MemoField] = EncodeFieldList(record.MemoLines);
     for (size_t k = 0; k < record.RawEntry.size(); ++k) {
         fields[FirstRawField + k] = record.RawEntry[k];
@@ -91,7 +92,7 @@ std::string BuildExamineeLine(const ExamineeRecord& record) {
 }
 
 int TableItemOfFields(const ExamineeFieldViews& fields) {
-    return ItemOf(fields[TableField], "C");
+    return ChoiceItemOfField(TableField, fields[TableField]);
 }
 
 void ScoreExamineeFields(ScoreSheet& sheet, const ExamineeFieldViews& fields) {

@@ -12,6 +12,12 @@
 constexpr int ExamineeFieldCount = 31;
 constexpr int MemoField = 11;
 constexpr int FirstRawField = 12; // fields 12 to 30 hold RawEntry 0 to 18
+constexpr int NumberField = 0;    // 受験番号
+constexpr int NameField = 5;      // 氏名
+constexpr int AgeField = 7;       // 年齢
+constexpr int TableField = 8;     // 換算表
+constexpr int SexField = 9;       // 性別
+constexpr int HandField = 10;     // きき腕
 
 using ExamineeFields = std::array<std::string, ExamineeFieldCount>;
 using ExamineeFieldViews = std::array<std::string_view, ExamineeFieldCount>;
@@ -33,6 +39,14 @@ struct ExamineeRecord {
     std::vector<std::string> MemoLines; // 備考, field 11
     std::array<std::string, RawEntryCount> RawEntry; // fields 12 to 30, as typed
 };
+
+// The item of a choice field (8 換算表, 9 性別, 10 きき腕) that its letter selects: item 0 only
+// for exactly "C", "M" or "R" respectively, item 1 for anything else. Pure.
+int ChoiceItemOfField(int field, std::string_view letter);
+
+// The letter written for item `item` (0 or 1) of a choice field: "C"/"A", "M"/"F", "R"/"L".
+// Pure.
+const char* ChoiceLetterOfField(int field, int item);
 
 // Encodes the 31 field texts into one examinee line with EncodeFieldList. Pure.
 std::string BuildExamineeLine(const ExamineeFields& fields);

@@ -20,12 +20,6 @@ namespace {
 
 using CoreTexts::Sjis;
 
-constexpr int NumberField = 0;
-constexpr int NameField = 5;
-constexpr int AgeField = 7;
-constexpr int TableField = 8;
-constexpr int SexField = 9;
-constexpr int HandField = 10;
 constexpr int PersonalFieldCount = 12; // 受験番号 to 備考
 
 struct TitleRule {

@@ -52,6 +52,7 @@ TForm1::TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders, QWidge
     CreateScoreGrid();
     CreateResults();
     CreateMenu();
+    CreateEntryForm();
     SetTabOrder();
     ConnectHandlers();
     ConnectWorkingFile();
@@ -91,17 +92,13 @@ void TForm1::ConnectCharacterRefusals() {
 }
 
 void TForm1::ConnectHandlers() {
-    using Handler = void (TForm1::*)();
-    const Handler exitHandlers[RawEntryCount] = {
-        &TForm1::EditEx1Exit,  &TForm1::EditEx2Exit,  &TForm1::EditEx3Exit,  &TForm1::EditEx4Exit,
-        &TForm1::EditEx5Exit,  &TForm1::EditEx6Exit,  &TForm1::EditEx7Exit,  &TForm1::EditEx8Exit,
-        &TForm1::EditEx9Exit,  &TForm1::EditEx10Exit, &TForm1::EditEx11Exit, &TForm1::EditEx12Exit,
-        &TForm1::EditEx12Exit, &TForm1::EditEx12Exit, &TForm1::EditEx15Exit, &TForm1::EditEx15Exit,
-        &TForm1::EditEx15Exit, &TForm1::EditEx18Exit, &TForm1::EditEx19Exit};
-    for (size_t k = 0; k < rawScoreFields_.size(); ++k) {
-        const Handler handler = exitHandlers[k];
-        connect(rawScoreFields_[k], &TEditEx::Exit, this,
-                [this, handler] { Guard([this, handler] { (this->*handler)(); }); });
+    // Leaving a raw-score field converts its test (the trial fields share their test's).
+    for (const EntryField& entry : entryForm_) {
+        if (entry.Kind == EntryKind::RawScore) {
+            const int test = TestOfRawEntry(entry.LineField - FirstRawField);
+            connect(static_cast<TEditEx*>(entry.Control), &TEditEx::Exit, this,
+                    [this, test] { Guard([this, test] { ConvertEntry(test); }); });
+        }
     }
     connect(ed_PAge, &TEditEx::Exit, this, [this] { Guard([this] { ed_PAgeExit(); }); });
     connect(RadioGroup3, &TRadioGroup::Click, this,

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "datafile/WorkingFile.h"
+#include "datafile/format/ExamineeLine.h"
 #include "datafile/settings/SettingsFile.h"
 #include "datafile/tables/TableChoice.h"
 #include "scoring/ScoreSheet.h"
+#include "shell/mainwindow/EntryForm.h"
 #include "shell/services/Prompts.h"
 
 #include "graphics/GraphContext.h"
@@ -34,7 +36,6 @@ class QStatusBar;
 class QToolButton;
 class TAboutBox;
 class TEditEx;
-struct ExamineeRecord;
 class TFNewFileDlg;
 class TFPreview;
 class TImage;
@@ -112,25 +113,13 @@ private:
     void File_eXitExecute();
     void Guard(const std::function<void()>& handler);
 
-    // UMainScoring.cpp: conversion of the raw scores and the choice of table.
+    // UMainScoring.cpp: conversion of the raw scores and the choice of table. ConvertEntry is the
+    // exit handler of each test's field (EditEx1Exit to EditEx11Exit, EditEx12Exit for the
+    // three trials of 器１, EditEx15Exit for 器２, EditEx18Exit, EditEx19Exit), connected through
+    // the entry form.
     void ConvertEntry(int test);
     void StoreRawEntries(int test);
     void ShowConvertedScores(int test);
-    void EditEx1Exit();
-    void EditEx2Exit();
-    void EditEx3Exit();
-    void EditEx4Exit();
-    void EditEx5Exit();
-    void EditEx6Exit();
-    void EditEx7Exit();
-    void EditEx8Exit();
-    void EditEx9Exit();
-    void EditEx10Exit();
-    void EditEx11Exit();
-    void EditEx12Exit();
-    void EditEx15Exit();
-    void EditEx18Exit();
-    void EditEx19Exit();
     void RadioGroup3Click();
     void ed_PAgeExit();
     void LoadChosenTable();
@@ -157,7 +146,9 @@ private:
     // UMainRecords.cpp: the examinee on screen, navigation, commit and delete.
     void ShowPosition();
     void ShowRecord();
-    void ShowFields(const ExamineeRecord& record);
+    void CreateEntryForm();
+    void ShowFields(const ExamineeFields& fields);
+    ExamineeFields ScreenFields() const;
     void ConvertStoredEntries();
     void ClearForNewRecord();
     void Button1Click();
@@ -204,8 +195,6 @@ private:
     void SaveSummaryCsv(const ClassSummary& summary);
 
     // UMainChanges.cpp: changes not yet committed, their mark and the question before a loss.
-    std::array<QLineEdit*, 8> IdentityFields() const;
-    std::array<TRadioGroup*, 3> RadioGroups() const;
     QStringList ScreenState() const;
     void ConnectChangesMark();
     void ConnectCharacterRefusals();
@@ -273,7 +262,8 @@ private:
     std::array<QToolButton*, 5> speedButtons_{}; // SpeedButton1 to SpeedButton5
     TEditEx* EditEx20 = nullptr;
 
-    std::array<TEditEx*, RawEntryCount> rawScoreFields_{};       // EditEx1 to EditEx19
+    std::array<TEditEx*, RawEntryCount> rawScoreFields_{}; // EditEx1 to EditEx19
+    std::vector<EntryField> entryForm_; // the 31 fields of the examinee line, in line order
     std::array<TLabelEx*, SectionCount> convertedScoreLabels_{}; // by section
     std::array<TLabelEx*, 2> trialSumLabels_{};                  // LabelExP01, LabelExP02
     std::array<TLabelEx*, AptitudeCount> aptitudeScoreLabels_{}; // LabelExGS to LabelExMS

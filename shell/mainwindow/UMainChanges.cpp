@@ -12,29 +12,12 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 
-// The examinee's fields in the order of ScreenState: identity texts, then the three choices,
-// then the memo and the raw scores.
-std::array<QLineEdit*, 8> TForm1::IdentityFields() const {
-    return {ed_PNum, ed_School, ed_cause, ed_Grade, ed_Class, ed_PName, ed_Kana, ed_PAge};
-}
-
-std::array<TRadioGroup*, 3> TForm1::RadioGroups() const {
-    return {RadioGroup3, RadioGroup1, RadioGroup2};
-}
-
-// Every field of the examinee as the screen holds it: the raw scores as typed (also in the
-// field that still has the focus) and the memo as its text.
+// Every field of the examinee as the screen holds it, in the order of the entry form: the raw
+// scores as typed (also in the field that still has the focus) and the memo as its text.
 QStringList TForm1::ScreenState() const {
     QStringList state;
-    for (const QLineEdit* field : IdentityFields()) {
-        state.push_back(field->text());
-    }
-    for (const TRadioGroup* group : RadioGroups()) {
-        state.push_back(QString::number(group->ItemIndex()));
-    }
-    state.push_back(Memo1->toPlainText());
-    for (const TEditEx* field : rawScoreFields_) {
-        state.push_back(field->text());
+    for (const EntryField& entry : entryForm_) {
+        state.push_back(EntryState(entry));
     }
     return state;
 }
@@ -45,16 +28,20 @@ void TForm1::ConnectChangesMark() {
     StatusBar1->addWidget(changesMark_);
     changesMark_->hide();
     const auto update = [this] { ShowChangesMark(); };
-    for (QLineEdit* field : IdentityFields()) {
-        connect(field, &QLineEdit::textChanged, this, update);
+    for (const EntryField& entry : entryForm_) {
+        switch (entry.Kind) {
+        case EntryKind::Choice:
+            connect(static_cast<TRadioGroup*>(entry.Control), &TRadioGroup::Click, this, update);
+            break;
+        case EntryKind::Memo:
+            connect(Memo1, &QPlainTextEdit::textChanged, this, update);
+            break;
+        case EntryKind::Text:
+        case EntryKind::RawScore:
+            connect(static_cast<QLineEdit*>(entry.Control), &QLineEdit::textChanged, this, update);
+            break;
+        }
     }
-    for (TEditEx* field : rawScoreFields_) {
-        connect(field, &QLineEdit::textChanged, this, update);
-    }
-    for (TRadioGroup* group : RadioGroups()) {
-        connect(group, &TRadioGroup::Click, this, update);
-    }
-    connect(Memo1, &QPlainTextEdit::textChanged, this, update);
     KeepShownState();
 }
 
@@ -100,18 +87,9 @@ bool TForm1::SettleUncommittedChanges() {
 // The fields as they were shown, the table of their 換算表, and every result from them.
 void TForm1::DiscardUncommittedChanges() {
     const QStringList shown = shownState_;
-    int k = 0;
-    for (QLineEdit* field : IdentityFields()) {
-        field->setText(shown[k++]);
-    }
     const int tableItem = RadioGroup3->ItemIndex();
-    for (TRadioGroup* group : RadioGroups()) {
-        const QSignalBlocker quiet(group);
-        group->SetItemIndex(shown[k++].toInt());
-    }
-    Memo1->setPlainText(shown[k++]);
-    for (TEditEx* field : rawScoreFields_) {
-        field->setText(shown[k++]);
+    for (size_t k = 0; k < entryForm_.size(); ++k) {
+        RestoreEntryState(entryForm_[k], shown[static_cast<int>(k)]);
     }
     if (RadioGroup3->ItemIndex() != tableItem) {
         Guard([this] { LoadChosenTable(); });

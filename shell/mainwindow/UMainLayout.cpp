@@ -63,7 +63,7 @@ void SetInputMethod(QWidget* control, bool on) {
 }
 
 // A field that the window turns right-aligned with the input method off.
-TEditEx* NumberField(QWidget* parent, const char* name, QRect geometry) {
+TEditEx* NumberEdit(QWidget* parent, const char* name, QRect geometry) {
     auto* field = Place(new TEditEx(parent), name, geometry);
     field->SetAlignment(taRightJustify);
     SetInputMethod(field, false);
@@ -215,13 +215,13 @@ void TForm1::CreateTopPanel() {
     }
     ed_School = Place(new QLineEdit(Panel3), "ed_School", {48, 8, 169, 20});
     ed_cause = Place(new QLineEdit(Panel3), "ed_cause", {224, 8, 169, 20});
-    ed_Grade = NumberField(Panel3, "ed_Grade", {176, 32, 23, 16});
-    ed_Class = NumberField(Panel3, "ed_Class", {216, 32, 23, 16});
+    ed_Grade = NumberEdit(Panel3, "ed_Grade", {176, 32, 23, 16});
+    ed_Class = NumberEdit(Panel3, "ed_Class", {216, 32, 23, 16});
     ed_PName = Place(new QLineEdit(Panel3), "ed_PName", {48, 48, 121, 20});
     ed_Kana = Place(new TEditEx(Panel3), "ed_Kana", {48, 32, 121, 16});
     ed_Kana->setFont(PixelFont(font(), 8));
     ed_Kana->SetAutoSelect(false);
-    ed_PAge = NumberField(Panel3, "ed_PAge", {272, 32, 23, 16});
+    ed_PAge = NumberEdit(Panel3, "ed_PAge", {272, 32, 23, 16});
     ed_PNum = Place(new QLineEdit(Panel3), "ed_PNum", {224, 48, 71, 20});
     SetInputMethod(ed_PNum, false);
     for (QLineEdit* field : {ed_School, ed_cause, ed_PName, ed_PNum}) {
@@ -269,7 +269,7 @@ void TForm1::CreateNavigationRow() {
         speedButtons_[i]->setIcon(NavigationGlyph(buttons[i].Picture));
         speedButtons_[i]->setIconSize(QSize(12, 12));
     }
-    EditEx20 = NumberField(Panel3, "EditEx20", {695, 63, 48, 17});
+    EditEx20 = NumberEdit(Panel3, "EditEx20", {695, 63, 48, 17});
     EditEx20->setText(QStringLiteral("0"));
     // The position is shown, never typed: the box takes no focus and no text, and looks so.
     EditEx20->setReadOnly(true);
@@ -319,7 +319,7 @@ void TForm1::CreateRawScoreFields() {
         const std::string name = "EditEx" + std::to_string(entry.FirstRawEntry + 1);
         const int height = test == 0 ? RowHeight + 1 : RowHeight;
         rawScoreFields_[static_cast<size_t>(entry.FirstRawEntry)] =
-            NumberField(Panel1, name.c_str(), {ColumnWidth, TestRowTop(test), ColumnWidth, height});
+            NumberEdit(Panel1, name.c_str(), {ColumnWidth, TestRowTop(test), ColumnWidth, height});
     }
     rawScoreFields_[0]->setToolTip(QStringLiteral(" 最大１８０"));
     for (int sum = 0; sum < 2; ++sum) {
@@ -347,7 +347,7 @@ void TForm1::CreateTrialPanel() {
             const int rawEntry = 11 + 3 * line + i;
             const std::string name = "EditEx" + std::to_string(rawEntry + 1);
             TEditEx* field =
-                NumberField(Panel2, name.c_str(), {fieldLefts[i], 3 + 14 * line, 24, 14});
+                NumberEdit(Panel2, name.c_str(), {fieldLefts[i], 3 + 14 * line, 24, 14});
             field->setFrame(false);
             rawScoreFields_[static_cast<size_t>(rawEntry)] = field;
         }

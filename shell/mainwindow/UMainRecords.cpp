@@ -11,6 +11,8 @@
 #include "shell/controls/RadioGroup.h"
 #include "shell/mainwindow/MemoLines.h"
 #include "shell/services/FileTexts.h"
+#include "text/FieldList.h"
+#include "text/FieldListEncoding.h"
 
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -22,41 +24,92 @@ void TForm1::ShowPosition() {
 void TForm1::ShowRecord() {
     ShowPosition();
     if (const std::string* line = workingFile_.CurrentLine()) {
-        ShowFields(ReadExamineeLine(*line));
+        ShowFields(SplitExamineeLine(*line));
     }
     ConvertStoredEntries();
     KeepShownState();
 }
 
+// The examinee's fields and the controls that show them, in the order of the examinee line.
+void TForm1::CreateEntryForm() {
+    using Kind = EntryKind;
+    entryForm_ = {{0, Kind::Text, ed_PNum},
+                  {1, Kind::Text, ed_School, true},
+                  {2, Kind::Text, ed_cause, true},
+                  {3, Kind::Text, ed_Grade, true},
+                  {4, Kind::Text, ed_Class, true},
+                  {5, Kind::Text, ed_PName},
+                  {6, Kind::Text, ed_Kana},
+                  {7, Kind::Text, ed_PAge},
+                  {8, Kind::Choice, RadioGroup3, true},
+                  {9, Kind::Choice, RadioGroup1, true},
+                  {10, Kind::Choice, RadioGroup2, true},
+                  {MemoField, Kind::Memo, Memo1}};
+    for (int k = 0; k < RawEntryCount; ++k) {
+        entryForm_.push_back(
+            {FirstRawField + k, Kind::RawScore, rawScoreFields_[static_cast<size_t>(k)]});
+    }
+}
+
 // Every field is filled before the table of field 8 is loaded, so that a table that cannot be
 // loaded is reported while the screen already shows this examinee whole.
-void TForm1::ShowFields(const ExamineeRecord& record) {
-    const std::pair<QLineEdit*, const std::string*> texts[] = {
-        {ed_PNum, &record.Number}, {ed_School, &record.School}, {ed_cause, &record.Course},
-        {ed_Grade, &record.Grade}, {ed_Class, &record.Class},   {ed_PName, &record.Name},
-        {ed_Kana, &record.Kana},   {ed_PAge, &record.Age}};
-    for (const auto& [field, text] : texts) {
-        field->setText(TextToQString(*text));
+void TForm1::ShowFields(const ExamineeFields& fields) {
+    const int tableItem = RadioGroup3->ItemIndex();
+    for (const EntryField& entry : entryForm_) {
+        const std::string& field = fields[static_cast<size_t>(entry.LineField)];
+        switch (entry.Kind) {
+        case EntryKind::Choice:
+            RestoreEntryState(entry, QString::number(ChoiceItemOfField(entry.LineField, field)));
+            break;
+        case EntryKind::Memo: {
+            QStringList memo;
+            for (const std::string& line : DecodeFieldList(field)) {
+                memo.push_back(TextToQString(line));
+            }
+            RestoreEntryState(entry, memo.join(QLatin1Char('\n')));
+            break;
+        }
+        case EntryKind::RawScore:
+            sheet_.RawEntry[static_cast<size_t>(entry.LineField - FirstRawField)] = field;
+            RestoreEntryState(entry, TextToQString(field));
+            break;
+        case EntryKind::Text:
+            RestoreEntryState(entry, TextToQString(field));
+            break;
+        }
     }
-    RadioGroup1->SetItemIndex(record.SexItem);
-    RadioGroup2->SetItemIndex(record.HandItem);
-    QStringList memo;
-    for (const std::string& line : record.MemoLines) {
-        memo.push_back(TextToQString(line));
-    }
-    Memo1->setPlainText(memo.join(QLatin1Char('\n')));
-    sheet_.RawEntry = record.RawEntry;
-    for (size_t k = 0; k < rawScoreFields_.size(); ++k) {
-        rawScoreFields_[k]->setText(TextToQString(record.RawEntry[k]));
-    }
-    const bool tableChanges = RadioGroup3->ItemIndex() != record.TableItem;
-    {
-        const QSignalBlocker quiet(RadioGroup3);
-        RadioGroup3->SetItemIndex(record.TableItem);
-    }
-    if (tableChanges) {
+    if (RadioGroup3->ItemIndex() != tableItem) {
         Guard([this] { RadioGroup3Click(); });
     }
+}
+
+// The examinee line's fields as the screen holds them: the raw scores as last converted, the
+// memo's lines as it displays them.
+ExamineeFields TForm1::ScreenFields() const {
+    ExamineeFields fields;
+    for (const EntryField& entry : entryForm_) {
+        std::string& field = fields[static_cast<size_t>(entry.LineField)];
+        switch (entry.Kind) {
+        case EntryKind::Choice:
+            field = ChoiceLetterOfField(entry.LineField, EntryState(entry).toInt());
+            break;
+        case EntryKind::Memo: {
+            std::vector<std::string> lines;
+            for (const QString& line : DisplayedLines(*Memo1)) {
+                lines.push_back(QStringToText(line));
+            }
+            field = EncodeFieldList(lines);
+            break;
+        }
+        case EntryKind::RawScore:
+            field = sheet_.RawEntry[static_cast<size_t>(entry.LineField - FirstRawField)];
+            break;
+        case EntryKind::Text:
+            field = QStringToText(EntryState(entry));
+            break;
+        }
+    }
+    return fields;
 }
 
 void TForm1::ConvertStoredEntries() {
@@ -69,13 +122,10 @@ void TForm1::ConvertStoredEntries() {
 // School, course, year, class and the three choices stay for the next examinee.
 void TForm1::ClearForNewRecord() {
     ShowPosition();
-    for (QLineEdit* field : {static_cast<QLineEdit*>(ed_PName), static_cast<QLineEdit*>(ed_Kana),
-                             static_cast<QLineEdit*>(ed_PAge), ed_PNum}) {
-        field->clear();
-    }
-    Memo1->clear();
-    for (TEditEx* field : rawScoreFields_) {
-        field->clear();
+    for (const EntryField& entry : entryForm_) {
+        if (!entry.KeptForNext) {
+            ClearEntry(entry);
+        }
     }
     for (TLabelEx* label : convertedScoreLabels_) {
         label->setText(QString());
@@ -92,24 +142,7 @@ void TForm1::ClearForNewRecord() {
 // 入力終了: the examinee on screen replaces its line, or joins the list as a new one, and the
 // whole file is written.
 void TForm1::Button1Click() {
-    ExamineeRecord record;
-    record.Number = QStringToText(ed_PNum->text());
-    record.School = QStringToText(ed_School->text());
-    record.Course = QStringToText(ed_cause->text());
-    record.Grade = QStringToText(ed_Grade->text());
-    record.Class = QStringToText(ed_Class->text());
-    record.Name = QStringToText(ed_PName->text());
-    record.Kana = QStringToText(ed_Kana->text());
-    record.Age = QStringToText(ed_PAge->text());
-    record.TableItem = RadioGroup3->ItemIndex();
-    record.SexItem = RadioGroup1->ItemIndex();
-    record.HandItem = RadioGroup2->ItemIndex();
-    for (const QString& line : DisplayedLines(*Memo1)) {
-        record.MemoLines.push_back(QStringToText(line));
-    }
-    record.RawEntry = sheet_.RawEntry;
-
-    workingFile_.Commit(BuildExamineeLine(record));
+    workingFile_.Commit(BuildExamineeLine(ScreenFields()));
     ShowRecord();
     SaveWorkingFile();
 }

@@ -60,52 +60,6 @@ void TForm1::ConvertEntry(int test) {
     UpdateResults();
 }
 
-void TForm1::EditEx1Exit() {
-    ConvertEntry(0);
-}
-void TForm1::EditEx2Exit() {
-    ConvertEntry(1);
-}
-void TForm1::EditEx3Exit() {
-    ConvertEntry(2);
-}
-void TForm1::EditEx4Exit() {
-    ConvertEntry(3);
-}
-void TForm1::EditEx5Exit() {
-    ConvertEntry(4);
-}
-void TForm1::EditEx6Exit() {
-    ConvertEntry(5);
-}
-void TForm1::EditEx7Exit() {
-    ConvertEntry(6);
-}
-void TForm1::EditEx8Exit() {
-    ConvertEntry(7);
-}
-void TForm1::EditEx9Exit() {
-    ConvertEntry(8);
-}
-void TForm1::EditEx10Exit() {
-    ConvertEntry(9);
-}
-void TForm1::EditEx11Exit() {
-    ConvertEntry(10);
-}
-void TForm1::EditEx12Exit() {
-    ConvertEntry(11);
-}
-void TForm1::EditEx15Exit() {
-    ConvertEntry(12);
-}
-void TForm1::EditEx18Exit() {
-    ConvertEntry(13);
-}
-void TForm1::EditEx19Exit() {
-    ConvertEntry(14);
-}
-
 void TForm1::ConvertAllEntries() {
     for (int test = 0; test < TestCount; ++test) {
         StoreRawEntries(test);
