@@ -26,9 +26,13 @@ QString RunFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::Ac
 // Detailed text is always shown as plain text.
 int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                   const QString& text, QMessageBox::StandardButtons buttons,
+                  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
                   const QString& details = QString()) {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    if (defaultButton != QMessageBox::NoButton) {
+        box.setDefaultButton(defaultButton);
+    }
     if (!details.isEmpty()) {
         box.setDetailedText(details);
     }
@@ -60,17 +64,23 @@ void PrepareFileDialog(QFileDialog& dialog, const FileChoice& choice,
 
 void QtPrompts::ShowError(QWidget* parent, const QString& text, const QString& details) {
     RunMessageBox(parent, QMessageBox::Critical, AppTexts::ApplicationTitle(), text,
-                  QMessageBox::Ok, details);
+                  QMessageBox::Ok, QMessageBox::NoButton, details);
 }
 
 void QtPrompts::ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text,
                                    const QString& details) {
-    RunMessageBox(parent, QMessageBox::Critical, caption, text, QMessageBox::Ok, details);
+    RunMessageBox(parent, QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                  QMessageBox::NoButton, details);
 }
 
 bool QtPrompts::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
     return RunMessageBox(parent, QMessageBox::Question, caption, text,
                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtPrompts::AskYesNoDefaultNo(QWidget* parent, const QString& caption, const QString& text) {
+    return RunMessageBox(parent, QMessageBox::Question, caption, text,
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 // Escape and the window's close button answer キャンセル.
