@@ -8,8 +8,8 @@
 // message dropped. The benchmarks drive the main window without waiting on anyone.
 class QuietPrompts : public Prompts {
 public:
-    void ShowError(QWidget*, const QString&) override {}
-    void ShowCaptionedError(QWidget*, const QString&, const QString&) override {}
+    void ShowError(QWidget*, const QString&, const QString&) override {}
+    void ShowCaptionedError(QWidget*, const QString&, const QString&, const QString&) override {}
     bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
     bool AskYesNoDefaultNo(QWidget*, const QString&, const QString&) override { return false; }
     Answer AskYesNoCancel(QWidget*, const QString&, const QString&) override { return Answer::No; }

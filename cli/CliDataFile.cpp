@@ -28,10 +28,20 @@ void PrintCp932Error(const std::string& cp932Message) {
     std::fprintf(stderr, "%s\n", Cp932::ToUtf8(cp932Message).c_str());
 }
 
+namespace {
+
+// The rejection's message, and after it the damaged line when there is one.
+void PrintRejection(const FileRejection& rejection) {
+    PrintCp932Error(rejection.Detail.empty() ? rejection.Message
+                                             : rejection.Message + ": " + rejection.Detail);
+}
+
+} // namespace
+
 std::optional<ExamineeFileContent> ReadDataFileOrReport(const Path& path) {
     ExamineeFileReading reading = ReadExamineeFile(path);
     if (reading.Rejection) {
-        PrintCp932Error(reading.Rejection->Message);
+        PrintRejection(*reading.Rejection);
         return std::nullopt;
     }
     return std::move(reading.Content);
@@ -40,7 +50,7 @@ std::optional<ExamineeFileContent> ReadDataFileOrReport(const Path& path) {
 std::optional<ExamineeFileText> ReadDataFileTextOrReport(const Path& path) {
     ExamineeFileText file = ExamineeFileText::Read(path);
     if (file.Rejection()) {
-        PrintCp932Error(file.Rejection()->Message);
+        PrintRejection(*file.Rejection());
         return std::nullopt;
     }
     return file;

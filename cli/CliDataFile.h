@@ -24,7 +24,9 @@ std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::strin
 // Prints a CP932 message as UTF-8 on standard error, with a line end.
 void PrintCp932Error(const std::string& cp932Message);
 
-// Reads the examinee file; on a rejection prints its message and returns nothing.
+// Reads the examinee file; on a rejection prints its message (with the damaged line, if any:
+// "DATA.csv はミルダ君くん！のデータではありません: 7 行目に NUL 文字 (0x00) があります") and
+// returns nothing.
 std::optional<ExamineeFileContent> ReadDataFileOrReport(const Path& path);
 
 // Reads the examinee file's text, to go through it line by line; on a rejection prints its

@@ -3,6 +3,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliDataFile.h"
 #include "cli/JsonWriter.h"
+#include "cli/StandardOutput.h"
 #include "datafile/class/ExamineeScorer.h"
 #include "datafile/format/ExamineeLine.h"
 #include "scoring/Computation.h"
@@ -73,7 +74,7 @@ void WriteScoreJson(const ExamineeFileText& file, const std::optional<Path>& tab
         const GroupJudge& judge = scratch.Judges.For(sheet.Table.Jobs);
         WriteExaminee(json, ++record, fields, sheet, judge);
         if (json.Size() >= OutputBlock) {
-            json.FlushTo(stdout);
+            json.FlushToStandardOutput();
         }
     };
     try {
@@ -81,13 +82,13 @@ void WriteScoreJson(const ExamineeFileText& file, const std::optional<Path>& tab
     } catch (...) {
         // The examinees written before the failure still go out, the opening with the first.
         if (record > 0) {
-            json.FlushTo(stdout);
+            json.FlushToStandardOutput();
         }
         throw;
     }
     json.EndArray().EndObject();
-    json.FlushTo(stdout);
-    std::fputs("\n", stdout);
+    json.FlushToStandardOutput();
+    WriteStandardOutput("\n");
 }
 
 int RunScore(const std::vector<std::string>& arguments);

@@ -8,6 +8,7 @@
 #include "cli/CliHeadless.h"
 #include "cli/CliOutputs.h"
 #include "cli/JsonWriter.h"
+#include "cli/StandardOutput.h"
 #include "datafile/class/ClassComparison.h"
 #include "datafile/io/AtomicFile.h"
 #include "datafile/sheets/XlsxWorkbook.h"
@@ -251,7 +252,7 @@ int RunSummary(const std::vector<std::string>& arguments) {
     }
     const ClassComparison comparison = CompareClasses(sources, options->Files.TablePath);
     WriteOutputs(*options, comparison);
-    std::fputs(SummaryJson(comparison).c_str(), stdout);
+    WriteStandardOutput(SummaryJson(comparison));
     return CliExit::Ok;
 }
 

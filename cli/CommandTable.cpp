@@ -3,6 +3,7 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
 #include "cli/JsonWriter.h"
+#include "cli/StandardOutput.h"
 #include "scoring/TableLoader.h"
 #include "text/Cp932.h"
 #include "text/MirdaError.h"
@@ -62,7 +63,7 @@ int RunTable(const std::vector<std::string>& arguments) {
             break;
         }
     }
-    std::printf("%s\n", TableJson(*table, error).c_str());
+    WriteStandardOutput(TableJson(*table, error) + "\n");
     return error ? CliExit::Failed : CliExit::Ok;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/JsonWriter.h"
 
+#include "cli/StandardOutput.h"
 #include "text/Cp932.h"
 #include "text/Utf8.h"
 
@@ -290,6 +291,11 @@ JsonWriter& JsonWriter::Bool(bool value) {
     BeforeValue();
     Append(value ? "true" : "false");
     return *this;
+}
+
+void JsonWriter::FlushToStandardOutput() {
+    WriteStandardOutput(std::string_view(buffer_.data(), size_));
+    size_ = 0;
 }
 
 void JsonWriter::FlushTo(std::FILE* out) {

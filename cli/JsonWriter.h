@@ -66,6 +66,8 @@ public:
     // Writes the text so far to `out` and forgets it, the nesting kept, so that a long output
     // goes out piece by piece.
     void FlushTo(std::FILE* out);
+    // FlushTo for standard output, the write checked (WriteStandardOutput).
+    void FlushToStandardOutput();
 
 private:
     struct Scope {

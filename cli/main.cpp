@@ -3,6 +3,7 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
 #include "cli/CliCommands.h"
+#include "cli/StandardOutput.h"
 #include "datafile/io/FileWriteError.h"
 #include "text/Cp932.h"
 #include "text/MirdaError.h"
@@ -78,7 +79,21 @@ int PrintUsage(const CliCommand& command) {
     return CliExit::Usage;
 }
 
-int main(int argc, char** argv) {
+namespace {
+
+// Reports a failure of the command or of standard output; gives the exit code for it. The core's
+// errors carry a CP932 message; any other exception (an iconv failure, an exhausted memory) its
+// own text.
+int ReportFailure(const std::exception& error) {
+    if (const auto* mirdaError = dynamic_cast<const MirdaError*>(&error)) {
+        std::fprintf(stderr, "%s\n", Utf8Message(*mirdaError).c_str());
+    } else {
+        std::fprintf(stderr, "mirda-cli: %s\n", error.what());
+    }
+    return CliExit::Failed;
+}
+
+int RunInvocation(int argc, char** argv) {
     const auto parsed = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc), {},
                                           {"help", "h", "version"}, true);
     if (!parsed) {
@@ -105,14 +120,25 @@ int main(int argc, char** argv) {
     if (AsksForHelp(arguments)) {
         return PrintCommandHelp(*command);
     }
-    // The one place a failure of a command is reported: the core's errors carry a CP932
-    // message; any other exception (an iconv failure, an exhausted memory) its own text.
+    return command->Run(arguments);
+}
+
+} // namespace
+
+// The one place a failure is reported. Once the run is over, the last of standard output goes to
+// the system: an output that could not be written whole (a full disk, /dev/full) fails the run
+// whatever the command said.
+int main(int argc, char** argv) {
+    int exitCode = CliExit::Failed;
     try {
-        return command->Run(arguments);
-    } catch (const MirdaError& error) {
-        std::fprintf(stderr, "%s\n", Utf8Message(error).c_str());
+        exitCode = RunInvocation(argc, argv);
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "mirda-cli: %s\n", error.what());
+        exitCode = ReportFailure(error);
     }
-    return CliExit::Failed;
+    try {
+        FinishStandardOutput();
+    } catch (const std::exception& error) {
+        return ReportFailure(error);
+    }
+    return exitCode;
 }

@@ -17,6 +17,11 @@ QString TextToQString(const std::string& cp932);
 // A QString from a widget to the CP932 bytes the core keeps.
 std::string QStringToText(const QString& text);
 
+// The text without the characters CP932 cannot hold (𠮷, an emoji, é), which QStringToText
+// would turn into "?"; each character left out is added to `refused` once. A surrogate pair is
+// one character.
+QString WithoutCharactersCp932Lacks(const QString& text, QString& refused);
+
 // A path held by the core (working file, folders, tables) to a QString, for Qt's file functions
 // and the screen. A name that is not UTF-8 (a CP932 name given on the command line) shows as
 // PathAsUtf8 reads it.

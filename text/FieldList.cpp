@@ -132,6 +132,22 @@ template <bool Stops, typename Add>
     return count;
 }
 
+// Moves `at` from the opening quote of a field past its closing quote; false when there is none.
+bool SkipQuotedField(const char*& at, const char* end) {
+    ++at;
+    for (;;) {
+        const char* const quote = NextQuote(at, end);
+        if (AtEnd(quote, end)) {
+            return false;
+        }
+        at = quote + 1;
+        if (at == end || *at != '"') {
+            return true;
+        }
+        ++at; // a doubled quote inside the field
+    }
+}
+
 } // namespace
 
 size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string_view* fields,
@@ -159,4 +175,25 @@ std::vector<std::string> DecodeFieldList(std::string_view line) {
     views.resize(
         std::min(views.size(), DecodeFieldViews(line, scratch, views.data(), views.size())));
     return std::vector<std::string>(views.begin(), views.end());
+}
+
+// Steps over the fields as DecodeFieldViews does, without keeping them.
+bool HasUnclosedQuote(std::string_view line) {
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    at = SkipBlanks(at, end);
+    while (!AtEnd(at, end)) {
+        if (*at == '"') {
+            if (!SkipQuotedField(at, end)) {
+                return true;
+            }
+        } else {
+            at = PlainFieldEnd(at, end);
+        }
+        at = SkipBlanks(at, end);
+        if (!AtEnd(at, end) && *at == ',') {
+            at = SkipBlanks(at + 1, end);
+        }
+    }
+    return false;
 }

@@ -22,3 +22,7 @@ size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string
 // Field `index` (0 the first) of the line as DecodeFieldViews splits it, the empty text when the
 // line has fewer fields; the split stops there. The view lies in `line` or in `scratch`.
 std::string_view DecodeFieldAt(std::string_view line, size_t index, std::string& scratch);
+
+// True when a field of the line opens with a double quote that is never closed, so that
+// DecodeFieldList lets it run to the end of the line (swallowing the fields after it).
+bool HasUnclosedQuote(std::string_view line);

@@ -20,6 +20,18 @@ void ForEachTextLine(std::string_view text, const std::function<bool(std::string
     }
 }
 
+size_t LineNumberAt(std::string_view text, size_t offset) {
+    size_t line = 1;
+    for (size_t at = 0; at < offset; ++at) {
+        // CR LF ends one line, at its LF; a lone CR and a lone LF each end one.
+        if (text[at] == '\n' ||
+            (text[at] == '\r' && (at + 1 >= text.size() || text[at + 1] != '\n'))) {
+            ++line;
+        }
+    }
+    return line;
+}
+
 TextLineCursor::TextLineCursor(std::string_view text) : text_(text) {}
 
 namespace {

@@ -11,6 +11,10 @@
 // without a line end is still a line, and a NUL byte ends the text. Lines keep their bytes.
 std::vector<std::string> SplitTextLines(std::string_view text);
 
+// The 1-based number of the line that holds the byte at `offset` (< text.size()), lines cut as
+// SplitTextLines cuts them (a NUL byte aside: it counts as a byte of its line here).
+size_t LineNumberAt(std::string_view text, size_t offset);
+
 // Hands the lines of `text`, cut as SplitTextLines cuts them, to `eachLine` in order as views
 // into `text`, until it returns false.
 void ForEachTextLine(std::string_view text, const std::function<bool(std::string_view)>& eachLine);

@@ -10,7 +10,7 @@ packages=(
     cmake g++ clang make pkg-config python3
     libgtest-dev
     qt6-base-dev qt6-translations-l10n
-    libxxhash-dev libxlsxwriter-dev
+    libxxhash-dev libxlsxwriter-dev libacl1-dev
     fonts-ipafont-gothic fonts-ipafont-mincho
     libharfbuzz-dev libfontconfig-dev libdeflate-dev
     poppler-utils qpdf

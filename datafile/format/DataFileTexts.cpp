@@ -16,6 +16,21 @@ const std::string& NotADate() {
     return text;
 }
 
+const std::string& NulByteAt() {
+    static const std::string text = Sjis("%d 行目に NUL 文字 (0x00) があります");
+    return text;
+}
+
+const std::string& UnclosedQuoteAt() {
+    static const std::string text = Sjis("%d 行目の引用符 (\") が閉じていません");
+    return text;
+}
+
+const std::string& UnclosedMemoQuoteAt() {
+    static const std::string text = Sjis("%d 行目の備考の引用符 (\") が閉じていません");
+    return text;
+}
+
 const std::string& ColumnTitleLine() {
     static const std::string text =
         Sjis("受験番号,学校名,科,年,組,氏名,ふりがな,年齢,換算表,性別,きき腕,備考,検査1,検査２,"

@@ -18,7 +18,10 @@ ExamineeFileReading ReadExamineeFile(const Path& path);
 // file in a message. Rejects, with the message to show: a "DataVar" header that is not a
 // positive integer (path + "はミルダ君くん！のデータではありません", in the "不正なファイル"
 // box), a "実施日" that is not a date ("'%s' は日付ではありません"), fewer than five lines
-// ("リストのインデックスが範囲を超えています (4)"). Never throws for the text's content.
+// ("リストのインデックスが範囲を超えています (4)"). A damaged file, which would lose data once
+// written back, is rejected as not being examinee data too, with the line named in the
+// rejection's Detail: a NUL byte anywhere, an examinee line or 備考 whose quote is never closed.
+// Never throws for the text's content.
 ExamineeFileReading ParseExamineeFile(std::string_view text, const Path& path = Path());
 
 // The lines of a file: the four header lines, the fixed column titles, the examinee lines.

@@ -31,6 +31,9 @@ enum class RejectionDisplay { InvalidFileBox, ErrorReport };
 struct FileRejection {
     std::string Message; // CP932
     RejectionDisplay Display = RejectionDisplay::ErrorReport;
+    // CP932: the damaged line and what is wrong with it ("6 行目に NUL 文字 (0x00) があります"),
+    // shown beside the message; empty when the message says all.
+    std::string Detail;
 };
 
 // Either the content of a file or the reason it was rejected; exactly one is set.

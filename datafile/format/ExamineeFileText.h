@@ -50,6 +50,7 @@ private:
     static ExamineeFileText Owning(std::string text, const Path& path);
     void Check(const Path& path);
     void Reject(std::string message, RejectionDisplay display);
+    void RejectAsNotMirdaData(const Path& path, std::string detail);
 
     std::unique_ptr<std::string> owned_; // the text when read here; its bytes never move
     std::string_view text_;

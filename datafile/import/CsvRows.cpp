@@ -1,9 +1,13 @@
 #include "datafile/import/CsvRows.h"
 
+#include "datafile/import/ImportTexts.h"
+#include "text/MirdaError.h"
+
 namespace {
 
-// Reads one row from `at`; leaves `at` after the row's line end.
-CsvRow ReadRow(std::string_view text, size_t& at) {
+// Reads row `rowNumber` (1-based) from `at`; leaves `at` after the row's line end. A quoted
+// field that is never closed would swallow every row after it, so it stops the import.
+CsvRow ReadRow(std::string_view text, size_t& at, size_t rowNumber) {
     CsvRow row;
     std::string field;
     bool quoted = false;
@@ -32,6 +36,10 @@ CsvRow ReadRow(std::string_view text, size_t& at) {
             field += c;
         }
     }
+    if (quoted) {
+        throw MirdaError(
+            ImportTexts::Fill(ImportTexts::UnclosedQuote(), {std::to_string(rowNumber)}));
+    }
     row.push_back(std::move(field));
     return row;
 }
@@ -42,7 +50,7 @@ std::vector<CsvRow> SplitCsvRows(std::string_view text) {
     std::vector<CsvRow> rows;
     size_t at = 0;
     while (at < text.size()) {
-        rows.push_back(ReadRow(text, at));
+        rows.push_back(ReadRow(text, at, rows.size() + 1));
     }
     return rows;
 }

@@ -11,5 +11,7 @@ using CsvRow = std::vector<std::string>;
 // quote, may hold commas and line ends, and reads "" as one double quote (text after its closing
 // quote up to the next comma stays part of the field). Blanks are kept as they stand. An empty
 // line is a row of one empty field; a line end after the last row adds no row. Works on CP932
-// and UTF-8 alike, whose multi-byte characters hold no comma, quote, CR or LF byte. Pure.
+// and UTF-8 alike, whose multi-byte characters hold no comma, quote, CR or LF byte. A quoted
+// field that never closes throws MirdaError naming the row where it opened ("5 行目の引用符
+// (\") が閉じていません").
 std::vector<CsvRow> SplitCsvRows(std::string_view text);

@@ -44,6 +44,11 @@ const std::string& BadDataVar() {
     return text;
 }
 
+const std::string& UnclosedQuote() {
+    static const std::string text = Sjis("%d 行目の引用符 (\") が閉じていません");
+    return text;
+}
+
 const std::string& HeaderCharacter() {
     static const std::string text = Sjis("%d 行目に CP932 にない文字 %s があります");
     return text;

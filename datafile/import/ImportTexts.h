@@ -13,6 +13,7 @@ std::string Fill(const std::string& pattern, const std::vector<std::string>& val
 // Errors: nothing can be imported.
 const std::string& UnknownEncoding();   // neither UTF-8 nor CP932
 const std::string& EmptyInput();        // no row at all
+const std::string& UnclosedQuote();     // "%d": row where a quoted cell opens and never closes
 const std::string& ShortHeader();       // a saved data file without its five first lines
 const std::string& BadDataVar();        // "%s": the DataVar line as read
 const std::string& HeaderCharacter();   // "%d": row, "%s": U+XXXX

@@ -1,5 +1,6 @@
 #include "datafile/io/AtomicFile.h"
 
+#include "datafile/io/AccessRights.h"
 #include "datafile/io/FileWriteError.h"
 #include "datafile/io/IoTexts.h"
 #include "datafile/io/SaveTemporary.h"
@@ -10,7 +11,6 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,30 +79,16 @@ void CheckExistingTarget(const Path& path, const Path& target, const struct stat
     }
 }
 
-// The rights of a new file: 0666 less the process's umask (read without changing it).
-mode_t NewFileMode() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word) {
-        if (word == "Umask:" && status >> word) {
-            return static_cast<mode_t>(0666 & ~std::stoul(word, nullptr, 8));
-        }
+// Why no temporary file could be made in `folder`. A folder the user may not write is named:
+// the file itself may well be writable, but it can only be replaced safely through a new file
+// beside it.
+std::string WhyNoTemporary(const Path& folder, int error, bool replacing) {
+    if (error != EACCES) {
+        return IoTexts::SystemErrorText(error);
     }
-    const mode_t mask = umask(022);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-// Gives the written file what the old one had: owner and group as far as we may set them
-// (else the group alone, else neither), then the mode, which chown may have cut.
-bool TakeOverRights(int fd, const std::optional<struct stat>& old) {
-    if (!old) {
-        return fchmod(fd, NewFileMode()) == 0;
-    }
-    if (fchown(fd, old->st_uid, old->st_gid) != 0) {
-        (void)!fchown(fd, static_cast<uid_t>(-1), old->st_gid);
-    }
-    return fchmod(fd, old->st_mode & 07777) == 0;
+    const std::string shown = PathForMessage(folder.Empty() ? Path(".") : folder);
+    return CoreTexts::FormatS(
+        replacing ? IoTexts::FolderNotWritableToReplace() : IoTexts::FolderNotWritable(), shown);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -203,15 +189,22 @@ FileStamp WriteAtomically(const Path& path,
     const Path folder = target->Folder();
     SaveTemporary temporary;
     if (!temporary.Create(folder)) {
-        ThrowCannotCreate(path, IoTexts::SystemErrorText(errno));
+        ThrowCannotCreate(path, WhyNoTemporary(folder, errno, old.has_value()));
     }
     const int fd = temporary.Descriptor();
     errno = 0;
     auto writer = std::make_unique<BufferedWriter>(fd, hasher);
     produce(*writer);
+    if (!writer->Flush()) {
+        ThrowWriteError(path, errno == 0 ? EIO : errno);
+    }
+    const std::string refused =
+        old ? TakeOverAccess(fd, *target, *old) : GiveNewFileAccess(fd, folder);
+    if (!refused.empty()) {
+        ThrowCannotCreate(path, refused);
+    }
     struct stat written {};
-    if (!writer->Flush() || !TakeOverRights(fd, old) || fsync(fd) != 0 ||
-        fstat(fd, &written) != 0) {
+    if (fsync(fd) != 0 || fstat(fd, &written) != 0) {
         ThrowWriteError(path, errno == 0 ? EIO : errno);
     }
     if (!temporary.Publish(*target)) {

@@ -12,15 +12,16 @@
 
 // Replaces the file at `path` by `bytes` without ever leaving it half
 // written: the bytes go to an owner-only temporary file beside it, are flushed to disk, take the
-// old file's mode, owner and group (as far as the saving user may set them), and the file is
-// then renamed over the target. A symbolic link is followed, also a dangling one (which creates
-// the file it names). A file with several hard links is replaced under this name only: the
-// other names keep the previous content. Stale temporary files of dead processes in the folder
-// are removed.
-// Throws FileWriteError "ファイル %s を作成できません" when the file cannot be created there (a
-// folder, a device, a link loop, a file the user may not write or marked read-only), or
-// "ストリームへの書き込みエラー" when writing fails part way; in both cases the previous file is
-// unchanged and nothing is left behind.
+// old file's owner and group (as far as the saving user may set them), its access control list,
+// its extended attributes and its mode (TakeOverAccess; a new file takes what the folder gives
+// new files), and the file is then renamed over the target. A symbolic link is followed, also a
+// dangling one (which creates the file it names). A file with several hard links is replaced under
+// this name only: the other names keep the previous content. Stale temporary files of dead
+// processes in the folder are removed. Throws FileWriteError "ファイル %s を作成できません" when
+// the file cannot be created there (a folder, a device, a link loop, a file the user may not write
+// or marked read-only, a folder the user may not write, an ACL or a user's extended attribute that
+// cannot be kept), or "ストリームへの書き込みエラー" when writing fails part way; in both cases the
+// previous file is unchanged and nothing is left behind.
 void WriteFileAtomically(const Path& path, const std::string& bytes);
 
 // Why WriteFileAtomically would refuse `path` before writing a byte, as the cause its

@@ -31,6 +31,33 @@ const std::string& NotARegularFile() {
     return text;
 }
 
+const std::string& AclNotKept() {
+    static const std::string text = Sjis("アクセス制御リスト (ACL) を保てません");
+    return text;
+}
+
+const std::string& AclOwnerNotKept() {
+    static const std::string text =
+        Sjis("（所有者とグループを元のままにできず、読み書きできる人が変わってしまうため）");
+    return text;
+}
+
+const std::string& AttributeNotKept() {
+    static const std::string text = Sjis("拡張属性 %s を保てません");
+    return text;
+}
+
+const std::string& FolderNotWritable() {
+    static const std::string text = Sjis("フォルダ %s に書き込めません");
+    return text;
+}
+
+const std::string& FolderNotWritableToReplace() {
+    static const std::string text =
+        Sjis("フォルダ %s に書き込めないため、ファイルを安全に置き換えられません");
+    return text;
+}
+
 std::string SystemErrorText(int error) {
     static const std::pair<int, const char*> texts[] = {
         {ENOSPC, "デバイスに空き領域がありません"},

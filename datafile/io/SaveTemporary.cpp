@@ -1,42 +1,75 @@
 #include "datafile/io/SaveTemporary.h"
 
+#include <cctype>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <random>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr const char* Prefix = ".mirda-save-";
+constexpr std::string_view Prefix = ".mirda-save-";
 bool namedOnly = false;
 
 std::string FolderOrDot(const std::string& folder) {
     return folder.empty() ? std::string(".") : folder;
 }
 
-// A fresh name ".mirda-save-PID-N" in the folder.
+// A fresh name ".mirda-save-HOST-PID-N" in the folder.
 std::string FreshName(const std::string& folder) {
     static std::mt19937 random(std::random_device{}());
-    return folder + Prefix + std::to_string(getpid()) + "-" + std::to_string(random() % 1000000);
+    return folder + std::string(Prefix) + ThisHostForTemporaries() + "-" +
+           std::to_string(getpid()) + "-" + std::to_string(random() % 1000000);
 }
 
-// The process id in a temporary's name, or 0 when the name is not one of ours.
-pid_t OwnerOf(const char* name) {
-    const size_t prefix = std::char_traits<char>::length(Prefix);
-    if (std::strncmp(name, Prefix, prefix) != 0) {
-        return 0;
+// The decimal number that ends `text` after its last "-", taken off with that "-"; nothing when
+// the text does not end so.
+std::optional<long> TakeTrailingNumber(std::string_view& text) {
+    const size_t dash = text.rfind('-');
+    const std::string_view digits = text.substr(dash == std::string_view::npos ? 0 : dash + 1);
+    if (dash == std::string_view::npos || digits.empty() || digits.size() > 9 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
     }
-    char* end = nullptr;
-    const long pid = std::strtol(name + prefix, &end, 10);
-    return (pid > 0 && *end == '-') ? static_cast<pid_t>(pid) : 0;
+    text = text.substr(0, dash);
+    return std::stol(std::string(digits));
 }
 
 } // namespace
+
+std::string ThisHostForTemporaries() {
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) != 0 || host[0] == '\0') {
+        return "localhost";
+    }
+    // A host name holds letters, digits, "-" and "."; anything else cannot reach a file name.
+    std::string name(host);
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '.') {
+            c = '_';
+        }
+    }
+    return name;
+}
+
+std::optional<TemporaryOwner> OwnerOfTemporary(std::string_view name) {
+    if (name.substr(0, Prefix.size()) != Prefix) {
+        return std::nullopt;
+    }
+    name.remove_prefix(Prefix.size());
+    const std::optional<long> serial = TakeTrailingNumber(name);
+    const std::optional<long> pid = serial ? TakeTrailingNumber(name) : std::nullopt;
+    if (!pid || *pid <= 0 || name.empty()) {
+        return std::nullopt; // not ours, or an older name without its host
+    }
+    return TemporaryOwner{std::string(name), static_cast<pid_t>(*pid)};
+}
 
 bool SaveTemporary::Create(const Path& folder) {
     folder_ = folder.Bytes();
@@ -110,10 +143,14 @@ void SweepStaleTemporaries(const Path& folder) {
     if (listing == nullptr) {
         return;
     }
+    const std::string host = ThisHostForTemporaries();
     while (const dirent* entry = readdir(listing)) {
-        const pid_t owner = OwnerOf(entry->d_name);
-        // A process we may not signal (EPERM) is alive; only one that is gone leaves debris.
-        if (owner != 0 && owner != getpid() && kill(owner, 0) != 0 && errno == ESRCH) {
+        const std::optional<TemporaryOwner> owner = OwnerOfTemporary(entry->d_name);
+        // Only this computer's processes can be asked whether they run: a temporary of another
+        // host on a shared folder may belong to a save in progress there. A process we may not
+        // signal (EPERM) is alive; only one that is gone leaves debris.
+        if (owner && owner->Host == host && owner->Pid != getpid() && kill(owner->Pid, 0) != 0 &&
+            errno == ESRCH) {
             unlinkat(dirfd(listing), entry->d_name, 0);
         }
     }

@@ -1,5 +1,7 @@
 #include "shell/controls/SingleLineFilter.h"
 
+#include "graphics/QtBoundary.h"
+
 #include <QLineEdit>
 
 namespace {
@@ -22,10 +24,16 @@ QString WithoutControlCharacters(const QString& text, bool keepTabs) {
 }
 
 QValidator::State SingleLineFilter::validate(QString& input, int& position) const {
-    const QString before = input.left(position);
-    const QString keptBefore = WithoutControlCharacters(before);
-    input = keptBefore + WithoutControlCharacters(input.mid(position));
+    QString refused;
+    const QString keptBefore =
+        WithoutCharactersCp932Lacks(WithoutControlCharacters(input.left(position)), refused);
+    input = keptBefore +
+            WithoutCharactersCp932Lacks(WithoutControlCharacters(input.mid(position)), refused);
     position = static_cast<int>(keptBefore.size());
+    if (!refused.isEmpty()) {
+        // QValidator's validate is const; telling what was kept out changes nothing of it.
+        emit const_cast<SingleLineFilter*>(this)->CharactersRefused(refused);
+    }
     return Acceptable;
 }
 

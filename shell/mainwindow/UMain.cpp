@@ -2,9 +2,11 @@
 
 #include "datafile/tables/TableChoice.h"
 #include "shell/controls/EditEx.h"
+#include "shell/controls/MemoTextFilter.h"
 #include "shell/controls/PictureBox.h"
 #include "shell/controls/PixelLines.h"
 #include "shell/controls/RadioGroup.h"
+#include "shell/controls/SingleLineFilter.h"
 #include "shell/help/Help.h"
 #include "shell/newfile/UNewFile.h"
 #include "shell/services/AppTexts.h"
@@ -13,9 +15,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -58,6 +62,7 @@ TForm1::TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders, QWidge
     ConnectHelpCommands();
     ConnectKeys();
     ConnectChangesMark();
+    ConnectCharacterRefusals();
     CreateSampleTableMark();
     qApp->installEventFilter(this);
     FormCreate();
@@ -67,8 +72,26 @@ TForm1::~TForm1() {
     qApp->removeEventFilter(this);
 }
 
+// A failed write is also told in the status bar, which keeps it after the box is closed.
 void TForm1::Guard(const std::function<void()>& handler) {
-    RunGuarded(*prompts_, this, handler);
+    RunGuarded(*prompts_, this, handler,
+               [this](const QString& details) { StatusBar1->showMessage(details); });
+}
+
+// A character the data file cannot hold is kept out of every text field and the memo, where it
+// would otherwise become "?" when the examinee is committed; the status bar says which and why.
+void TForm1::ConnectCharacterRefusals() {
+    const auto tell = [this](const QString& characters) {
+        StatusBar1->showMessage(QStringLiteral("「%1」はデータファイルの文字コード (CP932) "
+                                               "にない文字のため入力できません")
+                                    .arg(characters));
+    };
+    for (QLineEdit* field : findChildren<QLineEdit*>()) {
+        if (const auto* filter = qobject_cast<const SingleLineFilter*>(field->validator())) {
+            connect(filter, &SingleLineFilter::CharactersRefused, this, tell);
+        }
+    }
+    connect(new MemoTextFilter(Memo1), &MemoTextFilter::CharactersRefused, this, tell);
 }
 
 void TForm1::ConnectHandlers() {

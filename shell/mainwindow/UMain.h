@@ -234,6 +234,7 @@ private:
     // UMainChanges.cpp: changes not yet committed, their mark and the question before a loss.
     QStringList ScreenState() const;
     void ConnectChangesMark();
+    void ConnectCharacterRefusals();
     void KeepShownState();
     bool HasUncommittedChanges() const;
     void ShowChangesMark();

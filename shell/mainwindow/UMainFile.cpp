@@ -221,11 +221,12 @@ bool TForm1::TakeWorkingFile(const Path& path) {
 bool TForm1::TakeReading(const Path& path, ExamineeFileReading reading) {
     if (reading.Rejection) {
         const FileRejection& rejection = *reading.Rejection;
+        const QString details = TextToQString(rejection.Detail);
         if (rejection.Display == RejectionDisplay::InvalidFileBox) {
             prompts_->ShowCaptionedError(this, FileTexts::InvalidFileCaption(),
-                                         TextToQString(rejection.Message));
+                                         TextToQString(rejection.Message), details);
         } else {
-            prompts_->ShowError(this, ErrorReportText(rejection.Message));
+            prompts_->ShowError(this, ErrorReportText(rejection.Message), details);
         }
         return false;
     }
@@ -250,6 +251,7 @@ void TForm1::SaveWorkingFile() {
     const bool named = !workingFile_.FileName().Empty();
     workingFile_.Save();
     UpdateReadOnly();
+    StatusBar1->clearMessage(); // the failure of an earlier save, if it shows
     ShowCaption();
     if (!named && workingFile_.FileName() != Path(DefaultExamineeFileName)) {
         fileNote_->setText(FileTexts::FreeNameNote(PathToQString(workingFile_.FileName())));

@@ -1,5 +1,6 @@
 #include "shell/services/ErrorReport.h"
 
+#include "datafile/io/FileWriteError.h"
 #include "graphics/QtBoundary.h"
 #include "shell/services/Prompts.h"
 #include "text/MirdaError.h"
@@ -18,12 +19,22 @@ MirdaError AppError(const QString& message) {
     return MirdaError(QStringToText(message));
 }
 
-void RunGuarded(Prompts& prompts, QWidget* parent, const std::function<void()>& body) {
+QString ErrorReportDetails(const std::exception& error) {
+    const auto* writeError = dynamic_cast<const FileWriteError*>(&error);
+    return writeError != nullptr ? TextToQString(writeError->DetailedMessage()) : QString();
+}
+
+void RunGuarded(Prompts& prompts, QWidget* parent, const std::function<void()>& body,
+                const std::function<void(const QString& details)>& tellDetails) {
     try {
         body();
     } catch (const std::exception& error) {
         // Core errors (MirdaError) carry CP932 text; the few library errors are ASCII, which
         // CP932 leaves as it is.
-        prompts.ShowError(parent, ErrorReportText(error.what()));
+        const QString details = ErrorReportDetails(error);
+        if (tellDetails && !details.isEmpty()) {
+            tellDetails(details);
+        }
+        prompts.ShowError(parent, ErrorReportText(error.what()), details);
     }
 }

@@ -22,12 +22,14 @@ public:
     virtual ~Prompts() = default;
 
     // The application's error report: the text, the application title as caption, an error
-    // icon and an OK button.
-    virtual void ShowError(QWidget* parent, const QString& text) = 0;
+    // icon and an OK button. `details`, unless empty, is the box's detailed text: what the text
+    // leaves out, such as the file and the system's reason.
+    virtual void ShowError(QWidget* parent, const QString& text, const QString& details) = 0;
 
-    // A message box with a caption of its own ("不正なファイル"), an error icon and an OK button.
-    virtual void ShowCaptionedError(QWidget* parent, const QString& caption,
-                                    const QString& text) = 0;
+    // A message box with a caption of its own ("不正なファイル"), an error icon and an OK button;
+    // `details` as for ShowError (the damaged line of a refused file).
+    virtual void ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text,
+                                    const QString& details) = 0;
 
     // A Yes/No question with a caption of its own; true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;

@@ -26,13 +26,18 @@ QString RunFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::Ac
 
 // Texts come from data files, tables, settings and the user: shown as they stand, never as
 // markup (a link or a picture in a 実施日 must stay text).
+// Detailed text is always shown as plain text.
 int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                   const QString& text, QMessageBox::StandardButtons buttons,
-                  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
+                  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                  const QString& details = QString()) {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     if (defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(defaultButton);
+    }
+    if (!details.isEmpty()) {
+        box.setDetailedText(details);
     }
     return box.exec();
 }
@@ -73,13 +78,15 @@ void PrepareFileDialog(QFileDialog& dialog, const FileChoice& choice,
     dialog.resize(size);
 }
 
-void QtPrompts::ShowError(QWidget* parent, const QString& text) {
+void QtPrompts::ShowError(QWidget* parent, const QString& text, const QString& details) {
     RunMessageBox(parent, QMessageBox::Critical, AppTexts::ApplicationTitle(), text,
-                  QMessageBox::Ok);
+                  QMessageBox::Ok, QMessageBox::NoButton, details);
 }
 
-void QtPrompts::ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text) {
-    RunMessageBox(parent, QMessageBox::Critical, caption, text, QMessageBox::Ok);
+void QtPrompts::ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text,
+                                   const QString& details) {
+    RunMessageBox(parent, QMessageBox::Critical, caption, text, QMessageBox::Ok,
+                  QMessageBox::NoButton, details);
 }
 
 bool QtPrompts::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {

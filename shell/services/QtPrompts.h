@@ -16,8 +16,9 @@ QString SuffixOfFilter(const QString& filter);
 // The prompts of the running program: Qt's message boxes and file dialogs.
 class QtPrompts : public Prompts {
 public:
-    void ShowError(QWidget* parent, const QString& text) override;
-    void ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& text, const QString& details) override;
+    void ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text,
+                            const QString& details) override;
     bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
     bool AskYesNoDefaultNo(QWidget* parent, const QString& caption, const QString& text) override;
     Answer AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text) override;

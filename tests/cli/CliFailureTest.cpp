@@ -59,4 +59,58 @@ TEST(CliFailure, AnyExceptionEndsWithItsMessageAndExitTwo) {
     }
 }
 
+// Standard output on a full device: every command that prints fails with exit 2 and the
+// system's reason, whether the output breaks in the middle (a class too long for one block) or
+// only at the last flush.
+TEST(CliFailure, AnOutputThatCannotBeWrittenWholeFailsTheRun) {
+    TempFolder folder;
+    WriteBytes(folder.Path("t.dat"), TinyTableText());
+    const std::string line = ExamineeLineOf("001", CoreTexts::Sjis("山田 太郎"), "A", {});
+    WriteDataFile(folder.Path("d.csv"), {line});
+    WriteDataFile(folder.Path("long.csv"), std::vector<std::string>(3000, line));
+    const std::vector<std::vector<CliArgument>> printing{
+        {"score", folder.Path("d.csv"), "--table", folder.Path("t.dat")},
+        {"score", folder.Path("long.csv"), "--table", folder.Path("t.dat")},
+        {"summary", folder.Path("d.csv"), "--table", folder.Path("t.dat")},
+        {"table", folder.Path("t.dat")},
+        {"check-table", folder.Path("t.dat")},
+        {"score", "--help"},
+        {"--version"},
+    };
+    const std::string toFullDevice = "sh -c 'exec \"$@\" >/dev/full' sh";
+    for (const auto& arguments : printing) {
+        EXPECT_NE(RunCli(arguments).Out, "") << arguments.front().Bytes; // it does print
+        const CliRun run = RunCli(arguments, Path(), toFullDevice);
+        EXPECT_EQ(run.ExitCode, 2) << arguments.front().Bytes;
+        EXPECT_EQ(run.Err, "標準出力に書き込めません: デバイスに空き領域がありません\n")
+            << arguments.front().Bytes;
+    }
+}
+
+// A data file with a NUL byte in examinee 2's line is refused by every command that reads it,
+// naming the line; nothing is scored from the examinees before it.
+TEST(CliFailure, ADamagedDataFileIsRefusedWithItsLine) {
+    TempFolder folder;
+    WriteBytes(folder.Path("t.dat"), TinyTableText());
+    const std::string line = ExamineeLineOf("001", CoreTexts::Sjis("山田 太郎"), "A", {});
+    std::string damaged = line;
+    damaged[damaged.find(',')] = '\0';
+    WriteDataFile(folder.Path("壊れた組.csv"), {line, damaged, line, line});
+    const std::vector<std::vector<CliArgument>> reading{
+        {"score", folder.Path("壊れた組.csv"), "--table", folder.Path("t.dat")},
+        {"summary", folder.Path("壊れた組.csv"), "--table", folder.Path("t.dat")},
+        {"export", folder.Path("壊れた組.csv"), folder.Path("out.csv")},
+    };
+    for (const auto& arguments : reading) {
+        const CliRun run = RunCli(arguments);
+        EXPECT_EQ(run.ExitCode, 2) << arguments.front().Bytes;
+        EXPECT_EQ(run.Out, "") << arguments.front().Bytes;
+        EXPECT_NE(run.Err.find("はミルダ君くん！のデータではありません: 7 行目に NUL 文字 (0x00) "
+                               "があります"),
+                  std::string::npos)
+            << run.Err;
+    }
+    EXPECT_EQ(folder.EntryCount(), 2);
+}
+
 } // namespace

@@ -104,6 +104,8 @@ TEST_F(CliImport, RefusesAnExistingOutWithoutForce) {
 TEST_F(CliImport, NothingToImportUnknownEncodingAndWrongUseWriteNothing) {
     WriteBytes(folder.Path("空の名簿.csv"), "番号,氏名\n,\n\n");
     WriteBytes(folder.Path("utf16.csv"), std::string("\xFF\xFE\x6A\x75\x2C\x00", 6));
+    WriteBytes(folder.Path("引用符.csv"),
+               "番号,氏名\n1,一郎\n2,二郎\n3,三郎\n4,\"四郎\n5,五郎\n6,六郎\n");
     const std::string roster = Fixtures + "名簿_表計算.csv";
     const struct {
         std::vector<CliArgument> Arguments;
@@ -112,6 +114,7 @@ TEST_F(CliImport, NothingToImportUnknownEncodingAndWrongUseWriteNothing) {
     } cases[] = {
         {{"import", folder.Path("空の名簿.csv"), Out()}, 2, "取り込める受検者がいませんでした"},
         {{"import", folder.Path("utf16.csv"), Out()}, 2, "文字コードがわかりません"},
+        {{"import", folder.Path("引用符.csv"), Out()}, 2, "5 行目の引用符 (\") が閉じていません"},
         {{"import", folder.Path("無い.csv"), Out()}, 2, "は開けません"},
         {{"import", roster}, 64, "使い方"},
         {{"import", roster, Out(), "--date", "2026/13/01"}, 64, "--date"},
@@ -124,7 +127,7 @@ TEST_F(CliImport, NothingToImportUnknownEncodingAndWrongUseWriteNothing) {
         const CliRun result = RunCli(c.Arguments);
         EXPECT_EQ(result.ExitCode, c.ExitCode) << result.Err;
         EXPECT_NE(result.Err.find(c.Message), std::string::npos) << result.Err;
-        EXPECT_EQ(folder.EntryCount(), 2);
+        EXPECT_EQ(folder.EntryCount(), 3);
     }
 }
 

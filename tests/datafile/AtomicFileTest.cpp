@@ -1,10 +1,17 @@
 #include "datafile/io/AtomicFile.h"
 #include "TempFolder.h"
 #include "Unprivileged.h"
+#include "datafile/io/FileWriteError.h"
+#include "datafile/io/SaveTemporary.h"
 #include "text/CoreTexts.h"
 #include "text/MirdaError.h"
 
 #include <gtest/gtest.h>
+
+#include <acl/libacl.h>
+#include <fcntl.h>
+#include <sys/acl.h>
+#include <sys/xattr.h>
 
 #include <stdexcept>
 #include <sys/stat.h>
@@ -128,18 +135,6 @@ TEST(WriteFileAtomically, RefusesAFileTheUserMayNotWriteAndLeavesItWhole) {
     EXPECT_EQ(TempFolder::CountEntries(shared), static_cast<int>(refused.size()));
 }
 
-TEST(WriteFileAtomically, AReadOnlyFolderKeepsTheOldFile) {
-    TempFolder folder;
-    const Path shared = SharedFolder(folder);
-    const Path path = shared.Child("データ.csv");
-    WriteBytes(path, "old");
-    GiveToSubject(path.CStr());
-    chmod(shared.CStr(), 0555);
-    EXPECT_EQ(RunUnprivileged([&] { return RefusedWithMessage(path); }), 0);
-    chmod(shared.CStr(), 0777);
-    EXPECT_EQ(ReadBytes(path), "old");
-}
-
 TEST(WriteFileAtomically, KeepsTheModeOwnerAndGroupOfAnotherUsersFile) {
     if (geteuid() != 0) {
         GTEST_SKIP() << "only root may save a file that belongs to another user (CI runs as root)";
@@ -182,9 +177,178 @@ TEST(WriteFileAtomically, KeepsTheGroupWhenTheOwnerCannotBeKept) {
     EXPECT_EQ(info.st_mode & 07777, 0664u);
 }
 
-// A save removes the temporary files that saves of dead processes left in the folder, and
-// keeps those of live ones, also of a process it may not signal.
-TEST(WriteFileAtomically, SweepsTheTemporariesOfDeadProcessesOnly) {
+// The access ACL of a file in its short text form, "" when it holds no more than its mode.
+std::string AclText(const Path& path) {
+    if (acl_extended_file(path.CStr()) != 1) {
+        return "";
+    }
+    acl_t acl = acl_get_file(path.CStr(), ACL_TYPE_ACCESS);
+    char* text = acl_to_any_text(acl, nullptr, ',', TEXT_NUMERIC_IDS);
+    const std::string kept = text != nullptr ? text : "?";
+    acl_free(text);
+    acl_free(acl);
+    return kept;
+}
+
+// Sets an ACL given in text form ("u::rw,u:4242:rw,g::r,m::rw,o::-"); false where the file
+// system has none.
+bool SetAcl(const Path& path, const char* text, acl_type_t type = ACL_TYPE_ACCESS) {
+    acl_t acl = acl_from_text(text);
+    const bool set = acl != nullptr && acl_set_file(path.CStr(), type, acl) == 0;
+    acl_free(acl);
+    return set;
+}
+
+std::string AttributeOf(const Path& path, const char* name) {
+    char value[256] = {};
+    const ssize_t size = getxattr(path.CStr(), name, value, sizeof value);
+    return size < 0 ? std::string("(none)") : std::string(value, static_cast<size_t>(size));
+}
+
+// A class folder shared by ACL, as on a file server: another user (4242) may read and write
+// the subject's file. The save keeps that ACL and the file's own extended attribute, and a file
+// with no ACL gets none from the folder's default ACL. The subject is unprivileged (CI runs as
+// root), and its own file is saved as any clerk saves theirs.
+TEST(WriteFileAtomically, KeepsTheAclAndTheExtendedAttributesOfTheFile) {
+    TempFolder folder;
+    const Path shared = SharedFolder(folder);
+    if (!SetAcl(shared, "u::rwx,g::rwx,o::rwx,u:4242:rwx,m::rwx", ACL_TYPE_DEFAULT)) {
+        GTEST_SKIP() << "the temporary folder's file system keeps no ACL";
+    }
+    const Path withAcl = shared.Child("共有の組.csv");
+    const Path plain = shared.Child("自分だけの組.csv");
+    for (const Path& path : {withAcl, plain}) {
+        WriteBytes(path, "old");
+        GiveToSubject(path.CStr());
+    }
+    const char* const acl = "user::rw-,user:4242:rw-,group::r--,mask::rw-,other::---";
+    ASSERT_TRUE(SetAcl(withAcl, acl));
+    ASSERT_EQ(chmod(plain.CStr(), 0600), 0);
+    ASSERT_TRUE(SetAcl(plain, "u::rw,g::-,o::-")); // what it inherited, taken away
+    if (setxattr(withAcl.CStr(), "user.class", "3-2", 3, 0) != 0) {
+        GTEST_SKIP() << "the temporary folder's file system keeps no user attributes";
+    }
+    EXPECT_EQ(RunUnprivileged([&] {
+                  WriteFileAtomically(withAcl, "new");
+                  WriteFileAtomically(plain, "new");
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(ReadBytes(withAcl), "new");
+    EXPECT_EQ(AclText(withAcl), acl);
+    EXPECT_EQ(StatOf(withAcl).st_mode & 07777, 0660u); // the group's bits are the mask
+    EXPECT_EQ(AttributeOf(withAcl, "user.class"), "3-2");
+    EXPECT_EQ(ReadBytes(plain), "new");
+    EXPECT_EQ(AclText(plain), "");
+    EXPECT_EQ(StatOf(plain).st_mode & 07777, 0600u);
+    EXPECT_EQ(TempFolder::CountEntries(shared), 2);
+}
+
+// The file of the issue that a share showed: uid 4242's, 0600, and the subject may write it by
+// a named entry. Saved under the subject's name its entries would grant the subject as owner
+// and lock 4242 out: refused, with the reason, and nothing changes.
+TEST(WriteFileAtomically, RefusesASaveThatWouldChangeWhoMayReadAnAclFile) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the fixture gives a file to another user (CI runs as root)";
+    }
+    TempFolder folder;
+    const Path shared = SharedFolder(folder);
+    const Path path = shared.Child("他人の組.csv");
+    WriteBytes(path, "old");
+    ASSERT_EQ(chown(path.CStr(), 4242, 4242), 0);
+    ASSERT_EQ(chmod(path.CStr(), 0600), 0);
+    const std::string acl =
+        "user::rw-,user:" + std::to_string(UnprivilegedId) + ":rw-,group::---,mask::rw-,other::---";
+    if (!SetAcl(path, acl.c_str())) {
+        GTEST_SKIP() << "the temporary folder's file system keeps no ACL";
+    }
+    std::string error;
+    EXPECT_EQ(RunUnprivileged([&] {
+                  try {
+                      WriteFileAtomically(path, "new");
+                  } catch (const FileWriteError& refused) {
+                      return refused.what() == CannotCreate(path) &&
+                                     refused.Cause().find(
+                                         Sjis("アクセス制御リスト (ACL) を保てません")) == 0
+                                 ? 0
+                                 : 2;
+                  }
+                  return 1;
+              }),
+              0);
+    EXPECT_EQ(ReadBytes(path), "old");
+    EXPECT_EQ(AclText(path), acl);
+    EXPECT_EQ(StatOf(path).st_uid, 4242u);
+    EXPECT_EQ(TempFolder::CountEntries(shared), 1);
+
+    // Root keeps the owner, so the same file keeps its ACL.
+    WriteFileAtomically(path, "new");
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(AclText(path), acl);
+    EXPECT_EQ(StatOf(path).st_uid, 4242u);
+    EXPECT_EQ(StatOf(path).st_gid, 4242u);
+}
+
+// A new file in a folder with a default ACL gets what the folder gives any file created there,
+// not the owner-only rights of the temporary file, nor the umask.
+TEST(WriteFileAtomically, ANewFileTakesTheFoldersDefaultAcl) {
+    TempFolder folder;
+    const Path shared = SharedFolder(folder);
+    if (!SetAcl(shared, "u::rwx,g::r-x,o::---,u:4242:rw-,m::rwx", ACL_TYPE_DEFAULT)) {
+        GTEST_SKIP() << "the temporary folder's file system keeps no ACL";
+    }
+    const Path saved = shared.Child("新しい組.csv");
+    const Path created = shared.Child("比べる.csv");
+    EXPECT_EQ(RunUnprivileged([&] {
+                  umask(077);
+                  WriteFileAtomically(saved, "new");
+                  const int fd = open(created.CStr(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+                  return fd >= 0 && close(fd) == 0 ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(AclText(saved), AclText(created));
+    EXPECT_EQ(AclText(saved), "user::rw-,user:4242:rw-,group::r-x,mask::rw-,other::---");
+    EXPECT_EQ(StatOf(saved).st_mode & 07777, StatOf(created).st_mode & 07777);
+}
+
+// A writable file in a folder the user may not write cannot be replaced safely: it is kept whole,
+// and the message names the folder and says so.
+TEST(WriteFileAtomically, AReadOnlyFolderKeepsTheOldFileAndIsNamed) {
+    TempFolder folder;
+    const Path shared = SharedFolder(folder);
+    const Path path = shared.Child("データ.csv");
+    WriteBytes(path, "old");
+    GiveToSubject(path.CStr());
+    chmod(shared.CStr(), 0555);
+    const std::string expected = Sjis(
+        ("フォルダ " + shared.Bytes() + "/ に書き込めないため、ファイルを安全に置き換えられません")
+            .c_str());
+    const std::string newFile = Sjis(("フォルダ " + shared.Bytes() + "/ に書き込めません").c_str());
+    EXPECT_EQ(RunUnprivileged([&] {
+                  int failures = 0;
+                  for (const auto& [target, cause] :
+                       {std::pair{path, expected}, std::pair{shared.Child("新.csv"), newFile}}) {
+                      try {
+                          WriteFileAtomically(target, "new");
+                          ++failures;
+                      } catch (const FileWriteError& refused) {
+                          failures +=
+                              refused.what() == CannotCreate(target) && refused.Cause() == cause
+                                  ? 0
+                                  : 1;
+                      }
+                  }
+                  return failures;
+              }),
+              0);
+    chmod(shared.CStr(), 0777);
+    EXPECT_EQ(ReadBytes(path), "old");
+}
+
+// A save removes the temporary files that saves of this computer's dead processes left in the
+// folder, and keeps those of live ones (also of a process it may not signal), those of other
+// computers sharing the folder, whose processes it cannot see, and names without a host.
+TEST(WriteFileAtomically, SweepsTheTemporariesOfThisHostsDeadProcessesOnly) {
     TempFolder folder;
     const Path shared = SharedFolder(folder);
     const pid_t dead = fork();
@@ -193,11 +357,19 @@ TEST(WriteFileAtomically, SweepsTheTemporariesOfDeadProcessesOnly) {
     }
     ASSERT_GT(dead, 0);
     ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
-    const Path ofTheDead = shared.Child(".mirda-save-" + std::to_string(dead) + "-1");
-    // This process is root's in CI: the subject may not signal it, yet it runs.
-    const Path ofTheLiving = shared.Child(".mirda-save-" + std::to_string(getpid()) + "-2");
-    const Path notOurs = shared.Child(".mirda-save-x-3");
-    for (const Path& path : {ofTheDead, ofTheLiving, notOurs}) {
+    const std::string host = ThisHostForTemporaries();
+    const std::string deadPid = std::to_string(dead);
+    const Path ofTheDead = shared.Child(".mirda-save-" + host + "-" + deadPid + "-1");
+    const std::vector<Path> kept{
+        // This process is root's in CI: the subject may not signal it, yet it runs.
+        shared.Child(".mirda-save-" + host + "-" + std::to_string(getpid()) + "-2"),
+        // The same process id on another computer may be a save in progress there.
+        shared.Child(".mirda-save-other-" + host + "-" + deadPid + "-3"),
+        shared.Child(".mirda-save-" + deadPid + "-4"),
+        shared.Child(".mirda-save-" + host + "-x-5"),
+    };
+    WriteBytes(ofTheDead, "half a save");
+    for (const Path& path : kept) {
         WriteBytes(path, "half a save");
     }
     EXPECT_EQ(RunUnprivileged([&] {
@@ -206,9 +378,39 @@ TEST(WriteFileAtomically, SweepsTheTemporariesOfDeadProcessesOnly) {
               }),
               0);
     EXPECT_NE(access(ofTheDead.CStr(), F_OK), 0);
-    EXPECT_EQ(ReadBytes(ofTheLiving), "half a save");
-    EXPECT_EQ(ReadBytes(notOurs), "half a save");
-    EXPECT_EQ(TempFolder::CountEntries(shared), 3);
+    for (const Path& path : kept) {
+        EXPECT_EQ(ReadBytes(path), "half a save") << path.Bytes();
+    }
+    EXPECT_EQ(TempFolder::CountEntries(shared), static_cast<int>(kept.size()) + 1);
+}
+
+TEST(OwnerOfTemporary, ReadsTheHostAndProcessFromTheEndOfTheName) {
+    struct Case {
+        const char* Name;
+        const char* Host; // nullptr: not a temporary of ours
+        pid_t Pid;
+    };
+    const Case cases[] = {
+        {".mirda-save-pc01-123-456", "pc01", 123},
+        {".mirda-save-room-3-pc-7-99-0", "room-3-pc-7", 99},
+        {".mirda-save-a.b.example-1-1", "a.b.example", 1},
+        {".mirda-save-123-456", nullptr, 0}, // an older name, without a host
+        {".mirda-save-pc01-0-1", nullptr, 0},
+        {".mirda-save-pc01-12x-1", nullptr, 0},
+        {".mirda-save-pc01-12-", nullptr, 0},
+        {"mirda-save-pc01-1-1", nullptr, 0},
+        {".mirda-save-pc01-99999999999-1", nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<TemporaryOwner> owner = OwnerOfTemporary(c.Name);
+        ASSERT_EQ(owner.has_value(), c.Host != nullptr) << c.Name;
+        if (owner) {
+            EXPECT_EQ(owner->Host, c.Host) << c.Name;
+            EXPECT_EQ(owner->Pid, c.Pid) << c.Name;
+        }
+    }
+    EXPECT_EQ(OwnerOfTemporary(".mirda-save-" + ThisHostForTemporaries() + "-5-6")->Host,
+              ThisHostForTemporaries());
 }
 
 TEST(WriteFileAtomically, ADanglingLinkCreatesTheFileItNamesAndALoopIsRefused) {

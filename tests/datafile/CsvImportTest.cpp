@@ -3,6 +3,7 @@
 #include "datafile/import/CsvRows.h"
 #include "datafile/import/SourceEncoding.h"
 #include "text/CoreTexts.h"
+#include "text/MirdaError.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,28 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"Cp932SecondByteIsNoSeparator", Sjis("表,ソ"), {{Sjis("表"), Sjis("ソ")}}},
         RowsCase{"NoText", "", {}}),
     [](const ::testing::TestParamInfo<RowsCase>& param) { return std::string(param.param.Name); });
+
+// A quoted cell that never closes would swallow every row after it: the split stops and names
+// the row where the quote opened, counting a row that spans lines as one.
+TEST(SplitCsvRows, RefusesAQuotedCellThatNeverClosesNamingItsRow) {
+    const struct {
+        std::string Text;
+        const char* Message;
+    } cases[] = {
+        {"\"", "1 行目の引用符 (\") が閉じていません"},
+        {"a,\"b", "1 行目の引用符 (\") が閉じていません"},
+        {"a\r\n\"x\ny\",b\r\nc,\"d\r\ne\r\nf", "3 行目の引用符 (\") が閉じていません"},
+        {"a\nb\nc\nd\n5,\"x\"\",y\n6,z\n", "5 行目の引用符 (\") が閉じていません"},
+    };
+    for (const auto& c : cases) {
+        try {
+            SplitCsvRows(c.Text);
+            ADD_FAILURE() << c.Text;
+        } catch (const MirdaError& error) {
+            EXPECT_EQ(error.what(), Sjis(c.Message));
+        }
+    }
+}
 
 TEST(DetectSourceEncoding, TellsUtf8WithAndWithoutBomFromCp932) {
     const std::string utf8 = "番号,氏名";

@@ -90,9 +90,9 @@ TEST(ReadExamineeFile, KeepsEveryLineByteForByteAndWritesItBackUnchanged) {
     TempFolder folder;
     const Path path = folder.Path("odd.csv");
     // Invalid CP932 (a lone lead byte, a lead byte before a comma), a line of 40 fields, blanks,
-    // an unclosed quote, a 1 MB line, and every kind of line end.
+    // a quoted field with text after its closing quote, a 1 MB line, and every kind of line end.
     const std::string megabyte(1 << 20, 'q');
-    const std::string odd = "001,\x81,\x82\xFF,\"unclosed, quote";
+    const std::string odd = "001,\x81,\x82\xFF,\"closed, quote\"\"\"and more";
     std::string many;
     for (int k = 0; k < 40; ++k) {
         many += std::to_string(k) + ",";
@@ -117,15 +117,47 @@ TEST(ReadExamineeFile, KeepsEveryLineByteForByteAndWritesItBackUnchanged) {
     EXPECT_TRUE(bytes.compare(bytes.size() - tail.size(), tail.size(), tail) == 0);
 }
 
-TEST(ParseExamineeFile, StopsAtANulByteAndAcceptsHeadersInAnyOrderAndCase) {
-    const ExamineeFileReading reading =
-        ParseExamineeFile(Sjis("採点者=B\n対象者=A\n実施日=2003/2/4\n") +
-                          "DATAVAR=12\nx\n001\n002" + std::string(1, '\0') + "\n003\n");
+TEST(ParseExamineeFile, AcceptsHeadersInAnyOrderAndCase) {
+    const ExamineeFileReading reading = ParseExamineeFile(
+        Sjis("採点者=B\n対象者=\"A\n実施日=2003/2/4\n") + "DATAVAR=12\nx\n001\n002\n003\n");
     ASSERT_TRUE(reading.Content);
     EXPECT_EQ(reading.Content->TestDate, (CalendarDate{2003, 2, 4}));
-    EXPECT_EQ(reading.Content->TargetGroup, "A");
+    EXPECT_EQ(reading.Content->TargetGroup, "\"A");
     EXPECT_EQ(reading.Content->Scorer, "B");
-    EXPECT_EQ(reading.Content->ExamineeLines, (std::vector<std::string>{"001", "002"}));
+    EXPECT_EQ(reading.Content->ExamineeLines, (std::vector<std::string>{"001", "002", "003"}));
+}
+
+// A file that would lose data once written back is refused as not being examinee data, and the
+// detail names the first damaged line, numbered from the file's first line: a NUL byte
+// anywhere (the text would end there), an examinee line or 備考 whose quote never closes (the
+// fields after it would be swallowed).
+TEST(ParseExamineeFile, RefusesADamagedFileNamingTheLine) {
+    const std::string nul(1, '\0');
+    const std::string head = "DataVar=1\r\n" + Sjis("実施日=2003/02/14\r\n") + "a\r\nb\r\nc\r\n";
+    const std::string good =
+        Sjis("001,,,,,\"山田 太郎\",,15,A,M,R,\"遅刻,\"\"再検査 要\"\"\",5\r\n");
+    const std::pair<std::string, const char*> cases[] = {
+        {head + good + "002,a" + nul + "b,15\r\n003\r\n", "7 行目に NUL 文字 (0x00) があります"},
+        {head + good + "002\r003\n\n" + nul, "10 行目に NUL 文字 (0x00) があります"},
+        {"Data" + nul + "Var=1\r\n" + head, "1 行目に NUL 文字 (0x00) があります"},
+        {head + good + "002,\"a,b,15\r\n", "7 行目の引用符 (\") が閉じていません"},
+        {head + "001\r\n002,\"a\"\",b\r\n", "7 行目の引用符 (\") が閉じていません"},
+        {head + good + "002,,,,,,,,,,,\"\"\"a,b\",5\r\n",
+         "7 行目の備考の引用符 (\") が閉じていません"},
+    };
+    const Path path("/検査/受検者.csv");
+    for (const auto& [bytes, detail] : cases) {
+        const ExamineeFileReading reading = ParseExamineeFile(bytes, path);
+        EXPECT_FALSE(reading.Content) << detail;
+        ASSERT_TRUE(reading.Rejection) << detail;
+        EXPECT_EQ(reading.Rejection->Message,
+                  Sjis("/検査/受検者.csvはミルダ君くん！のデータではありません"));
+        EXPECT_EQ(reading.Rejection->Display, RejectionDisplay::InvalidFileBox);
+        EXPECT_EQ(reading.Rejection->Detail, Sjis(detail));
+    }
+    const ExamineeFileReading accepted = ParseExamineeFile(head + good + "002,\"a\"b,\"c\"\"\"");
+    ASSERT_TRUE(accepted.Content);
+    EXPECT_EQ(accepted.Content->ExamineeLines.size(), 2u);
 }
 
 struct RejectionCase {

@@ -1,5 +1,6 @@
 #include "shell/services/ErrorReport.h"
 #include "ScriptedPrompts.h"
+#include "datafile/io/FileWriteError.h"
 #include "text/Cp932.h"
 #include "text/MirdaError.h"
 
@@ -35,7 +36,32 @@ TEST(RunGuarded, ShowsTheErrorAndGoesOn) {
     RunGuarded(prompts, nullptr, [] { throw MirdaError(Cp932::FromUtf8("開けません")); });
     RunGuarded(prompts, nullptr, [&after] { after = true; });
     EXPECT_EQ(prompts.Errors, QStringList{QStringLiteral("開けません.")});
+    EXPECT_EQ(prompts.ErrorDetails, QStringList{QString()});
     EXPECT_TRUE(after);
+}
+
+// A failed write keeps the box's text and tells the file and the system's reason as the box's
+// details and to whoever asked for them (the status bar).
+TEST(RunGuarded, GivesTheFileAndTheReasonOfAFailedWriteAsDetails) {
+    ScriptedPrompts prompts;
+    QStringList told;
+    RunGuarded(
+        prompts, nullptr,
+        [] {
+            throw FileWriteError(Cp932::FromUtf8("ストリームへの書き込みエラー"),
+                                 Path("/組/受検者.csv"),
+                                 Cp932::FromUtf8("デバイスに空き領域がありません"));
+        },
+        [&told](const QString& details) { told << details; });
+    RunGuarded(
+        prompts, nullptr, [] { throw MirdaError("plain"); },
+        [&told](const QString& details) { told << details; });
+    const QString why =
+        QStringLiteral("ファイル /組/受検者.csv を作成できません: デバイスに空き領域がありません");
+    EXPECT_EQ(prompts.Errors, (QStringList{QStringLiteral("ストリームへの書き込みエラー."),
+                                           QStringLiteral("plain.")}));
+    EXPECT_EQ(prompts.ErrorDetails, (QStringList{why, QString()}));
+    EXPECT_EQ(told, QStringList{why});
 }
 
 } // namespace

@@ -88,17 +88,20 @@ TEST_F(ImportWindowTest, AFileThatCannotBeImportedIsReportedBeforeAnythingElseIs
     WriteBytes(utf16, std::string("\xFF\xFE\x6A\x75\x2C\x00", 6));
     const std::string empty = WorkPath("空.csv");
     WriteBytes(empty, "番号,氏名,組\n,,3\n");
+    const std::string unclosed = WorkPath("引用符.csv");
+    WriteBytes(unclosed, "番号,氏名\n1,一郎\n2,\"二郎\n3,三郎\n");
 
-    for (const std::string& input : {utf16, empty}) {
+    for (const std::string& input : {utf16, empty, unclosed}) {
         prompts_->OpenFileAnswers.push_back(Q(input));
         Find<QAction>("File_Import")->trigger();
     }
-    ASSERT_EQ(prompts_->Errors.size(), 2);
+    ASSERT_EQ(prompts_->Errors.size(), 3);
     EXPECT_TRUE(prompts_->Errors[0].startsWith(QStringLiteral("文字コードがわかりません")));
     EXPECT_TRUE(
         prompts_->Errors[1].startsWith(QStringLiteral("取り込める受検者がいませんでした\n")));
     EXPECT_TRUE(
         prompts_->Errors[1].contains(QStringLiteral("  2 行目: 受験番号も氏名もありません")));
+    EXPECT_EQ(prompts_->Errors[2], QStringLiteral("3 行目の引用符 (\") が閉じていません."));
     EXPECT_TRUE(prompts_->Questions.isEmpty());
     EXPECT_TRUE(prompts_->SaveFileAnswers.empty());
     EXPECT_EQ(window_->Working().FileName().Bytes(), working);

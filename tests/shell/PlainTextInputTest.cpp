@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <functional>
@@ -51,8 +52,10 @@ Qt::TextFormat FormatOfMessageBox(const std::function<void()>& ask) {
 TEST(PlainText, EveryMessageBoxAndQuestionShowsItsTextAsItStands) {
     QtPrompts prompts;
     const std::function<void()> asks[] = {
-        [&] { prompts.ShowError(nullptr, Markup); },
-        [&] { prompts.ShowCaptionedError(nullptr, QStringLiteral("不正なファイル"), Markup); },
+        [&] { prompts.ShowError(nullptr, Markup, Markup); },
+        [&] {
+            prompts.ShowCaptionedError(nullptr, QStringLiteral("不正なファイル"), Markup, Markup);
+        },
         [&] { prompts.AskYesNo(nullptr, QStringLiteral("確認"), Markup); },
     };
     for (const auto& ask : asks) {
@@ -110,6 +113,30 @@ TEST(SingleLineFilter, KeepsControlCharactersOutAndTheCursorInPlace) {
     EXPECT_EQ(field.cursorPosition(), 2);
 }
 
+// A character CP932 cannot hold would become "?" in the data file: it is kept out however it
+// comes, each refused character told once; a surrogate pair is one character.
+TEST(SingleLineFilter, KeepsOutWhatCp932CannotHoldAndTellsWhich) {
+    QLineEdit field;
+    KeepSingleLine(&field);
+    QStringList told;
+    QObject::connect(qobject_cast<const SingleLineFilter*>(field.validator()),
+                     &SingleLineFilter::CharactersRefused,
+                     [&told](const QString& characters) { told << characters; });
+    const QString typed = QStringLiteral("𠮷野🍣é\r\n髙橋①𠮷");
+    for (const QString& held : EveryWayIn(field, typed)) {
+        EXPECT_EQ(held, QStringLiteral("野髙橋①"));
+    }
+    ASSERT_FALSE(told.isEmpty());
+    for (const QString& characters : told) {
+        EXPECT_EQ(characters, QStringLiteral("𠮷🍣é"));
+    }
+    field.setText(QStringLiteral("ab"));
+    field.setCursorPosition(1);
+    field.insert(QStringLiteral("🍣X"));
+    EXPECT_EQ(field.text(), QStringLiteral("aXb"));
+    EXPECT_EQ(field.cursorPosition(), 2);
+}
+
 TEST(SingleLineFilter, GuardsEverySingleLineFieldOfTheNewFileDialog) {
     TFNewFileDlg dialog;
     for (const char* name : {"Edit1", "Edit2", "Ed_FileName"}) {
@@ -144,6 +171,32 @@ TEST_F(SingleLineWindowTest, APastedLineBreakNeverSplitsAnExamineeInTheFile) {
     EXPECT_EQ(examinee.Name, Cp932::FromUtf8("山田太郎"));
     EXPECT_EQ(examinee.MemoLines,
               (std::vector<std::string>{Cp932::FromUtf8("遅刻"), Cp932::FromUtf8("再検査要")}));
+}
+
+// 𠮷 in a name and an emoji in the memo never reach the file as "?": both are kept out as they
+// come in, and the status bar names them.
+TEST_F(SingleLineWindowTest, ACharacterTheFileCannotHoldIsRefusedAndTheStatusBarSaysWhy) {
+    OpenWindow();
+    auto* name = Find<QLineEdit>("ed_PName");
+    name->setFocus();
+    name->insert(QStringLiteral("𠮷田 太郎"));
+    auto* status = Find<QStatusBar>("StatusBar1");
+    EXPECT_EQ(status->currentMessage(),
+              QStringLiteral(
+                  "「𠮷」はデータファイルの文字コード (CP932) にない文字のため入力できません"));
+    auto* memo = Find<QPlainTextEdit>("Memo1");
+    memo->setFocus();
+    memo->insertPlainText(QStringLiteral("遅刻😀\n再検査"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("遅刻\n再検査"));
+    EXPECT_TRUE(status->currentMessage().startsWith(QStringLiteral("「😀」")));
+    ClickButton(window_.get(), "Button1");
+
+    const std::vector<std::string> lines = SplitTextLines(ReadBytes(WorkPath("Mirdatmp.csv")));
+    ASSERT_EQ(lines.size(), 6u);
+    const ExamineeRecord examinee = ReadExamineeLine(lines[5]);
+    EXPECT_EQ(examinee.Name, Cp932::FromUtf8("田 太郎"));
+    EXPECT_EQ(examinee.MemoLines,
+              (std::vector<std::string>{Cp932::FromUtf8("遅刻"), Cp932::FromUtf8("再検査")}));
 }
 
 } // namespace

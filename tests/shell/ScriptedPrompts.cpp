@@ -17,12 +17,15 @@ Answer Next(std::deque<Answer>& answers, const char* what, Answer fallback) {
 
 } // namespace
 
-void ScriptedPrompts::ShowError(QWidget*, const QString& text) {
+void ScriptedPrompts::ShowError(QWidget*, const QString& text, const QString& details) {
     Errors.push_back(text);
+    ErrorDetails.push_back(details);
 }
 
-void ScriptedPrompts::ShowCaptionedError(QWidget*, const QString& caption, const QString& text) {
+void ScriptedPrompts::ShowCaptionedError(QWidget*, const QString& caption, const QString& text,
+                                         const QString& details) {
     CaptionedErrors.push_back(caption + QLatin1Char('|') + text);
+    CaptionedErrorDetails.push_back(details);
 }
 
 bool ScriptedPrompts::NextYesNo(bool defaultAnswer) {

@@ -11,8 +11,9 @@
 // unexpected question fails the test instead of blocking.
 class ScriptedPrompts : public Prompts {
 public:
-    void ShowError(QWidget* parent, const QString& text) override;
-    void ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& text, const QString& details) override;
+    void ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text,
+                            const QString& details) override;
     bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
     bool AskYesNoDefaultNo(QWidget* parent, const QString& caption, const QString& text) override;
     Answer AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text) override;
@@ -23,10 +24,12 @@ public:
                                      const QString& option, bool& checked) override;
     int RunDialog(QDialog& dialog) override;
 
-    QStringList Errors;             // texts of the error reports, in order
-    QStringList CaptionedErrors;    // "caption|text" of each error box with a caption of its own
-    QStringList Questions;          // "caption|text" of each Yes/No question
-    QStringList DefaultNoQuestions; // those of Questions asked with いいえ as the default
+    QStringList Errors;                // texts of the error reports, in order
+    QStringList ErrorDetails;          // the detailed text of each error report ("" for none)
+    QStringList CaptionedErrors;       // "caption|text" of each error box with a caption of its own
+    QStringList CaptionedErrorDetails; // the detailed text of each of those ("" for none)
+    QStringList Questions;             // "caption|text" of each Yes/No question
+    QStringList DefaultNoQuestions;    // those of Questions asked with いいえ as the default
     std::deque<bool> YesNoAnswers;
     // With no answer queued, every question is answered as Return answers it: its default
     // button (はい, or いいえ where it is the default; はい of a Yes/No/Cancel question).

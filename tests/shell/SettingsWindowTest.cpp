@@ -87,8 +87,9 @@ TEST_F(SettingsTest, MinimisedWindowComesBackMinimised) {
     EXPECT_FALSE(window_->isMaximized());
 }
 
-// A place saved at another scale or on a larger monitor: the frame comes back inside the
-// screen's free area with the navigation buttons on it; the next close keeps the fitted frame.
+// A place saved at another scale, on a larger monitor or of a size no screen has: the frame comes
+// back inside the screen's free area with the navigation buttons on it; the next close keeps the
+// fitted frame.
 TEST_F(SettingsTest, ASavedPlaceLargerThanTheScreenIsFittedIntoIt) {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_EQ(available, QRect(0, 0, 1280, 1024));
@@ -99,6 +100,7 @@ TEST_F(SettingsTest, ASavedPlaceLargerThanTheScreenIsFittedIntoIt) {
         {"Left=200\nTop=100\nWidth=1920\nHeight=1160\n", QRect(0, 0, 1280, 1024)},
         {"Left=900\nTop=700\nWidth=804\nHeight=624\n", QRect(476, 400, 804, 624)},
         {"Left=-3000\nTop=-10\nWidth=804\nHeight=624\n", QRect(0, 0, 804, 624)},
+        {"Left=10\nTop=20\nWidth=99999999\nHeight=99999999\n", QRect(0, 0, 1280, 1024)},
     };
     for (const auto& c : cases) {
         WriteTable("mirda.ini", std::string("[Window]\n") + c.Saved + "Status=0\n");

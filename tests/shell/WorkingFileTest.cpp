@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QToolButton>
 
 namespace {
@@ -160,14 +161,21 @@ TEST_F(WorkingFileTest, RejectedStartingFileShowsWhyThenTheDialog) {
     EXPECT_NE(prompts_->Errors[0].indexOf(Q(missing)), -1) << prompts_->Errors[0].toStdString();
 }
 
-// A file without its version line is refused; the file in use stays, and it is the one that
-// closing writes.
+// A file without its version line is refused, and so is a damaged one (a NUL byte in examinee
+// 2's line), with the line in the box's details; the file in use stays, and it is the one that
+// closing writes. The refused files are left as they were.
 TEST_F(WorkingFileTest, RejectedFileLeavesThePreviousOneInUse) {
     const std::string good = WorkPath("good.csv");
     const std::string bad = WorkPath("bad.csv");
+    const std::string damaged = WorkPath("壊れた組.csv");
     WriteDataFile(good, {Examinee("一郎", "1"), Examinee("二郎", "2"), Examinee("三郎", "3")},
                   true);
     WriteBytes(bad, "実施日=2003/02/14\r\nx\r\ny\r\nz\r\nw\r\n");
+    std::string damage =
+        FileBytes({2003, 2, 14}, "", "",
+                  {Examinee("四郎", "4"), Examinee("五郎", "5"), Examinee("六郎", "6")});
+    damage[damage.find(Cp932::FromUtf8("五郎"))] = '\0';
+    WriteBytes(damaged, damage);
     const std::string badBytes = ReadBytes(bad);
     OpenWindow([&](QDialog& dialog) {
         QueueOpen(good);
@@ -175,12 +183,20 @@ TEST_F(WorkingFileTest, RejectedFileLeavesThePreviousOneInUse) {
     });
     ClickButton(window_.get(), "SpeedButton1");
 
-    QueueOpen(bad);
-    Trigger("File_Open");
-    ASSERT_EQ(prompts_->CaptionedErrors.size(), 1);
+    for (const std::string& refused : {bad, damaged}) {
+        QueueOpen(refused);
+        Trigger("File_Open");
+    }
+    ASSERT_EQ(prompts_->CaptionedErrors.size(), 2);
     EXPECT_EQ(prompts_->CaptionedErrors[0],
               QStringLiteral("不正なファイル|") + Q(bad) +
                   QStringLiteral("はミルダ君くん！のデータではありません"));
+    EXPECT_EQ(prompts_->CaptionedErrorDetails[0], QString());
+    EXPECT_EQ(prompts_->CaptionedErrors[1],
+              QStringLiteral("不正なファイル|") + Q(damaged) +
+                  QStringLiteral("はミルダ君くん！のデータではありません"));
+    EXPECT_EQ(prompts_->CaptionedErrorDetails[1],
+              QStringLiteral("7 行目に NUL 文字 (0x00) があります"));
     EXPECT_EQ(Position(), QStringLiteral("1/3"));
     EXPECT_EQ(Name(), QStringLiteral("一郎"));
     EXPECT_EQ(window_->Working().FileName().Bytes(), good);
@@ -190,6 +206,7 @@ TEST_F(WorkingFileTest, RejectedFileLeavesThePreviousOneInUse) {
               FileBytes({2003, 2, 14}, "", "",
                         {Examinee("一郎", "1"), Examinee("二郎", "2"), Examinee("三郎", "3")}));
     EXPECT_EQ(ReadBytes(bad), badBytes);
+    EXPECT_EQ(ReadBytes(damaged), damage);
 }
 
 // The new file gets every examinee under its new header; the screen stays where it was. The
@@ -394,6 +411,12 @@ TEST_F(WorkingFileTest, FailedSavesKeepTheExamineesForTheNextSave) {
     ASSERT_EQ(prompts_->Errors.size(), 1);
     EXPECT_EQ(prompts_->Errors[0],
               QStringLiteral("ファイル ") + Q(unreachable) + QStringLiteral(" を作成できません."));
+    // The file and the system's reason: in the box's details, and in the status bar after it.
+    const QString why =
+        QStringLiteral("ファイル ") + Q(unreachable) +
+        QStringLiteral(" を作成できません: そのようなファイルやディレクトリはありません");
+    EXPECT_EQ(prompts_->ErrorDetails[0], why);
+    EXPECT_EQ(Find<QStatusBar>("StatusBar1")->currentMessage(), why);
     EXPECT_FALSE(DeleteEnabled());
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("ミルダ君くん！ for Windows ver.1 [") +
                                           Q(unreachable) + QStringLiteral("]"));
@@ -416,6 +439,7 @@ TEST_F(WorkingFileTest, FailedSavesKeepTheExamineesForTheNextSave) {
     prompts_->DialogAnswers.push_back(NewFileAnswer(Q(fresh)));
     Trigger("File_New");
     EXPECT_TRUE(DeleteEnabled());
+    EXPECT_EQ(Find<QStatusBar>("StatusBar1")->currentMessage(), QString());
     EXPECT_EQ(window_->windowTitle(), CaptionFor(fresh));
     EXPECT_EQ(ReadBytes(fresh), FileBytes({2003, 2, 14}, "", "",
                                           {Examinee("一郎", "1"), Examinee("二郎", "2", 1, "")}));

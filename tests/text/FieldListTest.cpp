@@ -76,6 +76,21 @@ TEST(FieldSplitRule, NestedMemoDecodesInTwoSteps) {
     EXPECT_EQ(DecodeFieldList(fields[1]), (Fields{Sjis("遅刻"), Sjis("再検査 要")}));
 }
 
+// A quote that opens a field and never closes runs to the end of the line: the fields after it
+// would be lost once the line is built again. A quote inside a plain field opens nothing.
+TEST(HasUnclosedQuote, FindsAQuotedFieldThatRunsToTheEndOfTheLine) {
+    for (const std::string line :
+         {"\"abc", "\"abc,def", "3,\"x\"\"", "a, \"b\"\"c", "\"\x81", "\"ab\"cd,\"e", "  \"x",
+          "a b \"c", "\"\"\"", "\"a\",\"\"\",b", "0123456789abcdef,\"0123456789abcdef"}) {
+        EXPECT_TRUE(HasUnclosedQuote(line)) << line;
+    }
+    for (const std::string line :
+         {"", "a\"b", "ab\"", "\"ab\"cd", "\"a\"\"b\"", "\"a,b\",c", "\"\",\"\"", "x\"12345678\"",
+          "\"\x81\"\"\",b", "\"\"", "a,\"b\" ,c", "0123456789abcdef,\"0123456789\"\"abcdef\""}) {
+        EXPECT_FALSE(HasUnclosedQuote(line)) << line;
+    }
+}
+
 TEST(DecodeFieldViews, GivesTheFieldsOfDecodeFieldListAsViewsUpToTheLimit) {
     const std::string line = "a, \"b,c\" ,\"say \"\"hi\"\"\",\"open";
     std::string scratch = "left over";

@@ -47,6 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LinesCase{std::string("0123456789abc\0def\nghi", 21), {"0123456789abc"}},
                       LinesCase{std::string("abcdefgh\r\n\0ijklmnop", 19), {"abcdefgh"}}));
 
+// Lines are numbered as SplitTextLines cuts them: CR LF is one line end.
+TEST(LineNumberAt, CountsTheLineEndsBeforeTheByte) {
+    const std::string text = "a\r\nb\nc\rd\n\re";
+    const size_t expected[] = {1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 6};
+    ASSERT_EQ(text.size(), std::size(expected));
+    for (size_t offset = 0; offset < text.size(); ++offset) {
+        EXPECT_EQ(LineNumberAt(text, offset), expected[offset]) << offset;
+    }
+}
+
 TEST(WholeFile, ReadsBytesUnchangedAndRefusesWhatCannotBeRead) {
     const Path path = TempPath("whole_file.bin");
     const std::string bytes("x\r\n\0\xFF\x81", 6);
