@@ -31,6 +31,11 @@ const std::string& NotARegularFile() {
     return text;
 }
 
+const std::string& SaveStillHeld() {
+    static const std::string text = Sjis("ほかの保存が終わりません");
+    return text;
+}
+
 std::string SystemErrorText(int error) {
     static const std::pair<int, const char*> texts[] = {
         {ENOSPC, "デバイスに空き領域がありません"},

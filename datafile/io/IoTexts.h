@@ -9,6 +9,7 @@ const std::string& CannotCreateFile(); // "ファイル %s を作成できませ
 const std::string& StreamWriteError(); // "ストリームへの書き込みエラー"
 const std::string& CannotWriteTo();    // "%s に書き込めません"
 const std::string& NotARegularFile();  // "通常のファイルではありません"
+const std::string& SaveStillHeld();    // "ほかの保存が終わりません"
 
 // What a system error number means, in a few words ("デバイスに空き領域がありません").
 std::string SystemErrorText(int error);
