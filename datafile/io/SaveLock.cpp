@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
-#include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -16,7 +15,7 @@
 namespace {
 
 constexpr auto RetryPause = std::chrono::milliseconds(2);
-constexpr size_t HashBlockSize = size_t{1} << 18;
+constexpr size_t HashBlockSize = size_t{1} << 16;
 
 enum class LockTry { Locked, Busy, Unsupported };
 
@@ -67,11 +66,11 @@ bool PathStillNames(const Path& path, int fd, bool isFile) {
 // The hash of the whole open file, read from its start; nothing when it cannot be read or its
 // length is not `size`.
 std::optional<uint64_t> HashOfOpenFile(int fd, int64_t size) {
-    const std::unique_ptr<char[]> block(new char[HashBlockSize]);
+    char block[HashBlockSize]; // on the stack: a fresh heap block would cost its page faults
     ContentHasher hasher;
     int64_t offset = 0;
     for (;;) {
-        const ssize_t got = pread(fd, block.get(), HashBlockSize, offset);
+        const ssize_t got = pread(fd, block, HashBlockSize, offset);
         if (got < 0 && errno == EINTR) {
             continue;
         }
@@ -81,7 +80,7 @@ std::optional<uint64_t> HashOfOpenFile(int fd, int64_t size) {
         if (got == 0) {
             break;
         }
-        hasher.Add(std::string_view(block.get(), static_cast<size_t>(got)));
+        hasher.Add(std::string_view(block, static_cast<size_t>(got)));
         offset += got;
     }
     if (offset != size) {
