@@ -93,29 +93,25 @@ std::string_view QuotedField(const char*& at, const char* end, std::string& scra
     return std::string_view(start, static_cast<size_t>(at - start));
 }
 
-} // namespace
-
-size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string_view* fields,
-                        size_t maxFields) {
+// Hands the fields of `line` in order to `add`, until it returns false; quoted fields whose
+// doubled quotes were undone lie in `scratch`.
+template <typename Add> void SplitFields(std::string_view line, std::string& scratch, Add&& add) {
     scratch.clear();
     scratch.reserve(line.size()); // views into it stay valid: it never grows past this
     const char* at = line.data();
     const char* const end = at + line.size();
-    size_t count = 0;
-    const auto add = [&](std::string_view field) {
-        if (count < maxFields) {
-            fields[count] = field;
-        }
-        ++count;
-    };
     at = SkipBlanks(at, end);
     while (!AtEnd(at, end)) {
+        bool goOn = true;
         if (*at == '"') {
-            add(QuotedField(at, end, scratch));
+            goOn = add(QuotedField(at, end, scratch));
         } else {
             const char* const start = at;
             at = PlainFieldEnd(at, end);
-            add(std::string_view(start, static_cast<size_t>(at - start)));
+            goOn = add(std::string_view(start, static_cast<size_t>(at - start)));
+        }
+        if (!goOn) {
+            return;
         }
         if (at != end && *at == ',' && at + 1 != end && !IsBlank(at[1]) && at[1] != '\0') {
             ++at; // the usual case, a comma right after the field and a field right after it
@@ -129,7 +125,34 @@ size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string
             at = SkipBlanks(at, end);
         }
     }
+}
+
+} // namespace
+
+size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string_view* fields,
+                        size_t maxFields) {
+    size_t count = 0;
+    SplitFields(line, scratch, [&](std::string_view field) {
+        if (count < maxFields) {
+            fields[count] = field;
+        }
+        ++count;
+        return true;
+    });
     return count;
+}
+
+std::string_view DecodeFieldAt(std::string_view line, size_t index, std::string& scratch) {
+    std::string_view wanted;
+    size_t count = 0;
+    SplitFields(line, scratch, [&](std::string_view field) {
+        if (count++ < index) {
+            return true;
+        }
+        wanted = field;
+        return false;
+    });
+    return wanted;
 }
 
 std::vector<std::string> DecodeFieldList(std::string_view line) {
