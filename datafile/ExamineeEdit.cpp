@@ -70,7 +70,8 @@ EditOutcome ResolveConflict(std::vector<std::string>& lines, ExamineeEdit& edit,
         return EditOutcome::Dropped;
     }
     const ConflictChoice choice =
-        resolve ? resolve(EditConflict{edit.After, lines[index]}) : ConflictChoice::KeepMine;
+        resolve ? resolve(EditConflict{*edit.Before, edit.After, lines[index]})
+                : ConflictChoice::KeepMine;
     switch (choice) {
     case ConflictChoice::KeepMine:
         Replace(lines, edit, index);

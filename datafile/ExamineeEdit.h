@@ -16,9 +16,10 @@ struct ExamineeEdit {
     int32_t Index = 0; // where the line stood; of several equal candidates the nearest is taken
 };
 
-// The same examinee changed both here and in the file on disk: the line this window would
-// write (none for a deletion) and the line the file holds now.
+// The same examinee changed both here and in the file on disk: the line as it was read, the line
+// this window would write (none for a deletion) and the line the file holds now.
 struct EditConflict {
+    std::string Before;
     std::optional<std::string> Mine;
     std::string OnDisk;
 };

@@ -232,7 +232,10 @@ ReloadResult WorkingFile::Reload() {
     if (reading.Rejection) {
         return IsMissing(fileName_) ? ReloadResult::Missing : ReloadResult::Unreadable;
     }
-    if (reading.Stamp == lastStamp_) {
+    const ExamineeFileContent& fresh = *reading.Content;
+    if (fresh.ExamineeLines == lines_ && fresh.TestDate == header_.TestDate &&
+        fresh.TargetGroup == header_.TargetGroup && fresh.Scorer == header_.Scorer) {
+        lastStamp_ = reading.Stamp; // touched, or written again as it was
         return ReloadResult::Unchanged;
     }
     Rebase(std::move(*reading.Content), reading.Stamp, {});

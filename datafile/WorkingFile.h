@@ -97,8 +97,9 @@ public:
     // tick shows only to Save and Reload, which compare the bytes.
     bool DiskLooksChanged() const;
     // When nothing waits to be saved and the file on disk changed, reads it again, keeping the
-    // examinee on screen where it still is. Unreadable: a content that is rejected (the lines
-    // stay); Missing: no file there any more.
+    // examinee on screen where it still is. Unchanged also when only the file's time or
+    // identity changed; Unreadable: a content that is rejected (the lines stay); Missing: no
+    // file there any more.
     ReloadResult Reload();
 
 private:

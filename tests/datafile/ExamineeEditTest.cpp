@@ -138,6 +138,7 @@ TEST(ExamineeEdit, OnlyItsOwnExamineeChangesInAFileChangedByOthers) {
         std::optional<std::string> asked;
         const ConflictResolver resolve = [&](const EditConflict& conflict) {
             EXPECT_TRUE(c.Answer) << c.What << ": asked";
+            EXPECT_EQ(conflict.Before, c.Edit.Before) << c.What;
             EXPECT_EQ(conflict.Mine, c.Edit.After) << c.What;
             asked = conflict.OnDisk;
             return c.Answer.value_or(ConflictChoice::Cancel);

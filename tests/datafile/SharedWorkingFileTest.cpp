@@ -225,6 +225,10 @@ TEST_F(SharedWorkingFile, ReloadTakesAnOutsideChangeAndKeepsTheExamineeOnScreen)
     WorkingFile file = Opened(path_);
     GoTo(file, 1);
     EXPECT_EQ(file.Reload(), ReloadResult::Unchanged);
+    WriteFile(path_, {L("1", "a"), L("2", "a"), L("3", "a")}); // written again as it was
+    EXPECT_TRUE(file.DiskLooksChanged());
+    EXPECT_EQ(file.Reload(), ReloadResult::Unchanged);
+    EXPECT_FALSE(file.DiskLooksChanged());
 
     WriteFile(path_, {L("0", "a"), L("1", "a"), L("2", "x"), L("3", "a")});
     EXPECT_TRUE(file.DiskLooksChanged());
