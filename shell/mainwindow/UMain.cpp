@@ -55,6 +55,7 @@ TForm1::TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders, QWidge
     ConnectHelpCommands();
     ConnectKeys();
     ConnectChangesMark();
+    ConnectSharing();
     qApp->installEventFilter(this);
     FormCreate();
 }

@@ -2,6 +2,7 @@
 
 #include "datafile/WorkingFile.h"
 #include "datafile/format/ExamineeLine.h"
+#include "datafile/io/OwnerLock.h"
 #include "datafile/settings/SettingsFile.h"
 #include "datafile/tables/TableChoice.h"
 #include "scoring/ScoreSheet.h"
@@ -26,6 +27,7 @@
 class Canvas;
 struct ClassSummary;
 class QAction;
+class QFileSystemWatcher;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -33,6 +35,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QStatusBar;
+class QTimer;
 class QToolButton;
 class TAboutBox;
 class TEditEx;
@@ -82,6 +85,12 @@ public:
     QPrinter& Printer();
     // The report page of the examinee on screen on a canvas of width x height device pixels.
     void ComposeReportPage(Canvas& canvas, int32_t width, int32_t height, float pixelsPerMm);
+
+    // UMainReadOnly.cpp: the window's one read-only state, for a working file the clerk may
+    // only view: nothing on screen can be changed, nothing writes the working file, and the
+    // status bar and the caption say 読み取り専用 with `reason`. False makes it writable again.
+    void SetReadOnly(bool readOnly, const QString& reason);
+    bool IsReadOnly() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -142,6 +151,25 @@ private:
     void ShowCaption();
     bool FormCloseQuery();
     void FormClose();
+
+    // UMainReadOnly.cpp: the read-only state and its mark.
+    void CreateReadOnlyMark();
+
+    // UMainSharing.cpp: a data file shared by several clerks: the owner lock taken on opening
+    // (with the question when another holds the file), the save that keeps others' changes
+    // (with the question when one examinee changed on both sides), and the look for changes
+    // made outside while nothing is typed.
+    enum class FileAccess { Write, ReadOnly };
+    void ConnectSharing();
+    std::optional<FileAccess> LockForOpening(const Path& path, OwnerLock& lock);
+    void AdoptOwnerLock(const Path& path, OwnerLock lock, FileAccess access);
+    bool LockForNewFile(const Path& path);
+    void WatchWorkingFile();
+    void CheckOutsideChange();
+    ConflictChoice AskConflict(const EditConflict& conflict);
+    void ShowSaveResult(const SaveResult& result);
+    void ShowReloadedFile();
+    void ShowSharingNote(const QString& note);
 
     // UMainRecords.cpp: the examinee on screen, navigation, commit and delete.
     void ShowPosition();
@@ -243,7 +271,15 @@ private:
     QFrame* Panel2 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    QLabel* changesMark_ = nullptr; // in StatusBar1 while there are uncommitted changes
+    QLabel* changesMark_ = nullptr;  // in StatusBar1 while there are uncommitted changes
+    QLabel* readOnlyMark_ = nullptr; // in StatusBar1 while the working file is read-only
+    bool readOnly_ = false;
+    QLabel* sharingNote_ = nullptr; // in StatusBar1: what the last look at the file on disk found
+    OwnerLock ownerLock_;           // of the working file, while this window holds it
+    QFileSystemWatcher* fileWatcher_ = nullptr; // the working file and its folder
+    QTimer* changePoll_ = nullptr;              // where the file system tells no watcher of changes
+    QTimer* changeCheck_ = nullptr;             // a moment after the watcher's signal
+    bool saving_ = false;                       // a save, with its questions, is under way
 
     QLineEdit* ed_School = nullptr;
     QLineEdit* ed_cause = nullptr;

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QToolButton>
 
@@ -106,7 +107,7 @@ void TForm1::ChooseStartingFile() {
     } else {
         candidate = FNewFileDlg->FileName();
         // On No the existing file is opened below instead of being replaced.
-        if (MayOverwrite(candidate)) {
+        if (MayOverwrite(candidate) && LockForNewFile(QStringToPath(candidate))) {
             TakeNewFile(candidate);
             ShowCaption();
             SaveWorkingFile();
@@ -134,7 +135,8 @@ void TForm1::File_NewExecute() {
         return;
     }
     const QString candidate = FNewFileDlg->FileName();
-    if (!MayOverwrite(candidate) || !SettleUncommittedChanges()) {
+    if (!MayOverwrite(candidate) || !SettleUncommittedChanges() ||
+        !LockForNewFile(QStringToPath(candidate))) {
         return;
     }
     TakeNewFile(candidate);
@@ -159,8 +161,14 @@ void TForm1::OpenWorkingFile(const QString& path) {
 }
 
 // A rejected file changes nothing: the working file, its examinees and the screen stay. A file
-// that cannot be read at all is rejected as "ファイル %s は開けません".
+// that cannot be read at all is rejected as "ファイル %s は開けません". A file another holds is
+// opened as the clerk chooses (UMainSharing.cpp); キャンセル changes nothing either.
 bool TForm1::TakeWorkingFile(const Path& path) {
+    OwnerLock lock;
+    const std::optional<FileAccess> access = LockForOpening(path, lock);
+    if (!access) {
+        return false;
+    }
     if (const std::optional<FileRejection> rejected = workingFile_.Open(path)) {
         const FileRejection& rejection = *rejected;
         if (rejection.Display == RejectionDisplay::InvalidFileBox) {
@@ -171,6 +179,7 @@ bool TForm1::TakeWorkingFile(const Path& path) {
         }
         return false;
     }
+    AdoptOwnerLock(path, std::move(lock), *access);
     ClearForNewRecord();
     ShowRecord();
     UpdateResults();
@@ -178,13 +187,24 @@ bool TForm1::TakeWorkingFile(const Path& path) {
     return true;
 }
 
-// Writes the whole file at once. A failure throws before "Delete" is enabled again and before
-// the caption changes; the examinee lines keep the change, so the next save writes it.
+// Writes the file's changes, keeping what others wrote meanwhile (UMainSharing.cpp); a read-only
+// window writes nothing. A failure throws before "Delete" is enabled again and before the
+// caption changes; the examinee lines keep the change, so the next save writes it.
 void TForm1::SaveWorkingFile() {
+    if (IsReadOnly()) {
+        return;
+    }
     sb_Delete->setEnabled(false);
-    workingFile_.Save();
+    SaveResult result;
+    {
+        const QScopedValueRollback<bool> saving(saving_, true);
+        result = workingFile_.Save(
+            [this](const EditConflict& conflict) { return AskConflict(conflict); });
+    }
     sb_Delete->setEnabled(true);
     ShowCaption();
+    ShowSaveResult(result);
+    WatchWorkingFile();
 }
 
 QString TForm1::DataFileFolder() const {
@@ -195,7 +215,8 @@ QString TForm1::DataFileFolder() const {
 }
 
 void TForm1::ShowCaption() {
-    setWindowTitle(FileTexts::CaptionWithFile(PathToQString(workingFile_.FileName())));
+    const QString caption = FileTexts::CaptionWithFile(PathToQString(workingFile_.FileName()));
+    setWindowTitle(IsReadOnly() ? FileTexts::ReadOnlyCaption(caption) : caption);
 }
 
 // A failed save keeps the window open; the user sees why and can try again. So does キャンセル
@@ -222,7 +243,8 @@ bool TForm1::FormCloseQuery() {
 }
 
 // The settings are written after the working file; their failure is shown and the window
-// closes all the same.
+// closes all the same. The file is given up to other clerks.
 void TForm1::FormClose() {
     Guard([this] { WriteSettings(); });
+    ownerLock_.Release();
 }

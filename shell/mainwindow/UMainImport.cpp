@@ -67,7 +67,8 @@ void TForm1::File_ImportExecute() {
     if (output.isEmpty() ||
         !prompts_->AskYesNo(this, FileTexts::ImportCaption(),
                             FileTexts::ImportQuestion(SummaryOf(result), output)) ||
-        !MayOverwrite(output) || !SettleUncommittedChanges()) {
+        !MayOverwrite(output) || !SettleUncommittedChanges() ||
+        !LockForNewFile(QStringToPath(output))) {
         return;
     }
     WriteExamineeFile(QStringToPath(output), result.Content);

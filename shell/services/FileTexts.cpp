@@ -75,6 +75,14 @@ QString UncommittedQuestion() {
     return QStringLiteral("入力終了していない変更があります。保存しますか？");
 }
 
+QString ReadOnlyMark(const QString& reason) {
+    return QStringLiteral("読み取り専用: ") + reason;
+}
+
+QString ReadOnlyCaption(const QString& caption) {
+    return caption + QStringLiteral(" (読み取り専用)");
+}
+
 QString UncommittedMark() {
     return QStringLiteral("＊ 入力終了していない変更があります");
 }

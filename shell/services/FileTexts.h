@@ -18,7 +18,9 @@ QString OverwriteCaption();   // "上書きの確認"
 QString InvalidFileCaption(); // "不正なファイル"
 QString UncommittedCaption(); // "入力の確認"
 QString UncommittedQuestion(); // "入力終了していない変更があります。保存しますか？"
-QString UncommittedMark();     // the status bar's note that such changes exist
+QString UncommittedMark();                       // the status bar's note that such changes exist
+QString ReadOnlyMark(const QString& reason);     // "読み取り専用: reason"
+QString ReadOnlyCaption(const QString& caption); // caption + " (読み取り専用)"
 QString ImportFilter();        // "ｶﾝﾏ区切り(*.csv)" and "全てのﾌｧｲﾙ(*.*)"
 QString ImportSourceCaption(); // "取り込むﾌｧｲﾙ"
 QString ImportTargetCaption(); // "取り込み先のﾃﾞｰﾀﾌｧｲﾙ"

@@ -18,4 +18,6 @@ public:
     QString ChooseOpenFile(QWidget* parent, const FileChoice& choice) override;
     QString ChooseSaveFile(QWidget* parent, const FileChoice& choice) override;
     int RunDialog(QDialog& dialog) override;
+    int AskChoice(QWidget* parent, const QString& caption, const QString& text,
+                  const QStringList& choices, int escapeChoice) override;
 };

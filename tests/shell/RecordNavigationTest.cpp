@@ -171,24 +171,26 @@ TEST_F(RecordTest, DeletingTheOnlyExamineeLeavesAnEmptyScreen) {
     EXPECT_EQ(LinesOnDisk(), 0U);
 }
 
-TEST_F(RecordTest, NoToTheQuestionStillRewritesTheFile) {
+// With nothing deleted there is nothing to write: the file is left as it is (a file shared with
+// other clerks is not written for nothing).
+TEST_F(RecordTest, NoToTheQuestionLeavesTheFileAsItIs) {
     StartOn(Three);
     Click("SpeedButton2");
     TypeAndEnter("ed_PName", QStringLiteral("誰か"));
     prompts_->YesNoAnswers.push_back(false);
     Click("sb_Delete");
-    EXPECT_TRUE(Rewritten());
+    EXPECT_FALSE(Rewritten());
     EXPECT_EQ(LinesOnDisk(), 3U);
     EXPECT_EQ(Position(), QStringLiteral("2/3"));
     EXPECT_EQ(Text("ed_PName"), QStringLiteral("二郎"));
 }
 
-TEST_F(RecordTest, DeleteOnANewExamineeAsksNothingAndRewrites) {
+TEST_F(RecordTest, DeleteOnANewExamineeAsksNothingAndWritesNothing) {
     StartOn(Three);
     Click("SpeedButton5");
     Click("sb_Delete");
     EXPECT_TRUE(prompts_->Questions.isEmpty());
-    EXPECT_TRUE(Rewritten());
+    EXPECT_FALSE(Rewritten());
     EXPECT_EQ(LinesOnDisk(), 3U);
     EXPECT_EQ(Position(), QStringLiteral("4/3"));
 }

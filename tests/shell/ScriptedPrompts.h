@@ -18,6 +18,8 @@ public:
     QString ChooseOpenFile(QWidget* parent, const FileChoice& choice) override;
     QString ChooseSaveFile(QWidget* parent, const FileChoice& choice) override;
     int RunDialog(QDialog& dialog) override;
+    int AskChoice(QWidget* parent, const QString& caption, const QString& text,
+                  const QStringList& choices, int escapeChoice) override;
 
     QStringList Errors;          // texts of the error reports, in order
     QStringList CaptionedErrors; // "caption|text" of each error box with a caption of its own
@@ -29,4 +31,6 @@ public:
     std::deque<QString> OpenFileAnswers; // an empty text answers "cancelled"
     std::deque<QString> SaveFileAnswers;
     std::deque<std::function<int(QDialog&)>> DialogAnswers; // fill the dialog, return the result
+    QStringList ChoiceQuestions;   // "caption|text|choice/choice/..." of each question of choices
+    std::deque<int> ChoiceAnswers; // the index of the choice made
 };

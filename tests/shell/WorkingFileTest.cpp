@@ -138,7 +138,7 @@ TEST_F(WorkingFileTest, RejectedStartingFileShowsWhyThenTheDialog) {
 }
 
 // A file without its version line is refused; the file in use stays, and it is the one that
-// closing writes.
+// the next commit writes.
 TEST_F(WorkingFileTest, RejectedFileLeavesThePreviousOneInUse) {
     const std::string good = WorkPath("good.csv");
     const std::string bad = WorkPath("bad.csv");
@@ -162,10 +162,12 @@ TEST_F(WorkingFileTest, RejectedFileLeavesThePreviousOneInUse) {
     EXPECT_EQ(Name(), QStringLiteral("一郎"));
     EXPECT_EQ(window_->Working().FileName().Bytes(), good);
 
+    TypeAndEnter("ed_PName", QStringLiteral("一朗"));
+    ClickButton(window_.get(), "Button1");
     EXPECT_TRUE(window_->close());
     EXPECT_EQ(ReadBytes(good),
               FileBytes({2003, 2, 14}, "", "",
-                        {Examinee("一郎", "1"), Examinee("二郎", "2"), Examinee("三郎", "3")}));
+                        {Examinee("一朗", "1"), Examinee("二郎", "2"), Examinee("三郎", "3")}));
     EXPECT_EQ(ReadBytes(bad), badBytes);
 }
 
