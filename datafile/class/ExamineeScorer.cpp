@@ -183,8 +183,7 @@ private:
 };
 
 ExamineeScorer::ExamineeScorer(const std::optional<Path>& tablePath,
-                               const std::vector<int>& tableItems,
-                               const DataSearch& tableFolders) {
+                               const std::vector<int>& tableItems, const DataSearch& tableFolders) {
     if (tablePath) {
         sheet_ = std::make_unique<ScoreSheet>();
         LoadConversionTable(sheet_->Table, *tablePath);
