@@ -163,7 +163,8 @@ private:
     void ConnectSharing();
     std::optional<FileAccess> LockForOpening(const Path& path, OwnerLock& lock);
     void AdoptOwnerLock(const Path& path, OwnerLock lock, FileAccess access);
-    bool LockForNewFile(const Path& path);
+    bool LockForNewFile(const Path& path, OwnerLock& lock);
+    void AdoptNewFileLock(const Path& path, OwnerLock lock);
     void WatchWorkingFile();
     void CheckOutsideChange();
     ConflictChoice AskConflict(const EditConflict& conflict);

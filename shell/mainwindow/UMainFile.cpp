@@ -107,8 +107,10 @@ void TForm1::ChooseStartingFile() {
     } else {
         candidate = FNewFileDlg->FileName();
         // On No the existing file is opened below instead of being replaced.
-        if (MayOverwrite(candidate) && LockForNewFile(QStringToPath(candidate))) {
+        OwnerLock lock;
+        if (MayOverwrite(candidate) && LockForNewFile(QStringToPath(candidate), lock)) {
             TakeNewFile(candidate);
+            AdoptNewFileLock(QStringToPath(candidate), std::move(lock));
             ShowCaption();
             SaveWorkingFile();
         }
@@ -135,11 +137,13 @@ void TForm1::File_NewExecute() {
         return;
     }
     const QString candidate = FNewFileDlg->FileName();
+    OwnerLock lock;
     if (!MayOverwrite(candidate) || !SettleUncommittedChanges() ||
-        !LockForNewFile(QStringToPath(candidate))) {
+        !LockForNewFile(QStringToPath(candidate), lock)) {
         return;
     }
     TakeNewFile(candidate);
+    AdoptNewFileLock(QStringToPath(candidate), std::move(lock));
     setWindowTitle(FileTexts::NewFileCaption(candidate));
     SaveWorkingFile();
 }

@@ -82,19 +82,26 @@ void TForm1::AdoptOwnerLock(const Path& path, OwnerLock lock, FileAccess access)
 }
 
 // A new or imported file is not written over one that another holds: that is said, and false
-// answered. Otherwise its lock replaces the previous file's.
-bool TForm1::LockForNewFile(const Path& path) {
+// answered. Otherwise its lock is taken into `lock`, for AdoptNewFileLock once the file is the
+// working file (until then the file open keeps its own lock and state).
+bool TForm1::LockForNewFile(const Path& path, OwnerLock& lock) {
     if (path.Empty() || ownerLock_.Holds(path)) {
         return true;
     }
-    OwnerLock lock;
     if (lock.Take(path) == OwnerLock::State::HeldByOther) {
         prompts_->ShowError(this, SharingTexts::InUseError(PathToQString(path), lock.Holder()));
         return false;
     }
-    ownerLock_ = std::move(lock);
-    SetReadOnly(false, QString());
     return true;
+}
+
+// The new file at `path` is the working file now: its lock replaces the previous file's, and
+// the window can write.
+void TForm1::AdoptNewFileLock(const Path& path, OwnerLock lock) {
+    if (!ownerLock_.Holds(path)) {
+        ownerLock_ = std::move(lock);
+    }
+    SetReadOnly(false, QString());
 }
 
 // The file and its folder: a writer that replaces the file shows in the folder. A file replaced

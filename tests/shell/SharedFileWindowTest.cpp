@@ -120,6 +120,35 @@ TEST_F(SharedFileTest, AFileHeldElsewhereOpensReadOnlyWhenChosen) {
     EXPECT_TRUE(prompts_->Errors.isEmpty());
 }
 
+// An import is not written over a file another holds; one whose write fails leaves the window
+// on its file, read-only as it was.
+TEST_F(SharedFileTest, AnImportNeitherReplacesAHeldFileNorMakesTheWindowWritable) {
+    const std::string roster = std::string(MIRDA_IMPORT_FIXTURES) + "名簿_表計算.csv";
+    HoldElsewhere();
+    Start(0);
+    ASSERT_TRUE(window_->IsReadOnly());
+    const std::string before = ReadBytes(path_);
+    const auto import = [&](const std::string& output) {
+        prompts_->OpenFileAnswers.push_back(Q(roster));
+        prompts_->SaveFileAnswers.push_back(Q(output));
+        Find<QAction>("File_Import")->trigger();
+    };
+    prompts_->YesNoAnswers = {true, true}; // the summary, the overwrite
+    import(path_);
+    ASSERT_EQ(prompts_->Errors.size(), 1);
+    EXPECT_EQ(prompts_->Errors[0],
+              Q(path_) + QStringLiteral(" は tanaka さんが 職員室-PC で使用中です。別の名前を選んで"
+                                        "ください"));
+    EXPECT_EQ(ReadBytes(path_), before);
+
+    prompts_->YesNoAnswers = {true};
+    import(WorkPath("無いフォルダ/一年二組.csv"));
+    EXPECT_EQ(prompts_->Errors.size(), 2);
+    EXPECT_TRUE(window_->IsReadOnly());
+    EXPECT_FALSE(Find<QPushButton>("Button1")->isEnabled());
+    EXPECT_EQ(window_->Working().FileName().Bytes(), path_);
+}
+
 // それでも開く: the lock names this window from then on and goes when it closes; キャンセル
 // opens nothing.
 TEST_F(SharedFileTest, OpenedAllTheSameTheLockIsTakenOverAndCancelOpensNothing) {
