@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace {
@@ -21,9 +22,23 @@ bool IsMissing(const Path& path) {
     return stat(path.CStr(), &info) != 0 && errno == ENOENT;
 }
 
+constexpr int LastFreeNameNumber = 9999;
+
+bool SomethingLiesAt(const Path& path) {
+    struct stat info {};
+    return lstat(path.CStr(), &info) == 0 || errno != ENOENT;
+}
+
 FileIdentity IdentityNow(const Path& path) {
     struct stat info {};
     return stat(path.CStr(), &info) == 0 ? IdentityOf(info) : FileIdentity{};
+}
+
+// "Mirdatmp-N.csv" for "Mirdatmp.csv".
+Path NumberedName(std::string_view name, int number) {
+    const size_t dot = name.rfind('.');
+    return Path(std::string(name.substr(0, dot)) + "-" + std::to_string(number) +
+                std::string(name.substr(dot)));
 }
 
 } // namespace
@@ -108,13 +123,13 @@ void WorkingFile::Adopt(Path path, ExamineeFileContent content, const FileStamp&
     currentRecord_ = std::max(Count() - 1, 0);
     lastStamp_ = stamp;
     pending_.clear();
-    diskIsBase_ = true;
+    renamed_ = false;
 }
 
 void WorkingFile::Rename(Path path, ExamineeFileHeader header) {
     fileName_ = std::move(path);
     header_ = std::move(header);
-    diskIsBase_ = false;
+    renamed_ = true;
 }
 
 // The check and the write happen under the save lock, so that no other save of this program
@@ -122,10 +137,10 @@ void WorkingFile::Rename(Path path, ExamineeFileHeader header) {
 // the user, and is checked again under the lock.
 SaveResult WorkingFile::Save(const ConflictResolver& resolve) {
     if (fileName_.Empty()) {
-        fileName_ = Path(DefaultExamineeFileName);
+        fileName_ = FreeDefaultFileName();
     }
     SaveResult result;
-    if (!diskIsBase_) {
+    if (!DiskIsBase()) {
         WriteWhole();
         return result;
     }
@@ -133,7 +148,7 @@ SaveResult WorkingFile::Save(const ConflictResolver& resolve) {
         {
             const SaveLock lock(fileName_);
             if (lock.FileMatches(lastStamp_)) {
-                if (pending_.empty()) {
+                if (NothingWaits()) {
                     result.Result = SaveResult::Outcome::NoChange;
                 } else {
                     WriteWhole();
@@ -143,7 +158,12 @@ SaveResult WorkingFile::Save(const ConflictResolver& resolve) {
         }
         std::optional<ExamineeFileReading> fresh = ReadFresh();
         if (!fresh) {
-            lastStamp_ = FileStamp{}; // gone: the lines here are written as they stand
+            // Gone: the lines here are written as they stand, when an edit waits.
+            lastStamp_ = FileStamp{};
+            if (pending_.empty()) {
+                result.Result = SaveResult::Outcome::NoChange;
+                return result;
+            }
             continue;
         }
         if (!Rebase(std::move(*fresh->Content), fresh->Stamp, resolve)) {
@@ -160,7 +180,7 @@ SaveResult WorkingFile::Save(const ConflictResolver& resolve) {
 void WorkingFile::WriteWhole() {
     lastStamp_ = WriteExamineeFile(fileName_, header_, lines_).Stamp;
     pending_.clear();
-    diskIsBase_ = true;
+    renamed_ = false;
 }
 
 // The file's content as it is now; nothing when there is no file. Throws the rejection of a
@@ -225,7 +245,7 @@ bool WorkingFile::DiskLooksChanged() const {
 }
 
 ReloadResult WorkingFile::Reload() {
-    if (fileName_.Empty() || !diskIsBase_ || !pending_.empty()) {
+    if (fileName_.Empty() || !DiskIsBase() || !pending_.empty()) {
         return ReloadResult::Unchanged;
     }
     ExamineeFileReading reading = ReadExamineeFile(fileName_);
@@ -240,4 +260,46 @@ ReloadResult WorkingFile::Reload() {
     }
     Rebase(std::move(*reading.Content), reading.Stamp, {});
     return ReloadResult::Reloaded;
+}
+
+// The lines here are the file last read or written (none before either), with the pending
+// edits applied: a save may compare that file with the one on disk now. Not so after a new name
+// or header, whose save writes the whole file.
+bool WorkingFile::DiskIsBase() const {
+    return !renamed_;
+}
+
+// No edit waits, and the header and lines would be written as the bytes last read or written
+// (a file read with LF line ends is written again).
+bool WorkingFile::NothingWaits() const {
+    return pending_.empty() && lastStamp_.Identity.Size >= 0 &&
+           ExamineeFileHash(header_, lines_) == lastStamp_.Hash;
+}
+
+// The whole content is hashed only when the file on disk is still the one last read or written
+// (one stat); Save checks the file again, bytes and all, under the save lock.
+bool WorkingFile::NothingToSave() const {
+    if (!pending_.empty() || renamed_) {
+        return false;
+    }
+    if (fileName_.Empty()) {
+        return lines_.empty() && SomethingLiesAt(Path(DefaultExamineeFileName));
+    }
+    return NothingWaits() && IdentityNow(fileName_) == lastStamp_.Identity;
+}
+
+Path WorkingFile::FreeDefaultFileName() {
+    const Path first(DefaultExamineeFileName);
+    if (!SomethingLiesAt(first)) {
+        return first;
+    }
+    for (int number = 2; number <= LastFreeNameNumber; ++number) {
+        const Path numbered = NumberedName(DefaultExamineeFileName, number);
+        if (!SomethingLiesAt(numbered)) {
+            return numbered;
+        }
+    }
+    throw MirdaError(CoreTexts::FormatS(
+        IoTexts::CannotCreateFile(),
+        PathForMessage(NumberedName(DefaultExamineeFileName, LastFreeNameNumber))));
 }

@@ -49,6 +49,17 @@ public:
     // What the file was on disk when it was last read or written (Size -1 before either).
     const FileStamp& LastStamp() const { return lastStamp_; }
 
+    // Commits, deletions and new names since the file was last read or written: what a save
+    // that fails leaves unwritten.
+    int32_t UnsavedChanges() const {
+        return static_cast<int32_t>(pending_.size()) + (renamed_ ? 1 : 0);
+    }
+    // True when a save would change nothing on disk: the file is, unchanged, the one last read
+    // or written, and the header and lines would be written as the same bytes (Save checks the
+    // same under its lock). Also true without a file name while nothing was committed and a file
+    // from before already lies at the name the first save would take: that file is left alone.
+    bool NothingToSave() const;
+
     // The number of examinee lines.
     int32_t Count() const { return static_cast<int32_t>(lines_.size()); }
     // True while a new examinee, not yet in the list, is on screen.
@@ -84,7 +95,7 @@ public:
     void Rename(Path path, ExamineeFileHeader header);
 
     // Writes the file when there is something to write; an empty file name first becomes
-    // "Mirdatmp.csv". When the file on disk is no longer what was last read or written, its
+    // FreeDefaultFileName(). When the file on disk is no longer what was last read or written, its
     // fresh content is read and the pending edits applied to it first (`resolve` chooses where
     // the same examinee changed on disk too); a file that is gone is written again from the
     // lines here. Throws the errors of WriteExamineeFile, and the rejection of a fresh content
@@ -102,8 +113,15 @@ public:
     // file there any more.
     ReloadResult Reload();
 
+    // The name a save without a file name takes, in the current folder: "Mirdatmp.csv" when
+    // nothing lies there, else the first free "Mirdatmp-2.csv", "Mirdatmp-3.csv" ..., so that a
+    // file an earlier run left is never replaced. Throws MirdaError "ファイル %s を作成できません"
+    // when thousands are taken.
+    static Path FreeDefaultFileName();
+
 private:
-    bool WriteIfUnchangedOnDisk();
+    bool DiskIsBase() const;
+    bool NothingWaits() const;
     void WriteWhole();
     std::optional<ExamineeFileReading> ReadFresh();
     bool Rebase(ExamineeFileContent fresh, const FileStamp& stamp, const ConflictResolver& resolve);
@@ -115,5 +133,5 @@ private:
     int32_t currentRecord_ = 0;
     FileStamp lastStamp_;
     std::vector<ExamineeEdit> pending_;
-    bool diskIsBase_ = false; // the lines are what was last read or written there, plus pending_
+    bool renamed_ = false; // a new name or header since the file was last read or written
 };

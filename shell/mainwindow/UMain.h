@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -92,6 +93,11 @@ public:
     void SetReadOnly(bool readOnly, const QString& reason);
     bool IsReadOnly() const;
 
+signals:
+    // The start-up is done: the settings read, the working file chosen (or the choice
+    // cancelled), every start-up message answered.
+    void StartupDone();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -132,6 +138,8 @@ private:
     void RadioGroup3Click();
     void ed_PAgeExit();
     void LoadChosenTable();
+    void CreateSampleTableMark();
+    void ShowTableKind();
     void ShowResultLabels();
     void DrawLevels();
     void DrawProfileChart();
@@ -148,12 +156,15 @@ private:
     void SaveWorkingFile();
     void TakeNewFile(const QString& candidate);
     bool MayOverwrite(const QString& path);
+    int RunNewFileDialog();
     void ShowCaption();
     bool FormCloseQuery();
+    bool MayCloseUnsaved(const std::exception& error);
     void FormClose();
 
     // UMainReadOnly.cpp: the read-only state and its mark.
     void CreateReadOnlyMark();
+    void UpdateReadOnly();
 
     // UMainSharing.cpp: a data file shared by several clerks: the owner lock taken on opening
     // (with the question when another holds the file), the save that keeps others' changes
@@ -197,11 +208,13 @@ private:
     void KeepWindowBounds();
     QMargins FrameMargins() const;
     void LimitFrameSize();
+    void PlaceFrame(const QRect& frame);
     void FitFrameWhenKnown();
     void StopWaitingForFrame();
     void ApplyWaitingWindowState();
 
-    // The folder of the working file (the data folder while there is none).
+    // Where the file dialogs that write start: the folder of the working file (the data folder
+    // while there is none), or the home folder when the user may not write there.
     QString DataFileFolder() const;
 
     // UMainImport.cpp: a spreadsheet's CSV (a saved-back data file or a roster) becomes a data
@@ -216,6 +229,8 @@ private:
     void File_PrinterSetupExecute();
     void File_PreviewExecute();
     void File_PrintAllExecute();
+    void File_PreviewAllExecute();
+    void ShowViewer(TFPreview& viewer);
     QString PrintFileName(const QStringList& examinee) const;
     void PrintOnePage(const QString& title, const QString& fileName,
                       const ReportPages::PageComposer& compose);
@@ -262,7 +277,6 @@ private:
     Path startingFile_;
     bool formShown_ = false;
     std::optional<QRect> pendingFrame_; // the frame read at start-up, until the frame is known
-    bool placeIsFrameCorner_ = false;   // the window system reports the frame's corner as place
     bool stateWaitsForFrame_ = false;   // the saved state is applied once the frame is known
     QStringList shownState_;            // the screen as the examinee was shown or committed
     std::unique_ptr<TFNewFileDlg> FNewFileDlg;
@@ -272,11 +286,14 @@ private:
     QFrame* Panel2 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    QLabel* changesMark_ = nullptr;  // in StatusBar1 while there are uncommitted changes
-    QLabel* readOnlyMark_ = nullptr; // in StatusBar1 while the working file is read-only
+    QLabel* changesMark_ = nullptr;     // in StatusBar1 while there are uncommitted changes
+    QLabel* fileNote_ = nullptr;        // in StatusBar1 once a save took a free name
+    QLabel* readOnlyMark_ = nullptr;    // in StatusBar1 while the working file is read-only
+    QLabel* sampleTableMark_ = nullptr; // in StatusBar1 while a sample table is loaded
     bool readOnly_ = false;
     QLabel* sharingNote_ = nullptr; // in StatusBar1: what the last look at the file on disk found
     OwnerLock ownerLock_;           // of the working file, while this window holds it
+    QString heldByOther_;           // who holds the working file, while this window only reads it
     QFileSystemWatcher* fileWatcher_ = nullptr; // the working file and its folder
     QTimer* changePoll_ = nullptr;              // where the file system tells no watcher of changes
     QTimer* changeCheck_ = nullptr;             // a moment after the watcher's signal
@@ -322,6 +339,7 @@ private:
     QAction* About1 = nullptr;
 
     QAction* File_PrintAll = nullptr;
+    QAction* File_PreviewAll = nullptr;
     QAction* File_Summary = nullptr;
     TFPreview* FPreview = nullptr;
     TAboutBox* AboutBox = nullptr;

@@ -1,14 +1,15 @@
-// The read-only state of the window: a working file the clerk may view but not write (another
-// holds it and the clerk chose to only read it). The examinees can be shown, moved through,
-// printed and exported; nothing on screen can be changed and no command writes the working
-// file. The status bar and the caption say so, with why.
+// The read-only state of the window: a working file the clerk may view but not write (the clerk
+// may not write it, or another clerk holds it and this one chose to only read it). The
+// examinees can be shown, moved through, printed and exported; nothing on screen can be changed
+// and no command writes the working file. The status bar and the caption say so, with why.
 #include "shell/mainwindow/UMain.h"
 
+#include "datafile/io/AtomicFile.h"
+#include "graphics/QtBoundary.h"
+#include "shell/mainwindow/EntryForm.h"
 #include "shell/services/FileTexts.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QToolButton>
@@ -26,18 +27,7 @@ void TForm1::CreateReadOnlyMark() {
 void TForm1::SetReadOnly(bool readOnly, const QString& reason) {
     readOnly_ = readOnly;
     for (const EntryField& entry : entryForm_) {
-        switch (entry.Kind) {
-        case EntryKind::Text:
-        case EntryKind::RawScore:
-            static_cast<QLineEdit*>(entry.Control)->setReadOnly(readOnly);
-            break;
-        case EntryKind::Memo:
-            Memo1->setReadOnly(readOnly);
-            break;
-        case EntryKind::Choice:
-            entry.Control->setEnabled(!readOnly);
-            break;
-        }
+        SetEntryReadOnly(entry, readOnly);
     }
     Button1->setEnabled(!readOnly);
     sb_Delete->setEnabled(!readOnly);
@@ -48,4 +38,19 @@ void TForm1::SetReadOnly(bool readOnly, const QString& reason) {
 
 bool TForm1::IsReadOnly() const {
     return readOnly_;
+}
+
+// The working file is read-only while another clerk holds it and this one chose to only read
+// it, or when a save would be refused before writing: the clerk may not write the file or its
+// folder, or the file is marked read-only.
+void TForm1::UpdateReadOnly() {
+    if (!heldByOther_.isEmpty()) {
+        SetReadOnly(true, heldByOther_);
+        return;
+    }
+    const Path& fileName = workingFile_.FileName();
+    const std::optional<std::string> refusal =
+        fileName.Empty() ? std::nullopt : SaveRefusal(fileName);
+    SetReadOnly(refusal.has_value(),
+                refusal ? FileTexts::NotWritable(TextToQString(*refusal)) : QString());
 }

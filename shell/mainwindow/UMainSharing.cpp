@@ -26,7 +26,6 @@ constexpr int SettleMilliseconds = 250;
 } // namespace
 
 void TForm1::ConnectSharing() {
-    CreateReadOnlyMark();
     sharingNote_ = new QLabel(StatusBar1);
     sharingNote_->setObjectName(QStringLiteral("SharingNote"));
     sharingNote_->setTextFormat(Qt::PlainText);
@@ -71,12 +70,11 @@ std::optional<TForm1::FileAccess> TForm1::LockForOpening(const Path& path, Owner
 // The file at `path` is the working file now: its lock replaces the previous file's (which is
 // released), and the window is read-only when the clerk chose so.
 void TForm1::AdoptOwnerLock(const Path& path, OwnerLock lock, FileAccess access) {
-    const QString reason =
-        access == FileAccess::ReadOnly ? SharingTexts::HeldBy(lock.Holder()) : QString();
+    heldByOther_ = access == FileAccess::ReadOnly ? SharingTexts::HeldBy(lock.Holder()) : QString();
     if (!ownerLock_.Holds(path)) {
         ownerLock_ = std::move(lock);
     }
-    SetReadOnly(access == FileAccess::ReadOnly, reason);
+    UpdateReadOnly();
     ShowSharingNote(QString());
     WatchWorkingFile();
 }
@@ -101,6 +99,7 @@ void TForm1::AdoptNewFileLock(const Path& path, OwnerLock lock) {
     if (!ownerLock_.Holds(path)) {
         ownerLock_ = std::move(lock);
     }
+    heldByOther_.clear();
     SetReadOnly(false, QString());
 }
 

@@ -14,6 +14,7 @@ public:
     void ShowError(QWidget* parent, const QString& text) override;
     void ShowCaptionedError(QWidget* parent, const QString& caption, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) override;
+    bool AskYesNoDefaultNo(QWidget* parent, const QString& caption, const QString& text) override;
     Answer AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text) override;
     QString ChooseOpenFile(QWidget* parent, const FileChoice& choice) override;
     QString ChooseSaveFile(QWidget* parent, const FileChoice& choice) override;
@@ -21,10 +22,14 @@ public:
     int AskChoice(QWidget* parent, const QString& caption, const QString& text,
                   const QStringList& choices, int escapeChoice) override;
 
-    QStringList Errors;          // texts of the error reports, in order
-    QStringList CaptionedErrors; // "caption|text" of each error box with a caption of its own
-    QStringList Questions;       // "caption|text" of each Yes/No question
+    QStringList Errors;             // texts of the error reports, in order
+    QStringList CaptionedErrors;    // "caption|text" of each error box with a caption of its own
+    QStringList Questions;          // "caption|text" of each Yes/No question
+    QStringList DefaultNoQuestions; // those of Questions asked with いいえ as the default
     std::deque<bool> YesNoAnswers;
+    // With no answer queued, every question is answered as Return answers it: its default
+    // button (はい, or いいえ where it is the default; はい of a Yes/No/Cancel question).
+    bool AnswerWithReturn = false;
     QStringList ThreeWayQuestions; // "caption|text" of each Yes/No/Cancel question
     std::deque<Answer> ThreeWayAnswers;
     QList<FileChoice> FileChoices;       // what each file chooser was asked, in order
@@ -33,4 +38,7 @@ public:
     std::deque<std::function<int(QDialog&)>> DialogAnswers; // fill the dialog, return the result
     QStringList ChoiceQuestions;   // "caption|text|choice/choice/..." of each question of choices
     std::deque<int> ChoiceAnswers; // the index of the choice made
+
+private:
+    bool NextYesNo(bool defaultAnswer);
 };
