@@ -122,14 +122,19 @@ void BM_ExportLines100k(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportLines100k)->Unit(benchmark::kMillisecond);
 
-// 入力終了 rewrites the whole working file; its floor is writing the file's bytes once.
+// 入力終了 on a file of 100,000 examinees: the last examinee's line changes, the file on disk is
+// compared with what was last written (its bytes hashed) and the whole file rewritten. Its
+// floor is writing the file's bytes once.
 void BM_CommitWrite100k(benchmark::State& state) {
     ExamineeFileContent content;
     content.TestDate = {2003, 2, 14};
     content.ExamineeLines = Lines();
     WorkingFile file;
     file.Adopt(TemporaryPath("commit.csv"), std::move(content), FileStamp{});
+    const std::string versions[2] = {Lines()[0], Lines().back()};
+    size_t turn = 0;
     for (auto _ : state) {
+        file.Commit(versions[++turn % 2]);
         file.Save();
     }
     std::remove(file.FileName().CStr());

@@ -4,8 +4,9 @@
 
 #include <QDialog>
 
-// Prompts that answer at once: every question No, every chooser and dialog cancelled, every
-// message dropped. The benchmarks drive the main window without waiting on anyone.
+// Prompts that answer at once: every question No (or its escape choice), every chooser and
+// dialog cancelled, every message dropped. The benchmarks drive the main window without waiting on
+// anyone.
 class QuietPrompts : public Prompts {
 public:
     void ShowError(QWidget*, const QString&, const QString&) override {}
@@ -19,4 +20,8 @@ public:
         return {};
     }
     int RunDialog(QDialog&) override { return QDialog::Rejected; }
+    int AskChoice(QWidget*, const QString&, const QString&, const QStringList&,
+                  int escapeChoice) override {
+        return escapeChoice;
+    }
 };

@@ -8,11 +8,12 @@ const CliCommand& CliExportCommand();
 const CliCommand& CliReportCommand();
 const CliCommand& CliSummaryCommand();
 const CliCommand& CliImportCommand();
+const CliCommand& CliMergeCommand();
 
 const std::vector<CliCommand>& AllCliCommands() {
     static const std::vector<CliCommand> commands{
         CliTableCommand(),  CliCheckTableCommand(), CliScoreCommand(),  CliExportCommand(),
-        CliReportCommand(), CliSummaryCommand(),    CliImportCommand(),
+        CliReportCommand(), CliSummaryCommand(),    CliImportCommand(), CliMergeCommand(),
     };
     return commands;
 }

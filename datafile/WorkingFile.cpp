@@ -1,6 +1,8 @@
 #include "datafile/WorkingFile.h"
 
+#include "datafile/io/FileWriteError.h"
 #include "datafile/io/IoTexts.h"
+#include "datafile/io/SaveLock.h"
 #include "text/CoreTexts.h"
 #include "text/MirdaError.h"
 
@@ -11,6 +13,15 @@
 
 namespace {
 
+// Rounds of reading the fresh content and trying again before a save gives up on a file that
+// other writers keep changing.
+constexpr int SaveAttempts = 8;
+
+bool IsMissing(const Path& path) {
+    struct stat info {};
+    return stat(path.CStr(), &info) != 0 && errno == ENOENT;
+}
+
 constexpr int LastFreeNameNumber = 9999;
 
 bool SomethingLiesAt(const Path& path) {
@@ -18,7 +29,6 @@ bool SomethingLiesAt(const Path& path) {
     return lstat(path.CStr(), &info) == 0 || errno != ENOENT;
 }
 
-// The identity of the file at `path` now (Size -1 when there is none).
 FileIdentity IdentityNow(const Path& path) {
     struct stat info {};
     return stat(path.CStr(), &info) == 0 ? IdentityOf(info) : FileIdentity{};
@@ -70,20 +80,26 @@ void WorkingFile::Move(RecordMove move) {
 }
 
 void WorkingFile::Commit(std::string line) {
-    ++unsavedChanges_;
+    ExamineeEdit edit;
+    edit.Index = currentRecord_;
+    edit.After = line;
     if (OnNewExaminee()) {
         lines_.push_back(std::move(line));
     } else {
-        lines_[static_cast<size_t>(currentRecord_)] = std::move(line);
+        std::string& current = lines_[static_cast<size_t>(currentRecord_)];
+        edit.Before = std::move(current);
+        current = std::move(line);
     }
+    pending_.push_back(std::move(edit));
 }
 
 bool WorkingFile::DeleteCurrent() {
     if (CurrentLine() == nullptr) {
         return false;
     }
+    pending_.push_back(
+        {std::move(lines_[static_cast<size_t>(currentRecord_)]), std::nullopt, currentRecord_});
     lines_.erase(lines_.begin() + currentRecord_);
-    ++unsavedChanges_;
     const int32_t count = Count();
     if (currentRecord_ == count && count > 0) {
         currentRecord_ = count - 1;
@@ -106,35 +122,170 @@ void WorkingFile::Adopt(Path path, ExamineeFileContent content, const FileStamp&
     lines_ = std::move(content.ExamineeLines);
     currentRecord_ = std::max(Count() - 1, 0);
     lastStamp_ = stamp;
-    unsavedChanges_ = 0;
+    pending_.clear();
+    renamed_ = false;
 }
 
 void WorkingFile::Rename(Path path, ExamineeFileHeader header) {
     fileName_ = std::move(path);
     header_ = std::move(header);
-    ++unsavedChanges_;
+    renamed_ = true;
 }
 
-void WorkingFile::Save() {
+// The check and the write happen under the save lock, so that no other save of this program
+// comes between them; the fresh content is read and merged outside it, since a conflict asks
+// the user, and is checked again under the lock.
+SaveResult WorkingFile::Save(const ConflictResolver& resolve) {
     if (fileName_.Empty()) {
         fileName_ = FreeDefaultFileName();
     }
-    // The lines are written from where they lie: a commit copies none of them.
-    lastStamp_ = WriteExamineeFile(fileName_, header_, lines_).Stamp;
-    unsavedChanges_ = 0;
+    SaveResult result;
+    if (!DiskIsBase()) {
+        WriteWhole();
+        return result;
+    }
+    for (int attempt = 0; attempt < SaveAttempts; ++attempt) {
+        {
+            const SaveLock lock(fileName_);
+            if (lock.FileMatches(lastStamp_)) {
+                if (NothingWaits()) {
+                    result.Result = SaveResult::Outcome::NoChange;
+                } else {
+                    WriteWhole();
+                }
+                return result;
+            }
+        }
+        std::optional<ExamineeFileReading> fresh = ReadFresh();
+        if (!fresh) {
+            // Gone: the lines here are written as they stand, when an edit waits.
+            lastStamp_ = FileStamp{};
+            if (pending_.empty()) {
+                result.Result = SaveResult::Outcome::NoChange;
+                return result;
+            }
+            continue;
+        }
+        if (!Rebase(std::move(*fresh->Content), fresh->Stamp, resolve)) {
+            result.Result = SaveResult::Outcome::Cancelled;
+            return result;
+        }
+        result.Reloaded = true;
+    }
+    throw FileWriteError(CoreTexts::FormatS(IoTexts::CannotCreateFile(), PathForMessage(fileName_)),
+                         fileName_, IoTexts::SaveStillHeld());
 }
 
-// Without changes since the last read or write, the whole content is hashed only when the file
-// on disk is still the one of that stamp.
+// The lines are written from where they lie: a commit copies none of them.
+void WorkingFile::WriteWhole() {
+    lastStamp_ = WriteExamineeFile(fileName_, header_, lines_).Stamp;
+    pending_.clear();
+    renamed_ = false;
+}
+
+// The file's content as it is now; nothing when there is no file. Throws the rejection of a
+// file that is there but cannot be taken as examinee data.
+std::optional<ExamineeFileReading> WorkingFile::ReadFresh() {
+    ExamineeFileReading reading = ReadExamineeFile(fileName_);
+    if (reading.Rejection) {
+        if (IsMissing(fileName_)) {
+            return std::nullopt;
+        }
+        throw MirdaError(reading.Rejection->Message);
+    }
+    return reading;
+}
+
+// The fresh content with the pending edits applied to it becomes the lines here; a cancelled
+// conflict leaves everything as it was and answers false.
+bool WorkingFile::Rebase(ExamineeFileContent fresh, const FileStamp& stamp,
+                         const ConflictResolver& resolve) {
+    const std::optional<std::string> shown =
+        CurrentLine() ? std::optional<std::string>(*CurrentLine()) : std::nullopt;
+    const bool onNew = OnNewExaminee();
+    std::vector<std::string> lines = std::move(fresh.ExamineeLines);
+    std::vector<ExamineeEdit> kept;
+    for (ExamineeEdit edit : pending_) {
+        switch (ApplyEdit(lines, edit, resolve)) {
+        case EditOutcome::Applied:
+            kept.push_back(std::move(edit));
+            break;
+        case EditOutcome::Dropped:
+            break;
+        case EditOutcome::Cancelled:
+            return false;
+        }
+    }
+    header_ = {fresh.TestDate, std::move(fresh.TargetGroup), std::move(fresh.Scorer)};
+    lines_ = std::move(lines);
+    pending_ = std::move(kept);
+    lastStamp_ = stamp;
+    KeepPositionOn(shown, onNew);
+    return true;
+}
+
+// The examinee that was on screen, where it stands now; a new examinee stays new; one that is
+// gone gives way to its neighbour.
+void WorkingFile::KeepPositionOn(const std::optional<std::string>& shown, bool onNew) {
+    if (onNew) {
+        currentRecord_ = Count();
+        return;
+    }
+    if (shown) {
+        if (const std::optional<size_t> found = FindExamineeLine(lines_, *shown, currentRecord_)) {
+            currentRecord_ = static_cast<int32_t>(*found);
+            return;
+        }
+    }
+    currentRecord_ = std::max(std::min(currentRecord_, Count() - 1), 0);
+}
+
+bool WorkingFile::DiskLooksChanged() const {
+    return !fileName_.Empty() && IdentityNow(fileName_) != lastStamp_.Identity;
+}
+
+ReloadResult WorkingFile::Reload() {
+    if (fileName_.Empty() || !DiskIsBase() || !pending_.empty()) {
+        return ReloadResult::Unchanged;
+    }
+    ExamineeFileReading reading = ReadExamineeFile(fileName_);
+    if (reading.Rejection) {
+        return IsMissing(fileName_) ? ReloadResult::Missing : ReloadResult::Unreadable;
+    }
+    const ExamineeFileContent& fresh = *reading.Content;
+    if (fresh.ExamineeLines == lines_ && fresh.TestDate == header_.TestDate &&
+        fresh.TargetGroup == header_.TargetGroup && fresh.Scorer == header_.Scorer) {
+        lastStamp_ = reading.Stamp; // touched, or written again as it was
+        return ReloadResult::Unchanged;
+    }
+    Rebase(std::move(*reading.Content), reading.Stamp, {});
+    return ReloadResult::Reloaded;
+}
+
+// The lines here are the file last read or written (none before either), with the pending
+// edits applied: a save may compare that file with the one on disk now. Not so after a new name
+// or header, whose save writes the whole file.
+bool WorkingFile::DiskIsBase() const {
+    return !renamed_;
+}
+
+// No edit waits, and the header and lines would be written as the bytes last read or written
+// (a file read with LF line ends is written again).
+bool WorkingFile::NothingWaits() const {
+    return pending_.empty() && lastStamp_.Identity.Size >= 0 &&
+           ExamineeFileHash(header_, lines_) == lastStamp_.Hash;
+}
+
+// The whole content is hashed only when the file on disk is still the one last read or written
+// (one stat); Save checks the file again, bytes and all, under the save lock.
 bool WorkingFile::NothingToSave() const {
-    if (unsavedChanges_ > 0) {
+    if (!pending_.empty() || renamed_) {
         return false;
     }
     if (fileName_.Empty()) {
         return lines_.empty() && SomethingLiesAt(Path(DefaultExamineeFileName));
     }
-    return lastStamp_.Identity.Size >= 0 && IdentityNow(fileName_) == lastStamp_.Identity &&
-           ExamineeFileHash(header_, lines_) == lastStamp_.Hash;
+    return NothingWaits() && IdentityNow(fileName_) == lastStamp_.Identity;
 }
 
 Path WorkingFile::FreeDefaultFileName() {

@@ -1,6 +1,12 @@
 #include "datafile/io/FileStamp.h"
 
 #include <xxhash.h>
+#if defined(__x86_64__) || defined(__i386__)
+// The same hash through the library's run-time choice of the widest vector unit (AVX2, AVX-512)
+// instead of the SSE2 it is built for: measured, the check before every commit hashes the
+// whole file in about half the time.
+#include <xxh_x86dispatch.h>
+#endif
 
 #include <new>
 

@@ -58,6 +58,11 @@ const std::string& FolderNotWritableToReplace() {
     return text;
 }
 
+const std::string& SaveStillHeld() {
+    static const std::string text = Sjis("ほかの保存が終わりません");
+    return text;
+}
+
 std::string SystemErrorText(int error) {
     static const std::pair<int, const char*> texts[] = {
         {ENOSPC, "デバイスに空き領域がありません"},

@@ -14,6 +14,7 @@ const std::string& AclOwnerNotKept(); // why: the owner or the group would chang
 const std::string& AttributeNotKept();           // "拡張属性 %s を保てません"
 const std::string& FolderNotWritable();          // "フォルダ %s に書き込めません"
 const std::string& FolderNotWritableToReplace(); // ... so the file cannot be replaced safely
+const std::string& SaveStillHeld();              // "ほかの保存が終わりません"
 
 // What a system error number means, in a few words ("デバイスに空き領域がありません").
 std::string SystemErrorText(int error);

@@ -63,6 +63,7 @@ TForm1::TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders, QWidge
     ConnectKeys();
     ConnectChangesMark();
     ConnectCharacterRefusals();
+    ConnectSharing();
     CreateSampleTableMark();
     qApp->installEventFilter(this);
     FormCreate();

@@ -2,6 +2,7 @@
 
 #include "datafile/WorkingFile.h"
 #include "datafile/format/ExamineeLine.h"
+#include "datafile/io/OwnerLock.h"
 #include "datafile/settings/SettingsFile.h"
 #include "datafile/sheets/SheetTable.h"
 #include "datafile/tables/TableChoice.h"
@@ -29,6 +30,7 @@ class Canvas;
 struct ClassSummary;
 class SummaryClasses;
 class QAction;
+class QFileSystemWatcher;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -36,6 +38,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollArea;
 class QStatusBar;
+class QTimer;
 class QToolButton;
 class TAboutBox;
 class TEditEx;
@@ -169,6 +172,23 @@ private:
     void CreateReadOnlyMark();
     void UpdateReadOnly();
 
+    // UMainSharing.cpp: a data file shared by several clerks: the owner lock taken on opening
+    // (with the question when another holds the file), the save that keeps others' changes
+    // (with the question when one examinee changed on both sides), and the look for changes
+    // made outside while nothing is typed.
+    enum class FileAccess { Write, ReadOnly };
+    void ConnectSharing();
+    std::optional<FileAccess> LockForOpening(const Path& path, OwnerLock& lock);
+    void AdoptOwnerLock(const Path& path, OwnerLock lock, FileAccess access);
+    bool LockForNewFile(const Path& path, OwnerLock& lock);
+    void AdoptNewFileLock(const Path& path, OwnerLock lock);
+    void WatchWorkingFile();
+    void CheckOutsideChange();
+    ConflictChoice AskConflict(const EditConflict& conflict);
+    void ShowSaveResult(const SaveResult& result);
+    void ShowReloadedFile();
+    void ShowSharingNote(const QString& note);
+
     // UMainRecords.cpp: the examinee on screen, navigation, commit and delete.
     void ShowPosition();
     void ShowRecord();
@@ -287,6 +307,13 @@ private:
     QLabel* readOnlyMark_ = nullptr;    // in StatusBar1 while the working file is read-only
     QLabel* sampleTableMark_ = nullptr; // in StatusBar1 while a sample table is loaded
     bool readOnly_ = false;
+    QLabel* sharingNote_ = nullptr; // in StatusBar1: what the last look at the file on disk found
+    OwnerLock ownerLock_;           // of the working file, while this window holds it
+    QString heldByOther_;           // who holds the working file, while this window only reads it
+    QFileSystemWatcher* fileWatcher_ = nullptr; // the working file and its folder
+    QTimer* changePoll_ = nullptr;              // where the file system tells no watcher of changes
+    QTimer* changeCheck_ = nullptr;             // a moment after the watcher's signal
+    bool saving_ = false;                       // a save, with its questions, is under way
 
     QLineEdit* ed_School = nullptr;
     QLineEdit* ed_cause = nullptr;

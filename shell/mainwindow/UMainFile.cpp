@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QTimer>
@@ -157,8 +158,10 @@ void TForm1::ChooseStartingFile() {
     } else {
         candidate = FNewFileDlg->FileName();
         // On No the existing file is opened below instead of being replaced.
-        if (MayOverwrite(candidate)) {
+        OwnerLock lock;
+        if (MayOverwrite(candidate) && LockForNewFile(QStringToPath(candidate), lock)) {
             TakeNewFile(candidate);
+            AdoptNewFileLock(QStringToPath(candidate), std::move(lock));
             ShowCaption();
             SaveWorkingFile();
         }
@@ -187,10 +190,13 @@ void TForm1::File_NewExecute() {
         return;
     }
     const QString candidate = FNewFileDlg->FileName();
-    if (!MayOverwrite(candidate) || !SettleUncommittedChanges()) {
+    OwnerLock lock;
+    if (!MayOverwrite(candidate) || !SettleUncommittedChanges() ||
+        !LockForNewFile(QStringToPath(candidate), lock)) {
         return;
     }
     TakeNewFile(candidate);
+    AdoptNewFileLock(QStringToPath(candidate), std::move(lock));
     setWindowTitle(FileTexts::NewFileCaption(candidate));
     SaveWorkingFile();
 }
@@ -212,7 +218,8 @@ void TForm1::OpenWorkingFile(const QString& path) {
 }
 
 // A rejected file changes nothing: the working file, its examinees and the screen stay. A file
-// that cannot be read at all is rejected as "ファイル %s は開けません".
+// that cannot be read at all is rejected as "ファイル %s は開けません". A file another holds is
+// opened as the clerk chooses (UMainSharing.cpp); キャンセル changes nothing either.
 bool TForm1::TakeWorkingFile(const Path& path) {
     return TakeReading(path, ReadExamineeFile(path));
 }
@@ -222,6 +229,11 @@ bool TForm1::TakeReading(const Path& path, ExamineeFileReading reading) {
     if (reading.Rejection) {
         const FileRejection& rejection = *reading.Rejection;
         const QString details = TextToQString(rejection.Detail);
+        OwnerLock lock;
+        const std::optional<FileAccess> access = LockForOpening(path, lock);
+        if (!access) {
+            return false;
+        }
         if (rejection.Display == RejectionDisplay::InvalidFileBox) {
             prompts_->ShowCaptionedError(this, FileTexts::InvalidFileCaption(),
                                          TextToQString(rejection.Message), details);
@@ -231,6 +243,7 @@ bool TForm1::TakeReading(const Path& path, ExamineeFileReading reading) {
         return false;
     }
     workingFile_.Adopt(path, std::move(*reading.Content), reading.Stamp);
+    AdoptOwnerLock(path, std::move(lock), *access);
     ClearForNewRecord();
     ShowRecord();
     UpdateResults();
@@ -239,20 +252,28 @@ bool TForm1::TakeReading(const Path& path, ExamineeFileReading reading) {
     return true;
 }
 
-// Writes the whole file at once, unless that would change nothing on disk. A failure throws
-// before "Delete" is enabled again and before the caption changes; the examinee lines keep the
-// change, so the next save writes it. The first save without a file name that has to take
-// another name than Mirdatmp.csv says so in the status bar.
+// Writes the file's changes, keeping what others wrote meanwhile (UMainSharing.cpp), unless
+// that would change nothing on disk; a window that only reads a file another clerk holds writes
+// nothing. A failure throws before "Delete" is enabled again and before the caption changes;
+// the examinee lines keep the change, so the next save writes it. The first save without a
+// file name that has to take another name than Mirdatmp.csv says so in the status bar.
 void TForm1::SaveWorkingFile() {
-    if (workingFile_.NothingToSave()) {
+    if (!heldByOther_.isEmpty() || workingFile_.NothingToSave()) {
         return;
     }
     sb_Delete->setEnabled(false);
     const bool named = !workingFile_.FileName().Empty();
-    workingFile_.Save();
+    SaveResult result;
+    {
+        const QScopedValueRollback<bool> saving(saving_, true);
+        result = workingFile_.Save(
+            [this](const EditConflict& conflict) { return AskConflict(conflict); });
+    }
     UpdateReadOnly();
     StatusBar1->clearMessage(); // the failure of an earlier save, if it shows
     ShowCaption();
+    ShowSaveResult(result);
+    WatchWorkingFile();
     if (!named && workingFile_.FileName() != Path(DefaultExamineeFileName)) {
         fileNote_->setText(FileTexts::FreeNameNote(PathToQString(workingFile_.FileName())));
         fileNote_->show();
@@ -313,7 +334,8 @@ bool TForm1::MayCloseUnsaved(const std::exception& error) {
 }
 
 // The settings are written after the working file; their failure is shown and the window
-// closes all the same.
+// closes all the same. The file is given up to other clerks.
 void TForm1::FormClose() {
     Guard([this] { WriteSettings(); });
+    ownerLock_.Release();
 }

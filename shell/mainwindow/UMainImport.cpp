@@ -64,12 +64,16 @@ void TForm1::File_ImportExecute() {
     target.Filter = FileTexts::DataFileFilter();
     target.DefaultSuffix = QStringLiteral("csv");
     const QString output = prompts_->ChooseSaveFile(this, target);
+    OwnerLock lock;
     if (output.isEmpty() ||
         !prompts_->AskYesNo(this, FileTexts::ImportCaption(),
                             FileTexts::ImportQuestion(SummaryOf(result), output)) ||
-        !MayOverwrite(output) || !SettleUncommittedChanges()) {
+        !MayOverwrite(output) || !SettleUncommittedChanges() ||
+        !LockForNewFile(QStringToPath(output), lock)) {
         return;
     }
+    // A failed write leaves the file open as it was, with its own lock (`lock` goes with it).
     WriteExamineeFile(QStringToPath(output), result.Content);
+    AdoptNewFileLock(QStringToPath(output), std::move(lock));
     OpenWorkingFile(output);
 }

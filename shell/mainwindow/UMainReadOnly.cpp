@@ -1,4 +1,5 @@
-// The read-only state of the window: a working file the clerk may view but not write. The
+// The read-only state of the window: a working file the clerk may view but not write (the clerk
+// may not write it, or another clerk holds it and this one chose to only read it). The
 // examinees can be shown, moved through, printed and exported; nothing on screen can be changed
 // and no command writes the working file. The status bar and the caption say so, with why.
 #include "shell/mainwindow/UMain.h"
@@ -39,9 +40,14 @@ bool TForm1::IsReadOnly() const {
     return readOnly_;
 }
 
-// The working file is read-only when a save would be refused before writing: the clerk may
-// not write the file or its folder, or the file is marked read-only.
+// The working file is read-only while another clerk holds it and this one chose to only read
+// it, or when a save would be refused before writing: the clerk may not write the file or its
+// folder, or the file is marked read-only.
 void TForm1::UpdateReadOnly() {
+    if (!heldByOther_.isEmpty()) {
+        SetReadOnly(true, heldByOther_);
+        return;
+    }
     const Path& fileName = workingFile_.FileName();
     const std::optional<std::string> refusal =
         fileName.Empty() ? std::nullopt : SaveRefusal(fileName);

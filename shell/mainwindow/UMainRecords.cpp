@@ -142,6 +142,9 @@ void TForm1::ClearForNewRecord() {
 // 入力終了: the examinee on screen replaces its line, or joins the list as a new one, and the
 // whole file is written.
 void TForm1::Button1Click() {
+    if (IsReadOnly()) {
+        return;
+    }
     workingFile_.Commit(BuildExamineeLine(ScreenFields()));
     ShowRecord();
     SaveWorkingFile();
@@ -183,8 +186,12 @@ void TForm1::SpeedButton5Click() {
     ed_School->setFocus(Qt::OtherFocusReason);
 }
 
-// The file is written whatever the deletion did, also after No.
+// The file is saved whatever the deletion did, also after No (with nothing to write, nothing
+// is written).
 void TForm1::sb_DeleteClick() {
+    if (IsReadOnly()) {
+        return;
+    }
     Guard([this] { DeleteRecord(); });
     SaveWorkingFile();
 }

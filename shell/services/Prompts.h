@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -55,4 +56,10 @@ public:
     // Runs a dialog of the program's own (the new/open dialog, the about box) modally and
     // returns its result code (QDialog::Accepted or QDialog::Rejected).
     virtual int RunDialog(QDialog& dialog) = 0;
+
+    // A question with a caption of its own and one button for each of `choices`, the first the
+    // default; returns the index of the choice made. Escape and the box's close button answer
+    // `escapeChoice`.
+    virtual int AskChoice(QWidget* parent, const QString& caption, const QString& text,
+                          const QStringList& choices, int escapeChoice) = 0;
 };

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -142,4 +143,24 @@ QString QtPrompts::ChooseSaveFileWithOption(QWidget* parent, const FileChoice& c
 
 int QtPrompts::RunDialog(QDialog& dialog) {
     return dialog.exec();
+}
+
+int QtPrompts::AskChoice(QWidget* parent, const QString& caption, const QString& text,
+                         const QStringList& choices, int escapeChoice) {
+    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QList<QPushButton*> buttons;
+    for (int k = 0; k < choices.size(); ++k) {
+        buttons.push_back(box.addButton(choices[k], k == escapeChoice ? QMessageBox::RejectRole
+                                                                      : QMessageBox::AcceptRole));
+    }
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(buttons.front());
+    }
+    if (escapeChoice >= 0 && escapeChoice < buttons.size()) {
+        box.setEscapeButton(buttons[escapeChoice]);
+    }
+    box.exec();
+    const int chosen = static_cast<int>(buttons.indexOf(box.clickedButton()));
+    return chosen >= 0 ? chosen : escapeChoice;
 }

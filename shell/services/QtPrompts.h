@@ -27,4 +27,6 @@ public:
     QString ChooseSaveFileWithOption(QWidget* parent, const FileChoice& choice,
                                      const QString& option, bool& checked) override;
     int RunDialog(QDialog& dialog) override;
+    int AskChoice(QWidget* parent, const QString& caption, const QString& text,
+                  const QStringList& choices, int escapeChoice) override;
 };

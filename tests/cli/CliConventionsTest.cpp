@@ -16,7 +16,8 @@ TEST(CliConventions, HelpPrintsTheUsageOfEveryCommandOnStandardOutput) {
         const CliRun run = RunCli(arguments);
         EXPECT_EQ(run.ExitCode, 0) << arguments.front().Bytes;
         EXPECT_EQ(run.Err, "");
-        for (const char* command : {"table ", "check-table ", "score ", "export ", "report "}) {
+        for (const char* command :
+             {"table ", "check-table ", "score ", "export ", "report ", "merge "}) {
             EXPECT_NE(run.Out.find(std::string("mirda-cli ") + command), std::string::npos)
                 << command;
         }

@@ -82,3 +82,10 @@ int ScriptedPrompts::RunDialog(QDialog& dialog) {
     const std::function<int(QDialog&)> reject = [](QDialog&) { return 0; };
     return Next(DialogAnswers, "dialog", reject)(dialog);
 }
+
+int ScriptedPrompts::AskChoice(QWidget*, const QString& caption, const QString& text,
+                               const QStringList& choices, int escapeChoice) {
+    ChoiceQuestions.push_back(caption + QLatin1Char('|') + text + QLatin1Char('|') +
+                              choices.join(QLatin1Char('/')));
+    return Next(ChoiceAnswers, "question of choices", escapeChoice);
+}

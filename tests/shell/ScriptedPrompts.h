@@ -23,6 +23,8 @@ public:
     QString ChooseSaveFileWithOption(QWidget* parent, const FileChoice& choice,
                                      const QString& option, bool& checked) override;
     int RunDialog(QDialog& dialog) override;
+    int AskChoice(QWidget* parent, const QString& caption, const QString& text,
+                  const QStringList& choices, int escapeChoice) override;
 
     QStringList Errors;                // texts of the error reports, in order
     QStringList ErrorDetails;          // the detailed text of each error report ("" for none)
@@ -42,6 +44,8 @@ public:
     QStringList Options;            // "text|checked" of each chooser's option, as it was offered
     std::deque<bool> OptionAnswers; // what the user leaves each option at
     std::deque<std::function<int(QDialog&)>> DialogAnswers; // fill the dialog, return the result
+    QStringList ChoiceQuestions;   // "caption|text|choice/choice/..." of each question of choices
+    std::deque<int> ChoiceAnswers; // the index of the choice made
 
 private:
     bool NextYesNo(bool defaultAnswer);

@@ -163,7 +163,7 @@ TEST_F(WorkingFileTest, RejectedStartingFileShowsWhyThenTheDialog) {
 
 // A file without its version line is refused, and so is a damaged one (a NUL byte in examinee
 // 2's line), with the line in the box's details; the file in use stays, and it is the one that
-// closing writes. The refused files are left as they were.
+// the next commit writes. The refused files are left as they were.
 TEST_F(WorkingFileTest, RejectedFileLeavesThePreviousOneInUse) {
     const std::string good = WorkPath("good.csv");
     const std::string bad = WorkPath("bad.csv");
@@ -201,10 +201,12 @@ TEST_F(WorkingFileTest, RejectedFileLeavesThePreviousOneInUse) {
     EXPECT_EQ(Name(), QStringLiteral("一郎"));
     EXPECT_EQ(window_->Working().FileName().Bytes(), good);
 
+    TypeAndEnter("ed_PName", QStringLiteral("一朗"));
+    ClickButton(window_.get(), "Button1");
     EXPECT_TRUE(window_->close());
     EXPECT_EQ(ReadBytes(good),
               FileBytes({2003, 2, 14}, "", "",
-                        {Examinee("一郎", "1"), Examinee("二郎", "2"), Examinee("三郎", "3")}));
+                        {Examinee("一朗", "1"), Examinee("二郎", "2"), Examinee("三郎", "3")}));
     EXPECT_EQ(ReadBytes(bad), badBytes);
     EXPECT_EQ(ReadBytes(damaged), damage);
 }
