@@ -11,7 +11,8 @@
 // cannot be opened (nothing changed), or the errors of ApplyConversionTableText.
 void LoadConversionTable(ConversionTable& table, const Path& path);
 
-// Applies the text of a table file to `table`, line by line. Throws MirdaError
+// Applies the text of a table file to `table`, line by line; Listed then marks the cells this
+// text wrote, and no others. Throws MirdaError
 // "'%s' は整数ではありません" or "リストのインデックスが範囲を超えています (%d)" at the failing
 // line; the lines before it, and the part of that line read before the failure, stay applied.
 void ApplyConversionTableText(ConversionTable& table, std::string_view text);
