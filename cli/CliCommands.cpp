@@ -8,11 +8,14 @@ const CliCommand& CliExportCommand();
 const CliCommand& CliReportCommand();
 const CliCommand& CliSummaryCommand();
 const CliCommand& CliImportCommand();
+const CliCommand& CliCheckCommand();
+const CliCommand& CliCompareCommand();
 
 const std::vector<CliCommand>& AllCliCommands() {
     static const std::vector<CliCommand> commands{
-        CliTableCommand(),  CliCheckTableCommand(), CliScoreCommand(),  CliExportCommand(),
-        CliReportCommand(), CliSummaryCommand(),    CliImportCommand(),
+        CliTableCommand(),  CliCheckTableCommand(), CliScoreCommand(),
+        CliExportCommand(), CliReportCommand(),     CliSummaryCommand(),
+        CliImportCommand(), CliCheckCommand(),      CliCompareCommand(),
     };
     return commands;
 }

@@ -37,10 +37,13 @@ std::string AptitudeCsvLine(size_t aptitude, const AptitudeSummary& s) {
 
 } // namespace
 
-bool IsEmptyExaminee(const ExamineeRecord& examinee) {
-    return examinee.Number.empty() && examinee.Name.empty() &&
-           std::all_of(examinee.RawEntry.begin(), examinee.RawEntry.end(),
+bool IsNotScored(const ExamineeRecord& examinee) {
+    return std::all_of(examinee.RawEntry.begin(), examinee.RawEntry.end(),
                        [](const std::string& entry) { return entry.empty(); });
+}
+
+bool IsEmptyExaminee(const ExamineeRecord& examinee) {
+    return examinee.Number.empty() && examinee.Name.empty() && IsNotScored(examinee);
 }
 
 ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLines,
@@ -54,6 +57,8 @@ ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLine
         const ScoreSheet& sheet = scorer.Score(examinee);
         if (IsEmptyExaminee(examinee)) {
             builder.Skip();
+        } else if (IsNotScored(examinee)) {
+            builder.SkipNotScored();
         } else {
             builder.Add(sheet);
         }

@@ -11,10 +11,15 @@
 // True when the record holds no examinee at all: no number, no name and no raw score.
 bool IsEmptyExaminee(const ExamineeRecord& examinee);
 
+// True when the record holds no raw score at all: an examinee not yet scored.
+bool IsNotScored(const ExamineeRecord& examinee);
+
 // The summary of the examinee lines of a data file. Every line is scored in file order by an
-// ExamineeScorer(tablePath, tableFolders), exactly as the whole-class print scores it; an empty
-// line (IsEmptyExaminee) is then left out and counted as skipped. With no examinee counted, the
-// groups are named from the table loaded at the start. Throws the table loader's MirdaError.
+// ExamineeScorer(tablePath, tableFolders), exactly as the whole-class print scores it, so that
+// each 換算表 chooses the table for the examinees after it; an empty line (IsEmptyExaminee) is then
+// left out and counted as skipped, an examinee not yet scored (IsNotScored) left out and counted
+// as not scored. With no examinee counted, the groups are named from the table loaded at the
+// start. Throws the table loader's MirdaError.
 ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLines,
                                     const std::optional<Path>& tablePath,
                                     const DataSearch& tableFolders = TableFolders());
