@@ -38,6 +38,10 @@ void WorkingFile::Move(RecordMove move) {
     }
 }
 
+void WorkingFile::MoveTo(int32_t record) {
+    currentRecord_ = std::clamp(record, 0, Count());
+}
+
 void WorkingFile::Commit(std::string line) {
     if (OnNewExaminee()) {
         lines_.push_back(std::move(line));

@@ -55,6 +55,7 @@ TForm1::TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders, QWidge
     ConnectHelpCommands();
     ConnectKeys();
     ConnectChangesMark();
+    ConnectChecks();
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -90,6 +91,7 @@ void TForm1::FormCreate() {
         SetHelpFile(ProgramHelpFile());
         sheet_.LevelLetter = DefaultLevelLetters();
         LoadStartingTable(sheet_.Table, tableFolders_);
+        ShowRawScoreRanges();
     });
 }
 

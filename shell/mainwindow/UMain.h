@@ -4,6 +4,7 @@
 #include "datafile/format/ExamineeLine.h"
 #include "datafile/settings/SettingsFile.h"
 #include "datafile/tables/TableChoice.h"
+#include "datafile/verify/VerificationRecord.h"
 #include "scoring/ScoreSheet.h"
 #include "shell/mainwindow/EntryForm.h"
 #include "shell/services/Prompts.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +27,8 @@
 
 class Canvas;
 struct ClassSummary;
+struct FileCheck;
+struct VerifyItem;
 class QAction;
 class QFrame;
 class QLabel;
@@ -203,6 +207,28 @@ private:
     bool SettleUncommittedChanges();
     void DiscardUncommittedChanges();
 
+    // UMainChecks.cpp: the entry checks on screen (the fields' marks and the status bar's word),
+    // the raw-score ranges in the fields' tooltips, データの点検, the check before the whole-class
+    // print, and the count of verified examinees.
+    void ConnectChecks();
+    void ShowRawScoreRanges();
+    void WarnAboutTest(int test);
+    void WarnAboutAge();
+    void WarnAboutAllEntries();
+    void ShowEntryWarnings(int leftField);
+    void RefusedAtTyping(const QString& refused);
+    FileCheck CheckWorkingFile() const;
+    void File_CheckExecute();
+    bool MayPrintDespiteCheck();
+    void ShowCheckedExaminee(int position);
+    void ReadVerificationRecord();
+    void ShowVerifiedCount();
+
+    // UMainVerify.cpp: 照合: the second clerk's keying of the class, walked where it differs.
+    void File_VerifyExecute();
+    bool CommitResolved(const VerifyItem& item, const ExamineeFields& fields);
+    void RecordVerified(const std::vector<std::string>& lines);
+
     // UMainKeys.cpp: shortcuts of the record buttons, 入力終了, print and help.
     void ConnectKeys();
     bool IsRecordKey(const QEvent* event) const;
@@ -243,7 +269,11 @@ private:
     QFrame* Panel2 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    QLabel* changesMark_ = nullptr; // in StatusBar1 while there are uncommitted changes
+    QLabel* changesMark_ = nullptr;   // in StatusBar1 while there are uncommitted changes
+    QLabel* entryNote_ = nullptr;     // in StatusBar1: what the entry checks say
+    QLabel* verifiedCount_ = nullptr; // in StatusBar1 while a record of verified examinees exists
+    std::map<int, QString> entryWarnings_; // by field of the examinee line: what the checks say
+    std::optional<VerificationRecord> verification_; // beside the working file, when there is one
 
     QLineEdit* ed_School = nullptr;
     QLineEdit* ed_cause = nullptr;
@@ -286,6 +316,8 @@ private:
 
     QAction* File_PrintAll = nullptr;
     QAction* File_Summary = nullptr;
+    QAction* File_Check = nullptr;
+    QAction* File_Verify = nullptr;
     TFPreview* FPreview = nullptr;
     TAboutBox* AboutBox = nullptr;
     std::unique_ptr<QPrinter> printer_;

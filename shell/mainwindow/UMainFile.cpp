@@ -126,6 +126,7 @@ void TForm1::TakeNewFile(const QString& candidate) {
     workingFile_.Rename(QStringToPath(candidate),
                         {DateOf(FNewFileDlg->TestDate()), QStringToText(FNewFileDlg->TargetGroup()),
                          QStringToText(FNewFileDlg->Scorer())});
+    Guard([this] { ReadVerificationRecord(); });
 }
 
 // Every examinee held so far moves into the new file under its new header.
@@ -175,6 +176,7 @@ bool TForm1::TakeWorkingFile(const Path& path) {
     ShowRecord();
     UpdateResults();
     ShowCaption();
+    Guard([this] { ReadVerificationRecord(); });
     return true;
 }
 
@@ -185,6 +187,7 @@ void TForm1::SaveWorkingFile() {
     workingFile_.Save();
     sb_Delete->setEnabled(true);
     ShowCaption();
+    ShowVerifiedCount();
 }
 
 QString TForm1::DataFileFolder() const {

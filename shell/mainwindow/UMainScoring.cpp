@@ -117,8 +117,11 @@ void TForm1::DrawGroupTable() {
     }
 }
 
+// The ranges of the raw scores come from the table: the tooltips and the warnings follow it.
 void TForm1::LoadChosenTable() {
     LoadConversionTable(sheet_.Table, TablePathOf(RadioGroup3->ItemIndex(), tableFolders_));
+    ShowRawScoreRanges();
+    WarnAboutAllEntries();
 }
 
 // A table chosen (by the user or by the age): load it, convert every field again, recompute.
