@@ -64,7 +64,11 @@ QByteArray RenderReports(const ExamineeFileContent& content, const ReportOptions
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     ReportPdf pdf(buffer, QStringLiteral("ミルダくん！"));
-    ExamineeScorer scorer(options.Files.TablePath);
+    // The tables of the examinees scored, up to the last one printed, are loaded first.
+    const std::vector<std::string> scored(content.ExamineeLines.begin(),
+                                          content.ExamineeLines.begin() +
+                                              static_cast<std::ptrdiff_t>(last));
+    ExamineeScorer scorer(options.Files.TablePath, TableItemsUsed(scored));
     for (size_t k = 0; k < last; ++k) {
         const ExamineeRecord examinee = ReadExamineeLine(content.ExamineeLines[k]);
         const ScoreSheet& sheet = scorer.Score(examinee);

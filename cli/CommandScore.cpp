@@ -55,11 +55,10 @@ void WriteExaminee(JsonWriter& json, size_t record, const ExamineeFieldViews& fi
 
 // Writes the JSON to stdout as the examinees are scored, in blocks, so that neither the
 // examinees' texts nor the whole output are ever held at once; each line is split into views
-// and nothing is allocated per examinee. The opening goes out with the first examinee, so a
-// table that the first one needs and cannot be loaded leaves stdout empty. Throws the table
-// loader's errors.
+// and nothing is allocated per examinee. Every table the examinees need is loaded first, so a
+// table that cannot be loaded leaves stdout empty. Throws the table loader's errors.
 void WriteScoreJson(const ExamineeFileText& file, const std::optional<Path>& table) {
-    ExamineeScorer scorer(table);
+    ExamineeScorer scorer(table, table ? std::vector<int>() : TableItemsUsed(file));
     JsonWriter json;
     ExamineeScratch scratch;
     const ExamineeFileHeader& header = file.Header();

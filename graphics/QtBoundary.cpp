@@ -14,8 +14,8 @@ std::string QStringToText(const QString& text) {
 }
 
 QString PathToQString(const Path& path) {
-    if (!IsUtf8(path.Bytes()) && Cp932::IsValid(path.Bytes())) {
-        return TextToQString(path.Bytes());
+    if (!IsUtf8(path.Bytes())) {
+        return QString::fromStdString(PathAsUtf8(path));
     }
     return QFile::decodeName(QByteArray::fromStdString(path.Bytes()));
 }

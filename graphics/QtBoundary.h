@@ -18,8 +18,8 @@ QString TextToQString(const std::string& cp932);
 std::string QStringToText(const QString& text);
 
 // A path held by the core (working file, folders, tables) to a QString, for Qt's file functions
-// and the screen. A name that is not UTF-8 but CP932 (given on the command line) shows as the
-// CP932 it is.
+// and the screen. A name that is not UTF-8 (a CP932 name given on the command line) shows as
+// PathAsUtf8 reads it.
 QString PathToQString(const Path& path);
 // A path from a file chooser or Qt to the file-system bytes the core's file functions take.
 Path QStringToPath(const QString& path);

@@ -96,10 +96,14 @@ void ApplyConversionTableText(ConversionTable& table, std::string_view text) {
     }
 }
 
-void LoadConversionTable(ConversionTable& table, const Path& path) {
-    const auto content = ReadWholeFile(path);
+std::string ReadConversionTableText(const Path& path) {
+    std::optional<std::string> content = ReadWholeFile(path);
     if (!content) {
         throw MirdaError(CoreTexts::FormatS(CoreTexts::CannotOpenFile(), PathForMessage(path)));
     }
-    ApplyConversionTableText(table, *content);
+    return std::move(*content);
+}
+
+void LoadConversionTable(ConversionTable& table, const Path& path) {
+    ApplyConversionTableText(table, ReadConversionTableText(path));
 }

@@ -11,6 +11,10 @@
 // cannot be opened (nothing changed), or the errors of ApplyConversionTableText.
 void LoadConversionTable(ConversionTable& table, const Path& path);
 
+// The text of the conversion table file at `path`, read whole. Throws MirdaError
+// "ファイル %s は開けません" when it cannot be read.
+std::string ReadConversionTableText(const Path& path);
+
 // Applies the text of a table file to `table`, line by line; Listed then marks the cells this
 // text wrote, and no others. Throws MirdaError
 // "'%s' は整数ではありません" or "リストのインデックスが範囲を超えています (%d)" at the failing

@@ -61,7 +61,10 @@ const char* NextQuote(const char* at, const char* end) {
 // The quoted field whose opening quote `at` points to, moving `at` past its closing quote (or to
 // the end of the text when it is never closed): a view into the line, or into `scratch` once a
 // doubled quote had to be undone.
-std::string_view QuotedField(const char*& at, const char* end, std::string& scratch) {
+// Always inlined, although both splitters use it: as a call of its own it cost the plain fields'
+// loop 9 % more instructions in reading a whole data file (callgrind, 100,000 examinees).
+[[gnu::always_inline]] inline std::string_view QuotedField(const char*& at, const char* end,
+                                                           std::string& scratch) {
     const char* const start = ++at;
     std::optional<size_t> copiedFrom; // where the field starts in the scratch text
     for (;;) {
@@ -93,29 +96,26 @@ std::string_view QuotedField(const char*& at, const char* end, std::string& scra
     return std::string_view(start, static_cast<size_t>(at - start));
 }
 
-} // namespace
-
-size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string_view* fields,
-                        size_t maxFields) {
+// Hands the fields of `line` in order to `add` (with `Stops`, no more than `limit` of them);
+// quoted fields whose doubled quotes were undone lie in `scratch`. Returns how many fields were
+// handed on. Without `Stops` the loop carries no count check: reading a whole data file spends
+// most of its instructions here.
+template <bool Stops, typename Add>
+[[gnu::always_inline]] inline size_t SplitFields(std::string_view line, std::string& scratch,
+                                                 size_t limit, Add&& add) {
     scratch.clear();
     scratch.reserve(line.size()); // views into it stay valid: it never grows past this
     const char* at = line.data();
     const char* const end = at + line.size();
     size_t count = 0;
-    const auto add = [&](std::string_view field) {
-        if (count < maxFields) {
-            fields[count] = field;
-        }
-        ++count;
-    };
     at = SkipBlanks(at, end);
-    while (!AtEnd(at, end)) {
+    while (!AtEnd(at, end) && (!Stops || count < limit)) {
         if (*at == '"') {
-            add(QuotedField(at, end, scratch));
+            add(count++, QuotedField(at, end, scratch));
         } else {
             const char* const start = at;
             at = PlainFieldEnd(at, end);
-            add(std::string_view(start, static_cast<size_t>(at - start)));
+            add(count++, std::string_view(start, static_cast<size_t>(at - start)));
         }
         if (at != end && *at == ',' && at + 1 != end && !IsBlank(at[1]) && at[1] != '\0') {
             ++at; // the usual case, a comma right after the field and a field right after it
@@ -123,13 +123,34 @@ size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string
         }
         at = SkipBlanks(at, end);
         if (!AtEnd(at, end) && *at == ',') {
-            if (AtEnd(++at, end)) {
-                add({}); // a trailing comma adds one empty field
+            if (AtEnd(++at, end) && (!Stops || count < limit)) {
+                add(count++, std::string_view()); // a trailing comma adds one empty field
             }
             at = SkipBlanks(at, end);
         }
     }
     return count;
+}
+
+} // namespace
+
+size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string_view* fields,
+                        size_t maxFields) {
+    return SplitFields<false>(line, scratch, 0, [&](size_t index, std::string_view field) {
+        if (index < maxFields) {
+            fields[index] = field;
+        }
+    });
+}
+
+std::string_view DecodeFieldAt(std::string_view line, size_t index, std::string& scratch) {
+    std::string_view wanted;
+    SplitFields<true>(line, scratch, index + 1, [&](size_t at, std::string_view field) {
+        if (at == index) {
+            wanted = field;
+        }
+    });
+    return wanted;
 }
 
 std::vector<std::string> DecodeFieldList(std::string_view line) {

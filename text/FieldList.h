@@ -18,3 +18,7 @@ std::vector<std::string> DecodeFieldList(std::string_view line);
 // fields the line holds, which may exceed `maxFields`.
 size_t DecodeFieldViews(std::string_view line, std::string& scratch, std::string_view* fields,
                         size_t maxFields);
+
+// Field `index` (0 the first) of the line as DecodeFieldViews splits it, the empty text when the
+// line has fewer fields; the split stops there. The view lies in `line` or in `scratch`.
+std::string_view DecodeFieldAt(std::string_view line, size_t index, std::string& scratch);

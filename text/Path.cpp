@@ -8,16 +8,13 @@
 
 namespace {
 
-// CP932 with every byte that is not part of a CP932 character replaced by "?".
-std::string ValidCp932(std::string_view bytes) {
-    std::string text;
-    for (size_t at = 0; at < bytes.size();) {
-        const size_t length = Cp932::CharLength(bytes, at);
-        const std::string_view character = bytes.substr(at, length);
-        text += Cp932::IsValid(character) ? character : std::string_view("?");
-        at += length;
+// One name of a path as UTF-8: as it is when it is UTF-8, else read as CP932.
+void AppendNameAsUtf8(std::string& out, std::string_view name) {
+    if (IsUtf8(name)) {
+        out += name;
+    } else {
+        Cp932::AppendUtf8(out, name);
     }
-    return text;
 }
 
 } // namespace
@@ -43,17 +40,25 @@ Path Path::Child(std::string_view name) const {
 }
 
 std::string PathForMessage(const Path& path) {
-    if (IsUtf8(path.Bytes())) {
-        return Cp932::FromUtf8(path.Bytes());
-    }
-    return ValidCp932(path.Bytes());
+    return Cp932::FromUtf8(PathAsUtf8(path));
 }
 
+// Name by name: a CP932 file name in a folder whose name is UTF-8 shows right too. "/" is never
+// part of a longer character in either encoding.
 std::string PathAsUtf8(const Path& path) {
-    if (IsUtf8(path.Bytes())) {
+    const std::string_view bytes = path.Bytes();
+    if (IsUtf8(bytes)) {
         return path.Bytes();
     }
-    return Cp932::ToUtf8(path.Bytes());
+    std::string text;
+    size_t start = 0;
+    for (size_t slash = bytes.find('/'); slash != std::string_view::npos;
+         start = slash + 1, slash = bytes.find('/', start)) {
+        AppendNameAsUtf8(text, bytes.substr(start, slash - start));
+        text += '/';
+    }
+    AppendNameAsUtf8(text, bytes.substr(start));
+    return text;
 }
 
 Path ProgramFolder() {

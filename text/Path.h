@@ -33,13 +33,12 @@ private:
     std::string bytes_;
 };
 
-// The path as it stands in a message of the program (CP932): a UTF-8 name converted, one that is
-// already CP932 (not UTF-8) kept as it is; any other byte, and a character CP932 cannot hold,
-// becomes "?".
+// The path as it stands in a message of the program (CP932): PathAsUtf8 converted, a character
+// that CP932 cannot hold becoming "?".
 std::string PathForMessage(const Path& path);
 
-// The path as UTF-8 for a terminal or a UTF-8 file: a UTF-8 name as it is, a CP932 name
-// converted; any other byte becomes U+FFFD.
+// The path as UTF-8 for a terminal, a window or a UTF-8 file, name by name: a UTF-8 name as it
+// is, any other read as CP932 (a byte that is not CP932 becomes U+FFFD).
 std::string PathAsUtf8(const Path& path);
 
 // The folder of the running program's own file, with its trailing "/". The conversion tables,

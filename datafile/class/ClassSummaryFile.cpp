@@ -49,7 +49,7 @@ bool IsEmptyExaminee(const ExamineeRecord& examinee) {
 ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLines,
                                     const std::optional<Path>& tablePath,
                                     const DataSearch& tableFolders) {
-    ExamineeScorer scorer(tablePath, tableFolders);
+    ExamineeScorer scorer(tablePath, TableItemsUsed(examineeLines), tableFolders);
     const std::array<TJob, JobCount> startJobs = scorer.Table().Jobs;
     ClassSummaryBuilder builder;
     for (const std::string& line : examineeLines) {

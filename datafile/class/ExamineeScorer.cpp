@@ -1,6 +1,10 @@
 #include "datafile/class/ExamineeScorer.h"
 
 #include "scoring/TableLoader.h"
+#include "text/FieldList.h"
+
+#include <algorithm>
+#include <array>
 
 #include <memory>
 #include <utility>
@@ -23,12 +27,46 @@ bool SameTable(const ConversionTable& one, const ConversionTable& other) {
     return true;
 }
 
+// Adds the item of a line's 換算表 field when it is new; true once both items are there.
+bool AddItem(std::vector<int>& items, std::string_view line, std::string& scratch) {
+    const int item = ChoiceItemOfField(TableField, DecodeFieldAt(line, TableField, scratch));
+    if (std::find(items.begin(), items.end(), item) == items.end()) {
+        items.push_back(item);
+    }
+    return items.size() == 2;
+}
+
 } // namespace
+
+std::vector<int> TableItemsUsed(const std::vector<std::string>& examineeLines) {
+    std::vector<int> items;
+    std::string scratch;
+    for (const std::string& line : examineeLines) {
+        if (AddItem(items, line, scratch)) {
+            break;
+        }
+    }
+    return items;
+}
+
+std::vector<int> TableItemsUsed(const ExamineeFileText& file) {
+    std::vector<int> items;
+    std::string scratch;
+    TextLineCursor lines = file.ExamineeLines();
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (AddItem(items, line, scratch)) {
+            break;
+        }
+    }
+    return items;
+}
 
 // The table the window would hold while showing each examinee in turn: it starts with the
 // window's starting table and loads the other file, over the cells it holds, whenever an
-// examinee's 換算表 changes the choice. A table an examinee needs that cannot be loaded is an
-// error here, so that no examinee is ever scored with an empty table.
+// examinee's 換算表 changes the choice. The files of the tables the examinees need are read and
+// checked at the start, so a table that cannot be loaded stops a job before its first examinee,
+// and no examinee is ever scored with an empty table.
 //
 // Loading one file over what the other left gives the same table every time once both have
 // been loaded, so each table that a load produced is kept, with the load that led to it: a
@@ -37,11 +75,15 @@ bool SameTable(const ConversionTable& one, const ConversionTable& other) {
 // nothing.
 class WindowTableChoice {
 public:
-    explicit WindowTableChoice(DataSearch folders)
+    // Every table of `items` is read and checked now; loads later apply the texts read here.
+    WindowTableChoice(DataSearch folders, const std::vector<int>& items)
         : folders_(std::move(folders)), working_(std::make_unique<ScoreSheet>()),
           sheet_(working_.get()) {
         if (LoadStartingTable(working_->Table, folders_)) {
             loadedItem_ = HighSchoolTableItem;
+        }
+        for (const int item : items) {
+            ReadAhead(item);
         }
     }
 
@@ -81,7 +123,7 @@ private:
         }
         loadedItem_ = NoTableItem;
         current_ = PartlyLoaded; // until the load succeeds
-        LoadConversionTable(working_->Table, TablePathOf(item, folders_));
+        ApplyConversionTableText(working_->Table, TextOf(item));
         if (over == PartlyLoaded) {
             Loaded(item, PartlyLoaded);
             return;
@@ -111,6 +153,25 @@ private:
         current_ = kept;
     }
 
+    // Reads the table file of `item` and checks that it loads (over an empty table: a broken
+    // line fails the same way over any).
+    void ReadAhead(int item) {
+        const size_t slot = Slot(item);
+        if (!texts_[slot]) {
+            std::string text = ReadConversionTableText(TablePathOf(item, folders_));
+            ConversionTable trial;
+            ApplyConversionTableText(trial, text);
+            texts_[slot] = std::move(text);
+        }
+    }
+
+    const std::string& TextOf(int item) {
+        ReadAhead(item);
+        return *texts_[Slot(item)];
+    }
+
+    static size_t Slot(int item) { return item == JuniorHighTableItem ? 0 : 1; }
+
     DataSearch folders_;
     std::unique_ptr<ScoreSheet> working_; // the table before any load is kept, or after a failure
     ScoreSheet* sheet_;                   // working_ or one of kept_
@@ -118,15 +179,16 @@ private:
     int current_ = Untouched;
     std::vector<std::unique_ptr<ScoreSheet>> kept_;
     std::vector<KnownLoad> loads_;
+    std::array<std::optional<std::string>, 2> texts_; // the table files' texts, by Slot
 };
 
 ExamineeScorer::ExamineeScorer(const std::optional<Path>& tablePath,
-                               const DataSearch& tableFolders) {
+                               const std::vector<int>& tableItems, const DataSearch& tableFolders) {
     if (tablePath) {
         sheet_ = std::make_unique<ScoreSheet>();
         LoadConversionTable(sheet_->Table, *tablePath);
     } else {
-        choice_ = std::make_unique<WindowTableChoice>(tableFolders);
+        choice_ = std::make_unique<WindowTableChoice>(tableFolders, tableItems);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafile/format/ExamineeFileText.h"
 #include "datafile/format/ExamineeLine.h"
 #include "datafile/tables/TableChoice.h"
 #include "scoring/ScoreSheet.h"
@@ -7,8 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class WindowTableChoice;
+
+// The 換算表 items (field 8) the examinee lines use, each once, in the order of first use.
+std::vector<int> TableItemsUsed(const std::vector<std::string>& examineeLines);
+std::vector<int> TableItemsUsed(const ExamineeFileText& file);
 
 // Scores the examinees of a data file one after another, in file order, as the window would
 // show them: with `tablePath`, that one table serves everyone; without, each examinee's 換算表
@@ -17,15 +23,18 @@ class WindowTableChoice;
 // table left (so a result may depend on the examinees before it).
 class ExamineeScorer {
 public:
-    // Loads the given table; throws the table loader's MirdaError.
-    explicit ExamineeScorer(const std::optional<Path>& tablePath,
-                            const DataSearch& tableFolders = TableFolders());
+    // Loads the given table; without one, the starting table and the table of every item of
+    // `tableItems` (the items the examinees use: TableItemsUsed), so that a missing or broken
+    // table stops a job before its first examinee. Throws the table loader's MirdaError.
+    ExamineeScorer(const std::optional<Path>& tablePath, const std::vector<int>& tableItems,
+                   const DataSearch& tableFolders = TableFolders());
     ~ExamineeScorer();
     ExamineeScorer(const ExamineeScorer&) = delete;
     ExamineeScorer& operator=(const ExamineeScorer&) = delete;
 
     // Scores the next examinee and returns the sheet holding the results (valid until the next
-    // call); throws the table loader's MirdaError when the table it needs cannot be loaded.
+    // call). The table of an item that was not named at the start is loaded now; throws the
+    // table loader's MirdaError when it cannot be.
     const ScoreSheet& Score(const ExamineeRecord& examinee);
     // The same for the examinee of a split line, without building its record or copying its
     // raw entries: the sheet's RawEntry is not set (the fields hold the raw entries).

@@ -27,7 +27,7 @@ ExamineeFileReading ReadingOf(const ExamineeFileText& file) {
 } // namespace
 
 ExamineeFileReading ReadExamineeFile(const Path& path) {
-    return ReadingOf(ExamineeFileText::Read(path));
+    return ReadingOf(ExamineeFileText::ReadStamped(path));
 }
 
 ExamineeFileReading ParseExamineeFile(std::string_view text, const Path& path) {
@@ -65,6 +65,6 @@ WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileHeader& header
     const Path target = path.Empty() ? Path(DefaultExamineeFileName) : path;
     const std::vector<std::string> headerLines = HeaderLines(header);
     // The lines are not copied.
-    const FileStamp stamp = WriteLinesAtomically(target, {&headerLines, &examineeLines});
+    const FileStamp stamp = WriteStampedLines(target, {&headerLines, &examineeLines});
     return {target, stamp};
 }

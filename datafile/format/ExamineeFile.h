@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-// Reads the examinee file at `path`: a file that cannot be read is
+// Reads the examinee file at `path`, with the stamp of what was read: a file that cannot be read is
 // rejected with "ファイル %s は開けません", its text as ParseExamineeFile says.
 ExamineeFileReading ReadExamineeFile(const Path& path);
 

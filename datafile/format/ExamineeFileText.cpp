@@ -4,6 +4,7 @@
 #include "datafile/format/HeaderLookup.h"
 #include "text/CoreTexts.h"
 #include "text/DateText.h"
+#include "text/FileRead.h"
 #include "text/IntegerText.h"
 
 namespace {
@@ -20,15 +21,33 @@ size_t LineCountUpTo(std::string_view text, size_t limit) {
 } // namespace
 
 ExamineeFileText ExamineeFileText::Read(const Path& path) {
-    ExamineeFileText file;
+    std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
+        return Unreadable(path);
+    }
+    return Owning(std::move(*text), path);
+}
+
+ExamineeFileText ExamineeFileText::ReadStamped(const Path& path) {
     std::optional<StampedFile> text = ReadStampedFile(path);
     if (!text) {
-        file.Reject(CoreTexts::FormatS(CoreTexts::CannotOpenFile(), PathForMessage(path)),
-                    RejectionDisplay::ErrorReport);
-        return file;
+        return Unreadable(path);
     }
+    ExamineeFileText file = Owning(std::move(text->Bytes), path);
     file.stamp_ = text->Stamp;
-    file.owned_ = std::make_unique<std::string>(std::move(text->Bytes));
+    return file;
+}
+
+ExamineeFileText ExamineeFileText::Unreadable(const Path& path) {
+    ExamineeFileText file;
+    file.Reject(CoreTexts::FormatS(CoreTexts::CannotOpenFile(), PathForMessage(path)),
+                RejectionDisplay::ErrorReport);
+    return file;
+}
+
+ExamineeFileText ExamineeFileText::Owning(std::string text, const Path& path) {
+    ExamineeFileText file;
+    file.owned_ = std::make_unique<std::string>(std::move(text));
     file.text_ = *file.owned_;
     file.Check(path);
     return file;

@@ -16,6 +16,9 @@ public:
     // Reads the file at `path` and keeps its text; a file that cannot be
     // read is rejected as ReadExamineeFile rejects it.
     static ExamineeFileText Read(const Path& path);
+    // The same, keeping the stamp of the file as read (a hash of all its bytes: for the working
+    // file, whose saves compare it with the file on disk).
+    static ExamineeFileText ReadStamped(const Path& path);
 
     // Checks `text`, which is not copied and must outlive this; `path` only names the file in a
     // message.
@@ -26,7 +29,7 @@ public:
 
     const ExamineeFileHeader& Header() const { return header_; }
 
-    // The stamp of the file as read (none for a text given in memory).
+    // The stamp of the file as ReadStamped read it (none otherwise).
     const FileStamp& Stamp() const { return stamp_; }
 
     // The examinee lines in file order, as a cursor: the lines after the header lines.
@@ -43,6 +46,8 @@ public:
 
 private:
     ExamineeFileText() = default;
+    static ExamineeFileText Unreadable(const Path& path);
+    static ExamineeFileText Owning(std::string text, const Path& path);
     void Check(const Path& path);
     void Reject(std::string message, RejectionDisplay display);
 

@@ -12,12 +12,12 @@
 constexpr int ExamineeFieldCount = 31;
 constexpr int MemoField = 11;
 constexpr int FirstRawField = 12; // fields 12 to 30 hold RawEntry 0 to 18
-constexpr int NumberField = 0; // 受験番号
-constexpr int NameField = 5;   // 氏名
-constexpr int AgeField = 7;    // 年齢
-constexpr int TableField = 8;  // 換算表
-constexpr int SexField = 9;    // 性別
-constexpr int HandField = 10;  // きき腕
+constexpr int NumberField = 0;    // 受験番号
+constexpr int NameField = 5;      // 氏名
+constexpr int AgeField = 7;       // 年齢
+constexpr int TableField = 8;     // 換算表
+constexpr int SexField = 9;       // 性別
+constexpr int HandField = 10;     // きき腕
 
 using ExamineeFields = std::array<std::string, ExamineeFieldCount>;
 using ExamineeFieldViews = std::array<std::string_view, ExamineeFieldCount>;

@@ -110,19 +110,17 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 
 // Hands bytes to a descriptor in blocks of its buffer's size; remembers a failed write, and
-// hashes what it writes.
+// hashes what it writes when given a hasher.
 class BufferedWriter {
 public:
-    explicit BufferedWriter(int fd) : fd_(fd) {}
-
-    uint64_t Hash() const { return hasher_.Digest(); }
+    BufferedWriter(int fd, ContentHasher* hasher) : fd_(fd), hasher_(hasher) {}
 
     void Write(std::string_view bytes) {
         if (used_ + bytes.size() > sizeof buffer_) {
             Flush();
         }
         if (bytes.size() >= sizeof buffer_) {
-            hasher_.Add(bytes);
+            Hash(bytes);
             ok_ = ok_ && WriteAll(fd_, bytes);
             return;
         }
@@ -145,18 +143,24 @@ public:
 
     // Writes what is buffered; false when any write failed.
     bool Flush() {
-        hasher_.Add(std::string_view(buffer_, used_));
+        Hash(std::string_view(buffer_, used_));
         ok_ = ok_ && WriteAll(fd_, std::string_view(buffer_, used_));
         used_ = 0;
         return ok_;
     }
 
 private:
+    void Hash(std::string_view bytes) {
+        if (hasher_ != nullptr) {
+            hasher_->Add(bytes);
+        }
+    }
+
     int fd_;
+    ContentHasher* hasher_;
     char buffer_[1 << 18]; // few system calls, yet small enough to stay in the cache
     size_t used_ = 0;
     bool ok_ = true;
-    ContentHasher hasher_;
 };
 
 void SyncFolder(const Path& folder) {
@@ -171,8 +175,10 @@ void SyncFolder(const Path& folder) {
 
 namespace {
 
+// Writes what `produce` gives; with a hasher, returns the stamp of the file written.
 FileStamp WriteAtomically(const Path& path,
-                          const std::function<void(BufferedWriter& writer)>& produce) {
+                          const std::function<void(BufferedWriter& writer)>& produce,
+                          ContentHasher* hasher = nullptr) {
     const std::optional<Path> target = FollowLinks(path);
     if (path.Empty() || !target) {
         ThrowCannotCreate(path, IoTexts::SystemErrorText(path.Empty() ? ENOENT : errno));
@@ -190,7 +196,7 @@ FileStamp WriteAtomically(const Path& path,
     }
     const int fd = temporary.Descriptor();
     errno = 0;
-    auto writer = std::make_unique<BufferedWriter>(fd);
+    auto writer = std::make_unique<BufferedWriter>(fd, hasher);
     produce(*writer);
     struct stat written {};
     if (!writer->Flush() || !TakeOverRights(fd, old) || fsync(fd) != 0 ||
@@ -202,33 +208,42 @@ FileStamp WriteAtomically(const Path& path,
     }
     SyncFolder(folder);
     SweepStaleTemporaries(folder);
-    return {IdentityOf(written), writer->Hash()};
+    return {IdentityOf(written), hasher != nullptr ? hasher->Digest() : 0};
 }
 
 } // namespace
 
-FileStamp WriteFileAtomically(const Path& path, const std::string& bytes) {
-    return WriteAtomically(path, [&bytes](BufferedWriter& writer) { writer.Write(bytes); });
+void WriteFileAtomically(const Path& path, const std::string& bytes) {
+    WriteAtomically(path, [&bytes](BufferedWriter& writer) { writer.Write(bytes); });
 }
 
-FileStamp WriteAtomicallyInPieces(const Path& path,
-                                  const std::function<void(const ByteSink& write)>& produce) {
-    return WriteAtomically(path, [&produce](BufferedWriter& writer) {
+void WriteAtomicallyInPieces(const Path& path,
+                             const std::function<void(const ByteSink& write)>& produce) {
+    WriteAtomically(path, [&produce](BufferedWriter& writer) {
         produce([&writer](std::string_view bytes) { writer.Write(bytes); });
     });
 }
 
-FileStamp WriteLinesAtomically(const Path& path,
-                               std::initializer_list<const std::vector<std::string>*> parts) {
-    return WriteAtomically(path, [parts](BufferedWriter& writer) {
-        for (const std::vector<std::string>* lines : parts) {
-            for (const std::string& line : *lines) {
-                writer.WriteLine(line);
-            }
+namespace {
+
+void WriteParts(BufferedWriter& writer,
+                std::initializer_list<const std::vector<std::string>*> parts) {
+    for (const std::vector<std::string>* lines : parts) {
+        for (const std::string& line : *lines) {
+            writer.WriteLine(line);
         }
-    });
+    }
 }
 
-FileStamp WriteLinesAtomically(const Path& path, const std::vector<std::string>& lines) {
-    return WriteLinesAtomically(path, {&lines});
+} // namespace
+
+FileStamp WriteStampedLines(const Path& path,
+                            std::initializer_list<const std::vector<std::string>*> parts) {
+    ContentHasher hasher;
+    return WriteAtomically(
+        path, [parts](BufferedWriter& writer) { WriteParts(writer, parts); }, &hasher);
+}
+
+void WriteLinesAtomically(const Path& path, const std::vector<std::string>& lines) {
+    WriteAtomically(path, [&lines](BufferedWriter& writer) { WriteParts(writer, {&lines}); });
 }

@@ -19,16 +19,17 @@
 // Throws FileWriteError "ファイル %s を作成できません" when the file cannot be created there (a
 // folder, a device, a link loop, a file the user may not write or marked read-only), or
 // "ストリームへの書き込みエラー" when writing fails part way; in both cases the previous file is
-// unchanged and nothing is left behind. Returns the stamp of the file as written.
-FileStamp WriteFileAtomically(const Path& path, const std::string& bytes);
+// unchanged and nothing is left behind.
+void WriteFileAtomically(const Path& path, const std::string& bytes);
 
 // Writes `lines` to `path` as WriteFileAtomically does, each line followed by CR LF, through a
 // buffer: the lines are not gathered into one text first.
-FileStamp WriteLinesAtomically(const Path& path, const std::vector<std::string>& lines);
+void WriteLinesAtomically(const Path& path, const std::vector<std::string>& lines);
 
-// The same for the lines of each of `parts` in turn.
-FileStamp WriteLinesAtomically(const Path& path,
-                               std::initializer_list<const std::vector<std::string>*> parts);
+// The same for the lines of each of `parts` in turn, returning the stamp of the file as written
+// (its hash taken of the bytes on their way out).
+FileStamp WriteStampedLines(const Path& path,
+                            std::initializer_list<const std::vector<std::string>*> parts);
 
 // Takes the bytes of a file in pieces.
 using ByteSink = std::function<void(std::string_view bytes)>;
@@ -36,5 +37,5 @@ using ByteSink = std::function<void(std::string_view bytes)>;
 // Writes to `path`, as WriteFileAtomically does, the bytes that `produce` hands in pieces to the
 // sink it is given, through a buffer: they are never gathered into one text. An exception from
 // `produce` leaves the previous file unchanged too.
-FileStamp WriteAtomicallyInPieces(const Path& path,
-                                  const std::function<void(const ByteSink& write)>& produce);
+void WriteAtomicallyInPieces(const Path& path,
+                             const std::function<void(const ByteSink& write)>& produce);

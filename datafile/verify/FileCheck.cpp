@@ -54,7 +54,7 @@ FileCheck CheckExamineeLines(const std::vector<std::string>& lines,
         examinees.push_back(ReadExamineeLine(line));
     }
     const auto repeated = RepeatedNumbers(examinees);
-    ExamineeScorer scorer(tablePath, tableFolders);
+    ExamineeScorer scorer(tablePath, TableItemsUsed(lines), tableFolders);
     FileCheck check;
     check.Examinees = static_cast<int32_t>(lines.size());
     check.HasRecord = record != nullptr;

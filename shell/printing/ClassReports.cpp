@@ -13,7 +13,7 @@ namespace {
 // Draws the pages; false when `goOn` stopped the run.
 bool DrawPages(ReportPages& pages, const std::vector<std::string>& examineeLines,
                const DataSearch& tableFolders, const std::function<bool(int)>& goOn) {
-    ExamineeScorer scorer(std::nullopt, tableFolders);
+    ExamineeScorer scorer(std::nullopt, TableItemsUsed(examineeLines), tableFolders);
     for (const std::string& line : examineeLines) {
         if (!goOn(pages.PageCount())) {
             return false;

@@ -65,7 +65,7 @@ TEST(ExamineeScorer, StartsWithMirdaABeforeTheFirstExamineesTable) {
     TempFolder folder;
     WriteBytes(folder.Path("MirdaA.dat"), "T01K\n5,70\n6,71\n");
     WriteBytes(folder.Path("MirdaC.dat"), "T01K\n5,60\n");
-    ExamineeScorer scorer(std::nullopt, folder.FolderWithSlash());
+    ExamineeScorer scorer(std::nullopt, {JuniorHighTableItem}, folder.FolderWithSlash());
     EXPECT_EQ(scorer.Score(JuniorWithTest1("6")).ConvScore[0], 71);
     EXPECT_EQ(scorer.Score(JuniorWithTest1("5")).ConvScore[0], 60);
 }
@@ -73,10 +73,34 @@ TEST(ExamineeScorer, StartsWithMirdaABeforeTheFirstExamineesTable) {
 TEST(ExamineeScorer, WithoutMirdaAAJuniorExamineeHasOnlyMirdaC) {
     TempFolder folder;
     WriteBytes(folder.Path("MirdaC.dat"), "T01K\n5,60\n");
-    ExamineeScorer scorer(std::nullopt, folder.FolderWithSlash());
+    ExamineeScorer scorer(std::nullopt, {JuniorHighTableItem}, folder.FolderWithSlash());
     EXPECT_EQ(scorer.Score(JuniorWithTest1("6")).ConvScore[0], 0);
     ExamineeRecord senior;
     EXPECT_THROW(scorer.Score(senior), MirdaError);
+}
+
+// A job names the tables its examinees use: one that is missing or broken stops it at the start,
+// whichever examinee needs it first; a table no examinee uses may be missing.
+TEST(ExamineeScorer, ReadsTheTablesOfItsExamineesBeforeTheFirst) {
+    TempFolder folder;
+    WriteBytes(folder.Path("MirdaA.dat"), "T01K\n5,70\n");
+    const std::vector<std::string> lines = {BuildExamineeLine(ExamineeRecord{}),
+                                            BuildExamineeLine(JuniorWithTest1("5"))};
+    EXPECT_EQ(TableItemsUsed(lines), (std::vector<int>{HighSchoolTableItem, JuniorHighTableItem}));
+    EXPECT_THROW(ExamineeScorer(std::nullopt, TableItemsUsed(lines), folder.FolderWithSlash()),
+                 MirdaError);
+    WriteBytes(folder.Path("MirdaC.dat"), "T01K\nfive,60\n");
+    EXPECT_THROW(ExamineeScorer(std::nullopt, TableItemsUsed(lines), folder.FolderWithSlash()),
+                 MirdaError);
+    const std::vector<std::string> seniors(2, BuildExamineeLine(ExamineeRecord{}));
+    ExamineeScorer scorer(std::nullopt, TableItemsUsed(seniors), folder.FolderWithSlash());
+    EXPECT_EQ(scorer.Score(ExamineeRecord{}).Table.Cells[5], 70);
+
+    // The tables read at the start are the ones scored with, whatever the files become.
+    WriteBytes(folder.Path("MirdaC.dat"), "T01K\n5,60\n");
+    ExamineeScorer mixed(std::nullopt, TableItemsUsed(lines), folder.FolderWithSlash());
+    WriteBytes(folder.Path("MirdaC.dat"), "T01K\n5,61\n");
+    EXPECT_EQ(mixed.Score(JuniorWithTest1("5")).ConvScore[0], 60);
 }
 
 } // namespace

@@ -105,4 +105,29 @@ TEST_F(JapanesePathTest, WholeClassPrintIsTitledWithTheFileName) {
     EXPECT_TRUE(prompts_->Errors.isEmpty()) << prompts_->Errors.join(u'\n').toStdString();
 }
 
+// A data file named in CP932 (an old share), given on the command line byte for byte: the
+// box that refuses it names it as the Japanese it is; one that opens is captioned so, and its
+// commit writes the file of that very name.
+TEST_F(JapanesePathTest, ACp932NameShowsAsItsJapaneseAndIsWrittenUnderItsOwnBytes) {
+    const std::string cp932Path = WorkPath("") + Cp932::FromUtf8("三組.csv");
+    WriteBytes(cp932Path, "DataVar=0\r\n");
+    startingFile_ = Path(cp932Path);
+    OpenWindow();
+    ASSERT_EQ(prompts_->CaptionedErrors.size(), 1);
+    EXPECT_EQ(prompts_->CaptionedErrors[0],
+              QStringLiteral("不正なファイル|") + Q(WorkPath("三組.csv")) +
+                  QStringLiteral("はミルダ君くん！のデータではありません"));
+
+    WriteDataFile(cp932Path, {Examinee("一郎", "1")});
+    OpenWindow();
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("ミルダくん！ for Windows ver.1 [") +
+                                          Q(WorkPath("三組.csv")) + QStringLiteral("]"));
+    TypeAndEnter("ed_PName", QStringLiteral("一太郎"));
+    ClickButton(window_.get(), "Button1");
+    const ExamineeFileReading saved = ReadExamineeFile(Path(cp932Path));
+    ASSERT_TRUE(saved.Content);
+    EXPECT_EQ(ReadExamineeLine(saved.Content->ExamineeLines[0]).Name, Cp932::FromUtf8("一太郎"));
+    EXPECT_TRUE(prompts_->Errors.isEmpty()) << prompts_->Errors.join(u'\n').toStdString();
+}
+
 } // namespace

@@ -298,7 +298,7 @@ TEST_F(PrintTest, WholeClassWithoutExamineesSaysSoAndAsksNothing) {
     EXPECT_EQ(prompts_->Errors[0], QStringLiteral("印刷する受検者がいません."));
 }
 
-TEST_F(PrintTest, ClassReportsStopWhereTheyAreToldAndFailOnAMissingTable) {
+TEST_F(PrintTest, ClassReportsStopWhereTheyAreToldAndAMissingTableBeforeTheFirstPage) {
     OpenWindow();
     const std::vector<std::string> lines =
         LinesOf({Examinee("一郎", "1", 1, "5"), Examinee("二郎", "2", 0, "5"),
@@ -326,8 +326,15 @@ TEST_F(PrintTest, ClassReportsStopWhereTheyAreToldAndFailOnAMissingTable) {
     RemoveTable("MirdaC.dat");
     QPrinter failing;
     failing.setOutputFileName(PdfPath("failing.pdf"));
-    EXPECT_THROW(PrintClassReports(failing, 1.0F, lines, Path(folder), [](int) { return true; }),
+    // The second examinee's table is missing: no page is begun, not even the first one's.
+    std::vector<int> askedBeforeFailing;
+    EXPECT_THROW(PrintClassReports(failing, 1.0F, lines, Path(folder),
+                                   [&askedBeforeFailing](int done) {
+                                       askedBeforeFailing.push_back(done);
+                                       return true;
+                                   }),
                  MirdaError);
+    EXPECT_TRUE(askedBeforeFailing.empty());
     EXPECT_FALSE(QFileInfo::exists(PdfPath("failing.pdf")));
 }
 

@@ -53,8 +53,8 @@ void WindowTest::OpenWindow(std::function<int(QDialog&)> startDialog) {
     window_ =
         std::make_unique<TForm1>(std::move(prompts), Path(folder_.path().toStdString() + "/"));
     window_->SetSettingsFile(Path(SettingsPath()));
-    if (!startingFile_.isEmpty()) {
-        window_->SetStartingFile(QStringToPath(startingFile_));
+    if (!startingFile_.Empty()) {
+        window_->SetStartingFile(startingFile_);
     }
     window_->show();
     window_->activateWindow();

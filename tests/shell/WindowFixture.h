@@ -45,7 +45,7 @@ protected:
     void TypeAndEnter(const char* fieldName, const QString& text);
     void Focus(const char* controlName);
 
-    QString startingFile_; // given to the window as `mirda FILE` would, when not empty
+    Path startingFile_; // given to the window as `mirda FILE` would, when not empty
     QTemporaryDir folder_{QDir::tempPath() + QStringLiteral("/ミルダ検査-XXXXXX")};
     QString previousDirectory_;
     ScriptedPrompts* prompts_ = nullptr; // owned by the window

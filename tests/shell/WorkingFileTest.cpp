@@ -107,7 +107,7 @@ TEST_F(WorkingFileTest, StartOpensAnExistingFileAtItsLastExaminee) {
 TEST_F(WorkingFileTest, StartingFileOpensInsteadOfTheDialog) {
     const std::string path = WorkPath("起動.csv");
     WriteDataFile(path, {Examinee("一郎", "1"), Examinee("二郎", "2")});
-    startingFile_ = QStringLiteral("起動.csv");
+    startingFile_ = Path("起動.csv");
     OpenWindow();
     EXPECT_EQ(prompts_->DialogAnswers.size(), 1u) << "the start-up dialog ran";
     EXPECT_EQ(Position(), QStringLiteral("2/2"));
@@ -119,7 +119,7 @@ TEST_F(WorkingFileTest, StartingFileOpensInsteadOfTheDialog) {
 TEST_F(WorkingFileTest, RejectedStartingFileShowsWhyThenTheDialog) {
     const std::string bad = WorkPath("不正.csv");
     WriteBytes(bad, "実施日=2003/02/14\r\nx\r\ny\r\nz\r\nw\r\n");
-    startingFile_ = Q(bad);
+    startingFile_ = Path(bad);
     OpenWindow();
     EXPECT_TRUE(prompts_->DialogAnswers.empty()) << "the start-up dialog did not run";
     ASSERT_EQ(prompts_->CaptionedErrors.size(), 1);
@@ -130,7 +130,7 @@ TEST_F(WorkingFileTest, RejectedStartingFileShowsWhyThenTheDialog) {
     window_->close();
 
     const std::string missing = WorkPath("無い.csv");
-    startingFile_ = Q(missing);
+    startingFile_ = Path(missing);
     OpenWindow();
     EXPECT_TRUE(prompts_->DialogAnswers.empty());
     ASSERT_EQ(prompts_->Errors.size(), 1);

@@ -22,6 +22,16 @@ TEST_P(FieldSplitRule, SplitsLineIntoFields) {
     EXPECT_EQ(DecodeFieldList(GetParam().line), GetParam().fields);
 }
 
+// One field picked out of the line is the field the whole split gives, or empty past the last.
+TEST_P(FieldSplitRule, PicksOneFieldAsTheWholeSplitGivesIt) {
+    const Fields& fields = GetParam().fields;
+    std::string scratch;
+    for (size_t index = 0; index <= fields.size(); ++index) {
+        const std::string expected = index < fields.size() ? fields[index] : "";
+        EXPECT_EQ(DecodeFieldAt(GetParam().line, index, scratch), expected) << index;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     TableAndExamineeLines, FieldSplitRule,
     ::testing::Values(
