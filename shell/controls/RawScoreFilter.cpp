@@ -45,7 +45,8 @@ FilteredDigits FilterRawScoreText(const QString& text) {
     return filtered;
 }
 
-RawScoreFilter::RawScoreFilter(QLineEdit* field) : SingleLineFilter(field), accepted_(field->text()) {
+RawScoreFilter::RawScoreFilter(QLineEdit* field)
+    : SingleLineFilter(field), accepted_(field->text()) {
     connect(field, &QLineEdit::textChanged, this,
             [this](const QString& text) { accepted_ = text; });
 }

@@ -149,7 +149,8 @@ TEST_F(EntryChecksWindowTest, TheAgeIsHeldAgainstTheRuleThatChoosesTheTable) {
     EXPECT_EQ(Find<TRadioGroup>("RadioGroup3")->ItemIndex(), 1);
     Find<TRadioGroup>("RadioGroup3")->Item(0)->click();
     EXPECT_TRUE(Warned("ed_PAge"));
-    EXPECT_EQ(Note(), QStringLiteral("年齢 15 歳の換算表は高校以上用です（中学生用になっています）"));
+    EXPECT_EQ(Note(),
+              QStringLiteral("年齢 15 歳の換算表は高校以上用です（中学生用になっています）"));
     TypeAndEnter("ed_PAge", QStringLiteral("7"));
     EXPECT_EQ(Note(), QStringLiteral("年齢は 12～99 の範囲です（7）"));
     TypeAndEnter("ed_PAge", QStringLiteral("13"));

@@ -108,8 +108,10 @@ TEST_F(WindowTest, OutOfRangeRawScoresShowADash) {
     // A minus sign and letters cannot be typed (the field keeps the digits alone): "abc" leaves
     // the field empty.
     const std::pair<QString, QString> cases[] = {
-        {QStringLiteral("180"), QStringLiteral("99")}, {QStringLiteral("181"), QStringLiteral("-")},
-        {QString(), QStringLiteral("11")},             {QStringLiteral("abc"), QStringLiteral("11")},
+        {QStringLiteral("180"), QStringLiteral("99")},
+        {QStringLiteral("181"), QStringLiteral("-")},
+        {QString(), QStringLiteral("11")},
+        {QStringLiteral("abc"), QStringLiteral("11")},
     };
     for (const auto& [raw, shown] : cases) {
         TypeAndEnter("EditEx1", raw);

@@ -140,14 +140,13 @@ TEST_F(VerifyWindowTest, ResolvingWritesTheFileAClerkKeyingByHandWrites) {
     // The first clerk keyed 佐藤's test 1 as 7 and 鈴木's name as 鈴本, and left 高橋 out; the
     // second clerk keyed the same sheets in another order, 山田's 5 as 05 and 佐藤's test 1 as 8.
     // The paper says 9 for 佐藤.
-    OpenOn("二年一組.csv", {Examinee("山田 太郎", "1001", 1, "5"),
-                            Examinee("佐藤 花子", "1002", 1, "7"),
-                            Examinee("鈴本 一郎", "1003", 1, "5")});
+    OpenOn("二年一組.csv",
+           {Examinee("山田 太郎", "1001", 1, "5"), Examinee("佐藤 花子", "1002", 1, "7"),
+            Examinee("鈴本 一郎", "1003", 1, "5")});
     const std::string second = WorkPath("二年一組_二人目.csv");
-    WriteDataFile(second, {Examinee("鈴木 一郎", "1003", 1, "5"),
-                           Examinee("高橋 四郎", "1004", 1, "180"),
-                           Examinee("山田 太郎", "1001", 1, "05"),
-                           Examinee("佐藤 花子", "1002", 1, "8")});
+    WriteDataFile(second,
+                  {Examinee("鈴木 一郎", "1003", 1, "5"), Examinee("高橋 四郎", "1004", 1, "180"),
+                   Examinee("山田 太郎", "1001", 1, "05"), Examinee("佐藤 花子", "1002", 1, "8")});
     prompts_->OpenFileAnswers.push_back(QString::fromStdString(second));
     QStringList progress;
     prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
@@ -181,11 +180,11 @@ TEST_F(VerifyWindowTest, ResolvingWritesTheFileAClerkKeyingByHandWrites) {
         return static_cast<int>(QDialog::Rejected);
     });
     Trigger("File_Verify");
-    EXPECT_EQ(progress, QStringList({QStringLiteral("3 人中 3 人が未照合"),
-                                     QStringLiteral("3 人中 3 人が未照合"),
-                                     QStringLiteral("3 人中 2 人が未照合"),
-                                     QStringLiteral("3 人中 1 人が未照合"),
-                                     QStringLiteral("3 人中 0 人が未照合")}));
+    EXPECT_EQ(
+        progress,
+        QStringList({QStringLiteral("3 人中 3 人が未照合"), QStringLiteral("3 人中 3 人が未照合"),
+                     QStringLiteral("3 人中 2 人が未照合"), QStringLiteral("3 人中 1 人が未照合"),
+                     QStringLiteral("3 人中 0 人が未照合")}));
     EXPECT_TRUE(prompts_->Errors.isEmpty()) << prompts_->Errors.join(u'\n').toStdString();
     EXPECT_EQ(VerifiedCount(), QStringLiteral("照合済み 4/4 人"));
     const std::string resolved = ReadBytes(path_);
