@@ -99,7 +99,7 @@ TEST_F(EntryChecksWindowTest, WarnsButCommitsAndShowsFileEntriesAsTheyStand) {
     const std::string path = WorkPath("二年一組.csv");
     ExamineeRecord odd = Examinee("山田 太郎", "1001", 1, "3.5");
     WriteDataFile(path, {odd});
-    startingFile_ = QString::fromStdString(path);
+    startingFile_ = Path(path);
     OpenWindow();
     EXPECT_EQ(Field("EditEx1")->text(), QStringLiteral("3.5"));
     EXPECT_TRUE(Warned("EditEx1"));

@@ -37,7 +37,7 @@ protected:
     void OpenOn(const char* name, const std::vector<ExamineeRecord>& records) {
         path_ = WorkPath(name);
         WriteDataFile(path_, records);
-        startingFile_ = QString::fromStdString(path_);
+        startingFile_ = Path(path_);
         OpenWindow();
         prompts_->DialogAnswers.clear(); // the start-up dialog's: the starting file opened instead
         ASSERT_EQ(window_->Working().Count(), static_cast<int32_t>(records.size()));
@@ -191,7 +191,7 @@ TEST_F(VerifyWindowTest, ResolvingWritesTheFileAClerkKeyingByHandWrites) {
 
     // The same class keyed by hand, right the first time, in a window of its own.
     window_.reset();
-    startingFile_.clear();
+    startingFile_ = Path();
     const std::string byHand = WorkPath("手入力.csv");
     OpenWindow(NewFileAnswer(QString::fromStdString(byHand)));
     const struct {
