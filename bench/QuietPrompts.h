@@ -11,6 +11,7 @@ public:
     void ShowError(QWidget*, const QString&) override {}
     void ShowCaptionedError(QWidget*, const QString&, const QString&) override {}
     bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
+    bool AskYesNoDefaultNo(QWidget*, const QString&, const QString&) override { return false; }
     Answer AskYesNoCancel(QWidget*, const QString&, const QString&) override { return Answer::No; }
     QString ChooseOpenFile(QWidget*, const FileChoice&) override { return {}; }
     QString ChooseSaveFile(QWidget*, const FileChoice&) override { return {}; }

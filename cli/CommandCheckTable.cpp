@@ -1,6 +1,7 @@
 // mirda-cli check-table FILE: loads one conversion table file and reports, one line each, what
 // would make it score wrongly: raw scores it does not list, criteria the group sheet cannot
-// show, groups without a name, and converted scores that fall while the raw score rises.
+// show, groups without a name, and converted scores that fall while the raw score rises. A
+// sample table (made-up values) is named as one.
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
 #include "datafile/tables/TableChoice.h"
@@ -51,7 +52,7 @@ void FindUnlistedRawScores(const ConversionTable& table, const Section& section,
         if (!listed && run < 0) {
             run = raw;
         } else if (listed && run >= 0) {
-            findings.push_back(SectionName(section) + ": 素点 " + RawRange(run, raw - 1) +
+            findings.push_back(SectionName(section) + ": 粗点 " + RawRange(run, raw - 1) +
                                " の換算点が表にありません");
             run = -1;
         }
@@ -69,8 +70,8 @@ void FindFallingScores(const ConversionTable& table, const Section& section,
         }
         const int32_t score = table.Cells[cell];
         if (previousRaw >= 0 && score < previousScore) {
-            findings.push_back(SectionName(section) + ": 素点 " + std::to_string(raw) +
-                               " の換算点 " + std::to_string(score) + " が素点 " +
+            findings.push_back(SectionName(section) + ": 粗点 " + std::to_string(raw) +
+                               " の換算点 " + std::to_string(score) + " が粗点 " +
                                std::to_string(previousRaw) + " の換算点 " +
                                std::to_string(previousScore) + " より小さくなっています");
         }
@@ -109,8 +110,14 @@ std::vector<std::string> FindProblems(const ConversionTable& table) {
     return findings;
 }
 
+// A sample table is said first, on every check: its values are made up, however well formed.
 int CheckTableFile(const Path& path) {
-    const std::vector<std::string> findings = FindProblems(*LoadForCheck(path));
+    const std::unique_ptr<ConversionTable> table = LoadForCheck(path);
+    if (table->Sample) {
+        std::printf("%s: 見本の換算表です（値は作りもので、実際の採点には使えません）\n",
+                    PathAsUtf8(path).c_str());
+    }
+    const std::vector<std::string> findings = FindProblems(*table);
     for (const std::string& finding : findings) {
         std::printf("%s\n", finding.c_str());
     }
@@ -149,10 +156,10 @@ const CliCommand& CliCheckTableCommand() {
     static const CliCommand command{
         "check-table", "check-table [ファイル]  (換算表ファイルの抜けや誤りを調べます)",
         RunCheckTable,
-        "換算表ファイルを読み込み、抜けている素点、範囲外の基準、名前のない職業群、\n"
-        "素点が上がるのに下がる換算点を一行ずつ報告します。\n"
+        "換算表ファイルを読み込み、抜けている粗点、範囲外の基準、名前のない職業群、\n"
+        "粗点が上がるのに下がる換算点を一行ずつ報告します。\n"
         "ファイルを省くと、プログラムが読み込む MirdaA.dat と MirdaC.dat を、\n"
-        "見つけた場所を示してから調べます。\n"
+        "見つけた場所を示してから調べます。見本の換算表（値が作りもの）はそう示します。\n"
         "終了コード: 0 問題なし、1 問題あり、2 読み込めない"};
     return command;
 }

@@ -1,6 +1,37 @@
 #include "datafile/WorkingFile.h"
 
+#include "datafile/io/IoTexts.h"
+#include "text/CoreTexts.h"
+#include "text/MirdaError.h"
+
 #include <algorithm>
+#include <cerrno>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int LastFreeNameNumber = 9999;
+
+bool SomethingLiesAt(const Path& path) {
+    struct stat info {};
+    return lstat(path.CStr(), &info) == 0 || errno != ENOENT;
+}
+
+// The identity of the file at `path` now (Size -1 when there is none).
+FileIdentity IdentityNow(const Path& path) {
+    struct stat info {};
+    return stat(path.CStr(), &info) == 0 ? IdentityOf(info) : FileIdentity{};
+}
+
+// "Mirdatmp-N.csv" for "Mirdatmp.csv".
+Path NumberedName(std::string_view name, int number) {
+    const size_t dot = name.rfind('.');
+    return Path(std::string(name.substr(0, dot)) + "-" + std::to_string(number) +
+                std::string(name.substr(dot)));
+}
+
+} // namespace
 
 const std::string* WorkingFile::CurrentLine() const {
     if (currentRecord_ < 0 || OnNewExaminee()) {
@@ -43,6 +74,7 @@ void WorkingFile::MoveTo(int32_t record) {
 }
 
 void WorkingFile::Commit(std::string line) {
+    ++unsavedChanges_;
     if (OnNewExaminee()) {
         lines_.push_back(std::move(line));
     } else {
@@ -55,6 +87,7 @@ bool WorkingFile::DeleteCurrent() {
         return false;
     }
     lines_.erase(lines_.begin() + currentRecord_);
+    ++unsavedChanges_;
     const int32_t count = Count();
     if (currentRecord_ == count && count > 0) {
         currentRecord_ = count - 1;
@@ -77,17 +110,49 @@ void WorkingFile::Adopt(Path path, ExamineeFileContent content, const FileStamp&
     lines_ = std::move(content.ExamineeLines);
     currentRecord_ = std::max(Count() - 1, 0);
     lastStamp_ = stamp;
+    unsavedChanges_ = 0;
 }
 
 void WorkingFile::Rename(Path path, ExamineeFileHeader header) {
     fileName_ = std::move(path);
     header_ = std::move(header);
+    ++unsavedChanges_;
 }
 
 void WorkingFile::Save() {
     if (fileName_.Empty()) {
-        fileName_ = Path(DefaultExamineeFileName);
+        fileName_ = FreeDefaultFileName();
     }
     // The lines are written from where they lie: a commit copies none of them.
     lastStamp_ = WriteExamineeFile(fileName_, header_, lines_).Stamp;
+    unsavedChanges_ = 0;
+}
+
+// Without changes since the last read or write, the whole content is hashed only when the file
+// on disk is still the one of that stamp.
+bool WorkingFile::NothingToSave() const {
+    if (unsavedChanges_ > 0) {
+        return false;
+    }
+    if (fileName_.Empty()) {
+        return lines_.empty() && SomethingLiesAt(Path(DefaultExamineeFileName));
+    }
+    return lastStamp_.Identity.Size >= 0 && IdentityNow(fileName_) == lastStamp_.Identity &&
+           ExamineeFileHash(header_, lines_) == lastStamp_.Hash;
+}
+
+Path WorkingFile::FreeDefaultFileName() {
+    const Path first(DefaultExamineeFileName);
+    if (!SomethingLiesAt(first)) {
+        return first;
+    }
+    for (int number = 2; number <= LastFreeNameNumber; ++number) {
+        const Path numbered = NumberedName(DefaultExamineeFileName, number);
+        if (!SomethingLiesAt(numbered)) {
+            return numbered;
+        }
+    }
+    throw MirdaError(CoreTexts::FormatS(
+        IoTexts::CannotCreateFile(),
+        PathForMessage(NumberedName(DefaultExamineeFileName, LastFreeNameNumber))));
 }

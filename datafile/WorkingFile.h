@@ -27,6 +27,15 @@ public:
     // What the file was on disk when it was last read or written (Size -1 before either).
     const FileStamp& LastStamp() const { return lastStamp_; }
 
+    // Commits, deletions and new names since the file was last read or written: what a save
+    // that fails leaves unwritten.
+    int32_t UnsavedChanges() const { return unsavedChanges_; }
+    // True when a save would change nothing on disk: the file is, unchanged, the one last read
+    // or written, and the header and lines would be written as the same bytes. Also true
+    // without a file name while nothing was committed and a file from before already lies at
+    // the name the first save would take: that file is left alone.
+    bool NothingToSave() const;
+
     // The number of examinee lines.
     int32_t Count() const { return static_cast<int32_t>(lines_.size()); }
     // True while a new examinee, not yet in the list, is on screen.
@@ -59,9 +68,15 @@ public:
     // The file the next save writes, with the header it writes; the lines and the position stay.
     void Rename(Path path, ExamineeFileHeader header);
 
-    // Writes the whole file; an empty file name first becomes "Mirdatmp.csv". Throws the errors
-    // of WriteExamineeFile; the lines in memory then keep their change.
+    // Writes the whole file; an empty file name first becomes FreeDefaultFileName(). Throws the
+    // errors of WriteExamineeFile; the lines in memory then keep their change.
     void Save();
+
+    // The name a save without a file name takes, in the current folder: "Mirdatmp.csv" when
+    // nothing lies there, else the first free "Mirdatmp-2.csv", "Mirdatmp-3.csv" ..., so that a
+    // file an earlier run left is never replaced. Throws MirdaError "ファイル %s を作成できません"
+    // when thousands are taken.
+    static Path FreeDefaultFileName();
 
 private:
     Path fileName_;
@@ -69,4 +84,5 @@ private:
     std::vector<std::string> lines_;
     int32_t currentRecord_ = 0;
     FileStamp lastStamp_;
+    int32_t unsavedChanges_ = 0;
 };

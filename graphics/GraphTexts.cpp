@@ -76,6 +76,7 @@ GraphTexts BuildTexts() {
     FillRecordSheetTexts(t);
     FillProfileTexts(t);
     FillGroupSheetTexts(t);
+    t.SampleTableMark = Sjis("見本の換算表で採点");
     return t;
 }
 

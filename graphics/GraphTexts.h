@@ -35,6 +35,9 @@ struct GraphTexts {
     std::array<std::array<std::string, 4>, 13> AreaNames; // unused lines are empty
     std::string GroupSheetTitle;
     std::array<std::string, 4> BoxCaptions; // "番", "号", "氏", "名"
+
+    // Every page scored with a sample table.
+    std::string SampleTableMark; // "見本の換算表で採点"
 };
 
 // The texts, built on first use.

@@ -1,5 +1,6 @@
 #include "graphics/ReportPage.h"
 
+#include "graphics/SampleTableMark.h"
 #include "graphics/UGraphBase.h"
 #include "scoring/Computation.h"
 
@@ -44,4 +45,7 @@ void ComposeReportPage(Canvas& canvas, int32_t pageWidth, int32_t pageHeight, fl
     DrawGroupMatchTable(canvas, layout.Groups, sheet);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.Rectangle(0, 0, pageWidth, pageHeight);
+    if (sheet.Table.Sample) {
+        DrawSampleTableMark(canvas, pageWidth, pageHeight);
+    }
 }

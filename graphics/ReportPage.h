@@ -24,7 +24,8 @@ ReportPageLayout LayOutReportPage(int32_t pageWidth, int32_t pageHeight, float p
 // Draws the report page of one examinee on a canvas of pageWidth x pageHeight device pixels:
 // the result record sheet at the upper left, the profile chart below it, the group sheet on the
 // right, inside a white page with a 1-pixel frame. The sheet's scores and levels must be
-// computed; the number and name are CP932. pixelsPerMm is passed on to the sheets. Never fails.
+// computed; the number and name are CP932. pixelsPerMm is passed on to the sheets. A sheet
+// scored with a sample table gets the sample-table mark over all. Never fails.
 void ComposeReportPage(Canvas& canvas, int32_t pageWidth, int32_t pageHeight, float pixelsPerMm,
                        const ScoreSheet& sheet, const std::string& examineeNumber,
                        const std::string& examineeName);

@@ -6,6 +6,7 @@
 #include "graphics/GraphContext.h"
 #include "graphics/GraphTexts.h"
 #include "graphics/GraphUnits.h"
+#include "graphics/SampleTableMark.h"
 #include "graphics/UGraphBase.h"
 #include "text/CoreTexts.h"
 
@@ -359,4 +360,7 @@ void ComposeSummaryPage(Canvas& canvas, int32_t pageWidth, int32_t pageHeight,
     canvas.SetFontColor(Colors::Black);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.Rectangle(0, 0, pageWidth, pageHeight);
+    if (summary.SampleTables) {
+        DrawSampleTableMark(canvas, pageWidth, pageHeight);
+    }
 }

@@ -40,6 +40,7 @@ SummaryTableGrid LayOutSummaryTable(GraphContext area, const ClassSummary& summa
 // Draws the summary page of a class on a canvas of pageWidth x pageHeight device pixels inside
 // a white page with a 1-pixel frame: the heading, the aptitude table, the class profile (the
 // class means, red for the aptitude and blue for the adjusted scores, and a bar from the lowest
-// to the highest score of each aptitude) and the group table. Never fails.
+// to the highest score of each aptitude) and the group table; a class scored with a sample
+// table gets the sample-table mark over all. Never fails.
 void ComposeSummaryPage(Canvas& canvas, int32_t pageWidth, int32_t pageHeight,
                         const ClassSummary& summary, const SummaryHeading& heading);

@@ -27,6 +27,7 @@ void ClassSummaryBuilder::Sums::Add(int32_t value) {
 ClassSummaryBuilder::ClassSummaryBuilder() = default;
 
 void ClassSummaryBuilder::Add(const ScoreSheet& sheet) {
+    sampleTables_ = sampleTables_ || sheet.Table.Sample;
     if (count_ == 0) {
         for (size_t g = 0; g < JobCount; ++g) {
             names_[g] = sheet.Table.Jobs[g].Name;
@@ -53,6 +54,7 @@ ClassSummary ClassSummaryBuilder::Summary(const std::array<TJob, JobCount>& fall
     summary.Examinees = count_;
     summary.Skipped = skipped_;
     summary.NotScored = notScored_;
+    summary.SampleTables = sampleTables_;
     for (size_t a = 0; a < AptitudeCount && count_ > 0; ++a) {
         AptitudeSummary& s = summary.Aptitudes[a];
         s.Count = count_;

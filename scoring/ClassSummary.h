@@ -38,6 +38,7 @@ struct ClassSummary {
     int32_t Examinees = 0;
     int32_t Skipped = 0;
     int32_t NotScored = 0;
+    bool SampleTables = false; // some examinee was scored with a sample table
     std::array<AptitudeSummary, AptitudeCount> Aptitudes;
     std::array<GroupSummary, JobCount> Groups;
 };
@@ -49,7 +50,8 @@ public:
     ClassSummaryBuilder();
 
     // Counts an examinee from a sheet whose scores and levels are computed; the first one
-    // counted also gives the groups their names from its table.
+    // counted also gives the groups their names from its table. A sample table marks the
+    // summary as scored with one.
     void Add(const ScoreSheet& sheet);
 
     // Counts a line that was left out.
@@ -70,6 +72,7 @@ private:
     int32_t count_ = 0;
     int32_t skipped_ = 0;
     int32_t notScored_ = 0;
+    bool sampleTables_ = false;
     std::array<Sums, AptitudeCount> aptitude_;
     std::array<Sums, AptitudeCount> adjusted_;
     std::array<int32_t, AptitudeCount> min_{};

@@ -75,8 +75,14 @@ void ApplyJobLine(ConversionTable& table, const std::vector<std::string>& fields
 
 } // namespace
 
+bool IsSampleTableText(std::string_view text) {
+    static const std::string mark = CoreTexts::Sjis("見本データ");
+    return text.substr(0, mark.size()) == mark;
+}
+
 void ApplyConversionTableText(ConversionTable& table, std::string_view text) {
     table.Listed.reset();
+    table.Sample = IsSampleTableText(text);
     int block = NoBlock;
     for (const std::string& line : SplitTextLines(text)) {
         const int marker = BlockOfMarker(line);

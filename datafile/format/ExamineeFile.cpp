@@ -68,3 +68,16 @@ WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileHeader& header
     const FileStamp stamp = WriteStampedLines(target, {&headerLines, &examineeLines});
     return {target, stamp};
 }
+
+uint64_t ExamineeFileHash(const ExamineeFileHeader& header,
+                          const std::vector<std::string>& examineeLines) {
+    const std::vector<std::string> headerLines = HeaderLines(header);
+    ContentHasher hasher;
+    for (const std::vector<std::string>* lines : {&headerLines, &examineeLines}) {
+        for (const std::string& line : *lines) {
+            hasher.Add(line);
+            hasher.Add("\r\n");
+        }
+    }
+    return hasher.Digest();
+}

@@ -4,6 +4,7 @@
 #include "datafile/io/FileStamp.h"
 #include "text/Path.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,3 +39,8 @@ WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileContent& conte
 // where they lie, not copied.
 WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileHeader& header,
                               const std::vector<std::string>& examineeLines);
+
+// The ContentHash of the bytes WriteExamineeFile writes for the header values and the lines,
+// without writing them.
+uint64_t ExamineeFileHash(const ExamineeFileHeader& header,
+                          const std::vector<std::string>& examineeLines);

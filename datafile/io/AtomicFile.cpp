@@ -55,16 +55,27 @@ std::optional<Path> FollowLinks(Path path) {
     return std::nullopt;
 }
 
-// Refuses a target that is not a regular file (renaming over it would replace a folder or a
-// device) or that the user may not write. A file without any write permission was marked
-// read-only on purpose: even a user who could replace it (root) leaves it alone.
-void CheckExistingTarget(const Path& path, const Path& target, const struct stat& info) {
+// Why a target may not be replaced: one that is not a regular file (renaming over it would
+// replace a folder or a device) or that the user may not write. A file without any write
+// permission was marked read-only on purpose: even a user who could replace it (root) leaves it
+// alone.
+std::optional<std::string> ExistingTargetRefusal(const Path& target, const struct stat& info) {
     if (!S_ISREG(info.st_mode)) {
-        ThrowCannotCreate(path, S_ISDIR(info.st_mode) ? IoTexts::SystemErrorText(EISDIR)
-                                                      : IoTexts::NotARegularFile());
+        return S_ISDIR(info.st_mode) ? IoTexts::SystemErrorText(EISDIR)
+                                     : IoTexts::NotARegularFile();
     }
-    if (faccessat(AT_FDCWD, target.CStr(), W_OK, AT_EACCESS) != 0 || (info.st_mode & 0222) == 0) {
-        ThrowCannotCreate(path, IoTexts::SystemErrorText(EACCES));
+    if (faccessat(AT_FDCWD, target.CStr(), W_OK, AT_EACCESS) != 0) {
+        return IoTexts::SystemErrorText(errno == EROFS ? EROFS : EACCES);
+    }
+    if ((info.st_mode & 0222) == 0) {
+        return IoTexts::SystemErrorText(EACCES);
+    }
+    return std::nullopt;
+}
+
+void CheckExistingTarget(const Path& path, const Path& target, const struct stat& info) {
+    if (const std::optional<std::string> refusal = ExistingTargetRefusal(target, info)) {
+        ThrowCannotCreate(path, *refusal);
     }
 }
 
@@ -212,6 +223,24 @@ FileStamp WriteAtomically(const Path& path,
 }
 
 } // namespace
+
+std::optional<std::string> SaveRefusal(const Path& path) {
+    const std::optional<Path> target = FollowLinks(path);
+    if (path.Empty() || !target) {
+        return IoTexts::SystemErrorText(path.Empty() ? ENOENT : errno);
+    }
+    struct stat info {};
+    if (stat(target->CStr(), &info) == 0) {
+        if (std::optional<std::string> refusal = ExistingTargetRefusal(*target, info)) {
+            return refusal;
+        }
+    }
+    const Path folder = target->Folder();
+    if (faccessat(AT_FDCWD, folder.Empty() ? "." : folder.CStr(), W_OK | X_OK, AT_EACCESS) != 0) {
+        return IoTexts::SystemErrorText(errno);
+    }
+    return std::nullopt;
+}
 
 void WriteFileAtomically(const Path& path, const std::string& bytes) {
     WriteAtomically(path, [&bytes](BufferedWriter& writer) { writer.Write(bytes); });

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@
 // "ストリームへの書き込みエラー" when writing fails part way; in both cases the previous file is
 // unchanged and nothing is left behind.
 void WriteFileAtomically(const Path& path, const std::string& bytes);
+
+// Why WriteFileAtomically would refuse `path` before writing a byte, as the cause its
+// FileWriteError gives (CP932), or nothing when it may try: a target that is not a regular file,
+// one the user may not write or that is marked read-only, a link loop, or a folder where the
+// user may not make a file. Reads nothing but the file's and the folder's rights.
+std::optional<std::string> SaveRefusal(const Path& path);
 
 // Writes `lines` to `path` as WriteFileAtomically does, each line followed by CR LF, through a
 // buffer: the lines are not gathered into one text first.

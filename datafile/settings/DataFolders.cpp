@@ -4,12 +4,17 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <utility>
 
 #ifndef MIRDA_INSTALLED_DATA_FROM_PROGRAM
 #define MIRDA_INSTALLED_DATA_FROM_PROGRAM "../share/mirda"
+#endif
+
+#ifndef MIRDA_SYSTEM_DATA_FOLDER
+#define MIRDA_SYSTEM_DATA_FOLDER "/usr/local/share/mirda/"
 #endif
 
 namespace {
@@ -54,15 +59,24 @@ bool DataSearch::Holds(const std::string& name) const {
 }
 
 std::vector<Path> DataFolderList(const Path& programFolder, const Path& userDataHome,
-                                 const Path& installedFolder) {
+                                 const Path& systemFolder, const Path& installedFolder) {
     std::vector<Path> folders{programFolder};
+    const auto add = [&folders](const Path& folder) {
+        if (!folder.Empty() &&
+            std::find(folders.begin(), folders.end(), WithSlash(folder)) == folders.end()) {
+            folders.push_back(WithSlash(folder));
+        }
+    };
     if (!userDataHome.Empty()) {
-        folders.push_back(WithSlash(userDataHome).Child("mirda/"));
+        add(WithSlash(userDataHome).Child("mirda/"));
     }
-    if (WithSlash(installedFolder) != programFolder) {
-        folders.push_back(WithSlash(installedFolder));
-    }
+    add(systemFolder);
+    add(installedFolder);
     return folders;
+}
+
+Path SystemDataFolder() {
+    return Path(MIRDA_SYSTEM_DATA_FOLDER);
 }
 
 Path XdgBaseFolder(const char* xdgValue, const char* home, const char* fallback) {
@@ -80,7 +94,7 @@ DataSearch DataFolders() {
     return DataSearch(DataFolderList(
         programFolder,
         XdgBaseFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), "/.local/share"),
-        InstalledFolder(programFolder)));
+        SystemDataFolder(), InstalledFolder(programFolder)));
 }
 
 Path FindDataFile(const std::string& name) {

@@ -25,17 +25,22 @@ private:
 };
 
 // The folders of the running program: beside the program, then the user's data folder
-// ($XDG_DATA_HOME/mirda, by default ~/.local/share/mirda), then the installed data folder
-// (share/mirda beside the program's bin folder).
+// ($XDG_DATA_HOME/mirda, by default ~/.local/share/mirda), then the system's folder for tables
+// of its own (SystemDataFolder), then the installed data folder (share/mirda beside the
+// program's bin folder).
 DataSearch DataFolders();
+
+// The folder where an administrator puts the licensed tables for every user of the machine:
+// /usr/local/share/mirda/, which no package installs into, so that upgrades leave it alone.
+Path SystemDataFolder();
 
 // DataFolders().Find(name).
 Path FindDataFile(const std::string& name);
 
-// The list for given places; pure. `userDataHome` is the user's data folder, the empty path
-// when there is none; `installedFolder` is left out when it equals `programFolder`.
+// The list for given places, in this order; pure. `userDataHome` is the user's data folder, the
+// empty path when there is none; a folder that an earlier one already is, is left out.
 std::vector<Path> DataFolderList(const Path& programFolder, const Path& userDataHome,
-                                 const Path& installedFolder);
+                                 const Path& systemFolder, const Path& installedFolder);
 
 // A user's base folder by the XDG rule, without trailing "/": `xdgValue` when it is an
 // absolute path, else `home` + `fallback` (e.g. "/.config"), else the empty path. Pure.

@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* WindowSection = "Window";
 constexpr const char* DataSection = "Data";
+constexpr const char* PreviewSection = "Preview";
 
 // Creates the folder and its missing parents; a failure shows later, when the file is saved.
 void MakeFolders(const std::string& folder) { // a path's bytes
@@ -64,6 +65,8 @@ MirdaSettings ReadSettingsFile(const Path& path, int32_t screenWidth, int32_t sc
     if (settings.DataFolder.Empty()) {
         settings.DataFolder = programFolder;
     }
+    settings.PreviewWidth = file.ReadInteger(PreviewSection, "Width", 0);
+    settings.PreviewHeight = file.ReadInteger(PreviewSection, "Height", 0);
     return settings;
 }
 
@@ -76,6 +79,10 @@ void WriteSettingsFile(const Path& path, const MirdaSettings& settings) {
     file.Write(WindowSection, "Height", std::to_string(bounds.Height));
     file.Write(WindowSection, "Status", std::to_string(settings.Status));
     file.Write(DataSection, "Path", settings.DataFolder.Bytes());
+    if (settings.PreviewWidth > 0 && settings.PreviewHeight > 0) {
+        file.Write(PreviewSection, "Width", std::to_string(settings.PreviewWidth));
+        file.Write(PreviewSection, "Height", std::to_string(settings.PreviewHeight));
+    }
     try {
         MakeFolders(path.Folder().Bytes());
         file.Save(path);

@@ -54,3 +54,18 @@ void ClearEntry(const EntryField& entry) {
     }
     static_cast<QLineEdit*>(entry.Control)->clear();
 }
+
+void SetEntryReadOnly(const EntryField& entry, bool readOnly) {
+    switch (entry.Kind) {
+    case EntryKind::Choice:
+        entry.Control->setEnabled(!readOnly);
+        return;
+    case EntryKind::Memo:
+        static_cast<QPlainTextEdit*>(entry.Control)->setReadOnly(readOnly);
+        return;
+    case EntryKind::Text:
+    case EntryKind::RawScore:
+        break;
+    }
+    static_cast<QLineEdit*>(entry.Control)->setReadOnly(readOnly);
+}

@@ -31,3 +31,6 @@ void RestoreEntryState(const EntryField& entry, const QString& state);
 
 // Empties the control: no text, or item as it is for a choice.
 void ClearEntry(const EntryField& entry);
+
+// Lets the control take the clerk's changes, or not: a text takes no typing, a choice no click.
+void SetEntryReadOnly(const EntryField& entry, bool readOnly);

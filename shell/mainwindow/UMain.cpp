@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QWindow>
 
 namespace {
@@ -56,6 +58,7 @@ TForm1::TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders, QWidge
     ConnectKeys();
     ConnectChangesMark();
     ConnectChecks();
+    CreateSampleTableMark();
     qApp->installEventFilter(this);
     FormCreate();
 }
@@ -90,6 +93,7 @@ void TForm1::FormCreate() {
     Guard([this] {
         SetHelpFile(ProgramHelpFile());
         sheet_.LevelLetter = DefaultLevelLetters();
+        const auto showKind = qScopeGuard([this] { ShowTableKind(); });
         LoadStartingTable(sheet_.Table, tableFolders_);
         ShowRawScoreRanges();
     });
@@ -128,11 +132,19 @@ void TForm1::DrawResizedPictures() {
     UpdateResults();
 }
 
-// Enter moves the focus on as Tab does and never reaches the focused control.
+// Enter moves the focus on as Tab does and never reaches the focused control. Ctrl+Enter in
+// 備考 starts a new line there instead.
 bool TForm1::FormKeyPress(QObject* receiver, QEvent* event) {
     if (!IsEnterKey(event) || !receiver->isWidgetType() ||
         static_cast<QWidget*>(receiver)->window() != this) {
         return false;
+    }
+    const bool control = static_cast<const QKeyEvent*>(event)->modifiers() & Qt::ControlModifier;
+    if (control && receiver == Memo1) {
+        if (!Memo1->isReadOnly()) {
+            Memo1->insertPlainText(QStringLiteral("\n"));
+        }
+        return true;
     }
     Guard([this] { focusNextChild(); });
     return true;

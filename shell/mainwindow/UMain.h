@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -87,6 +88,17 @@ public:
     // The report page of the examinee on screen on a canvas of width x height device pixels.
     void ComposeReportPage(Canvas& canvas, int32_t width, int32_t height, float pixelsPerMm);
 
+    // UMainReadOnly.cpp: the window's one read-only state, for a working file the clerk may
+    // only view: nothing on screen can be changed, nothing writes the working file, and the
+    // status bar and the caption say 読み取り専用 with `reason`. False makes it writable again.
+    void SetReadOnly(bool readOnly, const QString& reason);
+    bool IsReadOnly() const;
+
+signals:
+    // The start-up is done: the settings read, the working file chosen (or the choice
+    // cancelled), every start-up message answered.
+    void StartupDone();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -127,6 +139,8 @@ private:
     void RadioGroup3Click();
     void ed_PAgeExit();
     void LoadChosenTable();
+    void CreateSampleTableMark();
+    void ShowTableKind();
     void ShowResultLabels();
     void DrawLevels();
     void DrawProfileChart();
@@ -143,9 +157,15 @@ private:
     void SaveWorkingFile();
     void TakeNewFile(const QString& candidate);
     bool MayOverwrite(const QString& path);
+    int RunNewFileDialog();
     void ShowCaption();
     bool FormCloseQuery();
+    bool MayCloseUnsaved(const std::exception& error);
     void FormClose();
+
+    // UMainReadOnly.cpp: the read-only state and its mark.
+    void CreateReadOnlyMark();
+    void UpdateReadOnly();
 
     // UMainRecords.cpp: the examinee on screen, navigation, commit and delete.
     void ShowPosition();
@@ -172,11 +192,13 @@ private:
     void KeepWindowBounds();
     QMargins FrameMargins() const;
     void LimitFrameSize();
+    void PlaceFrame(const QRect& frame);
     void FitFrameWhenKnown();
     void StopWaitingForFrame();
     void ApplyWaitingWindowState();
 
-    // The folder of the working file (the data folder while there is none).
+    // Where the file dialogs that write start: the folder of the working file (the data folder
+    // while there is none), or the home folder when the user may not write there.
     QString DataFileFolder() const;
 
     // UMainImport.cpp: a spreadsheet's CSV (a saved-back data file or a roster) becomes a data
@@ -191,6 +213,8 @@ private:
     void File_PrinterSetupExecute();
     void File_PreviewExecute();
     void File_PrintAllExecute();
+    void File_PreviewAllExecute();
+    void ShowViewer(TFPreview& viewer);
     QString PrintFileName(const QStringList& examinee) const;
     void PrintOnePage(const QString& title, const QString& fileName,
                       const ReportPages::PageComposer& compose);
@@ -259,7 +283,6 @@ private:
     Path startingFile_;
     bool formShown_ = false;
     std::optional<QRect> pendingFrame_; // the frame read at start-up, until the frame is known
-    bool placeIsFrameCorner_ = false;   // the window system reports the frame's corner as place
     bool stateWaitsForFrame_ = false;   // the saved state is applied once the frame is known
     QStringList shownState_;            // the screen as the examinee was shown or committed
     std::unique_ptr<TFNewFileDlg> FNewFileDlg;
@@ -269,11 +292,15 @@ private:
     QFrame* Panel2 = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
-    QLabel* changesMark_ = nullptr;   // in StatusBar1 while there are uncommitted changes
-    QLabel* entryNote_ = nullptr;     // in StatusBar1: what the entry checks say
-    QLabel* verifiedCount_ = nullptr; // in StatusBar1 while a record of verified examinees exists
+    QLabel* changesMark_ = nullptr;     // in StatusBar1 while there are uncommitted changes
+    QLabel* fileNote_ = nullptr;        // in StatusBar1 once a save took a free name
+    QLabel* readOnlyMark_ = nullptr;    // in StatusBar1 while the working file is read-only
+    QLabel* sampleTableMark_ = nullptr; // in StatusBar1 while a sample table is loaded
+    QLabel* entryNote_ = nullptr;       // in StatusBar1: what the entry checks say
+    QLabel* verifiedCount_ = nullptr;   // in StatusBar1 while a record of verified examinees exists
     std::map<int, QString> entryWarnings_; // by field of the examinee line: what the checks say
     std::optional<VerificationRecord> verification_; // beside the working file, when there is one
+    bool readOnly_ = false;
 
     QLineEdit* ed_School = nullptr;
     QLineEdit* ed_cause = nullptr;
@@ -315,6 +342,7 @@ private:
     QAction* About1 = nullptr;
 
     QAction* File_PrintAll = nullptr;
+    QAction* File_PreviewAll = nullptr;
     QAction* File_Summary = nullptr;
     QAction* File_Check = nullptr;
     QAction* File_Verify = nullptr;

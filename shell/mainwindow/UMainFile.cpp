@@ -4,6 +4,7 @@
 
 #include "datafile/WorkingFile.h"
 #include "datafile/format/ExamineeFile.h"
+#include "datafile/io/FileWriteError.h"
 #include "datafile/settings/SettingsFile.h"
 #include "graphics/QtBoundary.h"
 #include "shell/help/Help.h"
@@ -17,8 +18,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QToolButton>
 
 namespace {
@@ -38,10 +41,17 @@ void TForm1::ConnectWorkingFile() {
     dialog->SetSavePathChooser([this, dialog] {
         FileChoice choice;
         choice.Filter = FileTexts::DataFileFilter();
+        choice.Folder = DataFileFolder();
         choice.FileName = dialog->FileName();
         return prompts_->ChooseSaveFile(dialog, choice);
     });
     dialog->SetHelpHandler([this](int context) { Guard([context] { ShowHelpContext(context); }); });
+    fileNote_ = new QLabel(StatusBar1);
+    fileNote_->setObjectName(QStringLiteral("FileNote"));
+    fileNote_->setTextFormat(Qt::PlainText);
+    StatusBar1->addWidget(fileNote_);
+    fileNote_->hide();
+    CreateReadOnlyMark();
 
     using Handler = void (TForm1::*)();
     const std::pair<QAction*, Handler> commands[] = {{File_New, &TForm1::File_NewExecute},
@@ -84,17 +94,25 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 // The first showing: the settings, the choice of a working file, and last the saved state.
+// Only then is the start-up done: StartupDone tells so.
 void TForm1::FormShow() {
     Guard([this] { ReadSettings(); });
     Guard([this] { ChooseStartingFile(); });
     Guard([this] { ApplySavedWindowState(); });
+    emit StartupDone();
+}
+
+// The dialog shows no file name of before, and says whether examinees move into a new file.
+int TForm1::RunNewFileDialog() {
+    FNewFileDlg->StartAfresh(workingFile_.Count());
+    return prompts_->RunDialog(*FNewFileDlg);
 }
 
 void TForm1::ChooseStartingFile() {
     if (!startingFile_.Empty() && TakeWorkingFile(startingFile_)) {
         return;
     }
-    if (prompts_->RunDialog(*FNewFileDlg) != QDialog::Accepted) {
+    if (RunNewFileDialog() != QDialog::Accepted) {
         return;
     }
     QString candidate;
@@ -115,10 +133,12 @@ void TForm1::ChooseStartingFile() {
     OpenWorkingFile(candidate);
 }
 
-// True when no file of that name exists, or the user agrees to replace it.
+// True when no file of that name exists, or the user agrees to replace it; Return alone keeps
+// the file.
 bool TForm1::MayOverwrite(const QString& path) {
-    return !QFileInfo::exists(path) || prompts_->AskYesNo(this, FileTexts::ConfirmCaption(),
-                                                          FileTexts::OverwriteFileQuestion(path));
+    return !QFileInfo::exists(path) ||
+           prompts_->AskYesNoDefaultNo(this, FileTexts::ConfirmCaption(),
+                                       FileTexts::OverwriteFileQuestion(path));
 }
 
 // The file the next save writes, with the header the dialog holds.
@@ -131,7 +151,7 @@ void TForm1::TakeNewFile(const QString& candidate) {
 
 // Every examinee held so far moves into the new file under its new header.
 void TForm1::File_NewExecute() {
-    if (prompts_->RunDialog(*FNewFileDlg) != QDialog::Accepted) {
+    if (RunNewFileDialog() != QDialog::Accepted) {
         return;
     }
     const QString candidate = FNewFileDlg->FileName();
@@ -175,34 +195,49 @@ bool TForm1::TakeWorkingFile(const Path& path) {
     ClearForNewRecord();
     ShowRecord();
     UpdateResults();
+    UpdateReadOnly();
     ShowCaption();
     Guard([this] { ReadVerificationRecord(); });
     return true;
 }
 
-// Writes the whole file at once. A failure throws before "Delete" is enabled again and before
-// the caption changes; the examinee lines keep the change, so the next save writes it.
+// Writes the whole file at once, unless that would change nothing on disk. A failure throws
+// before "Delete" is enabled again and before the caption changes; the examinee lines keep the
+// change, so the next save writes it. The first save without a file name that has to take
+// another name than Mirdatmp.csv says so in the status bar.
 void TForm1::SaveWorkingFile() {
+    if (workingFile_.NothingToSave()) {
+        return;
+    }
     sb_Delete->setEnabled(false);
+    const bool named = !workingFile_.FileName().Empty();
     workingFile_.Save();
-    sb_Delete->setEnabled(true);
+    UpdateReadOnly();
     ShowCaption();
     ShowVerifiedCount();
+    if (!named && workingFile_.FileName() != Path(DefaultExamineeFileName)) {
+        fileNote_->setText(FileTexts::FreeNameNote(PathToQString(workingFile_.FileName())));
+        fileNote_->show();
+    }
 }
 
+// A folder the user may not write (the installed sample's) gives way to the home folder, so that
+// a save dialog never starts where nothing can be saved.
 QString TForm1::DataFileFolder() const {
-    if (workingFile_.FileName().Empty()) {
-        return PathToQString(settings_.DataFolder);
-    }
-    return QFileInfo(PathToQString(workingFile_.FileName())).absolutePath();
+    const QString folder = workingFile_.FileName().Empty()
+                               ? QFileInfo(PathToQString(settings_.DataFolder)).absoluteFilePath()
+                               : QFileInfo(PathToQString(workingFile_.FileName())).absolutePath();
+    const QFileInfo place(folder);
+    return place.isDir() && place.isWritable() ? folder : QDir::homePath();
 }
 
 void TForm1::ShowCaption() {
-    setWindowTitle(FileTexts::CaptionWithFile(PathToQString(workingFile_.FileName())));
+    const QString caption = FileTexts::CaptionWithFile(PathToQString(workingFile_.FileName()));
+    setWindowTitle(readOnly_ ? FileTexts::ReadOnlyCaption(caption) : caption);
 }
 
-// A failed save keeps the window open; the user sees why and can try again. So does キャンセル
-// to the question about changes not committed.
+// キャンセル to the question about changes not committed keeps the window open; so does a
+// failed save unless the user, told what would be lost, closes without saving.
 void TForm1::closeEvent(QCloseEvent* event) {
     if (!FormCloseQuery()) {
         event->ignore();
@@ -212,16 +247,31 @@ void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// A file the clerk may only view had nothing to write; any other file is written unless it
+// already holds what would be written.
 bool TForm1::FormCloseQuery() {
-    bool saved = false;
-    Guard([this, &saved] {
+    try {
         if (!SettleUncommittedChanges()) {
-            return;
+            return false;
         }
-        SaveWorkingFile();
-        saved = true;
-    });
-    return saved;
+        if (!readOnly_ || workingFile_.UnsavedChanges() > 0) {
+            SaveWorkingFile();
+        }
+        return true;
+    } catch (const std::exception& error) {
+        return MayCloseUnsaved(error);
+    }
+}
+
+// The failure, with its cause where there is one, and what closing now would lose; いいえ, the
+// default, keeps the window open to try again.
+bool TForm1::MayCloseUnsaved(const std::exception& error) {
+    const auto* writeError = dynamic_cast<const FileWriteError*>(&error);
+    const QString failure =
+        ErrorReportText(writeError != nullptr ? writeError->DetailedMessage() : error.what());
+    return prompts_->AskYesNoDefaultNo(
+        this, FileTexts::CloseUnsavedCaption(),
+        FileTexts::CloseUnsavedQuestion(failure, workingFile_.UnsavedChanges()));
 }
 
 // The settings are written after the working file; their failure is shown and the window

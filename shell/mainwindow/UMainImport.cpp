@@ -60,7 +60,7 @@ void TForm1::File_ImportExecute() {
     const ImportResult result = ImportFile(input);
     FileChoice target;
     target.Caption = FileTexts::ImportTargetCaption();
-    target.Folder = QFileInfo(input).absolutePath();
+    target.Folder = DataFileFolder();
     target.Filter = FileTexts::DataFileFilter();
     target.DefaultSuffix = QStringLiteral("csv");
     const QString output = prompts_->ChooseSaveFile(this, target);

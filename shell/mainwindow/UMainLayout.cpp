@@ -397,6 +397,8 @@ void TForm1::CreateMenu() {
     File_Import = action(fileMenu, "File_Import", QStringLiteral("取り込み(&I)..."));
     fileMenu->addSeparator();
     File_Preview = action(fileMenu, "File_Preview", QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ(&V)..."));
+    File_PreviewAll =
+        action(fileMenu, "File_PreviewAll", QStringLiteral("全員の印刷ﾌﾟﾚﾋﾞｭｰ(&W)..."));
     File_PrinterSetup = action(fileMenu, "File_PrinterSetup", QStringLiteral("ﾌﾟﾘﾝﾀの設定..."));
     File_Print = action(fileMenu, "File_Print", QStringLiteral("印刷(&P)..."));
     File_PrintAll = action(fileMenu, "File_PrintAll", QStringLiteral("全員の印刷(&L)..."));

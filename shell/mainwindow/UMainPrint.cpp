@@ -21,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QScreen>
 
 namespace {
 
@@ -70,6 +71,8 @@ void TForm1::ConnectPrintCommands() {
             [this] { Guard([this] { File_PreviewExecute(); }); });
     connect(File_PrintAll, &QAction::triggered, this,
             [this] { Guard([this] { File_PrintAllExecute(); }); });
+    connect(File_PreviewAll, &QAction::triggered, this,
+            [this] { Guard([this] { File_PreviewAllExecute(); }); });
     connect(File_Summary, &QAction::triggered, this,
             [this] { Guard([this] { File_SummaryExecute(); }); });
 }
@@ -144,7 +147,38 @@ void TForm1::File_PrinterSetupExecute() {
 }
 
 void TForm1::File_PreviewExecute() {
-    prompts_->RunDialog(*FPreview);
+    ShowViewer(*FPreview);
+}
+
+// The report pages of every examinee as 全員の印刷 prints them, one page at a time; a table that
+// cannot be loaded is reported before the window opens.
+void TForm1::File_PreviewAllExecute() {
+    if (workingFile_.Count() == 0) {
+        throw AppError(AppTexts::NoExamineesToPrint());
+    }
+    ClassReportPages pages(workingFile_.ExamineeLines(), tableFolders_);
+    pages.ScoreAll();
+    TFPreview viewer(this);
+    viewer.setObjectName(QStringLiteral("FPreviewAll"));
+    viewer.setWindowTitle(AppTexts::ClassPreviewCaption());
+    viewer.SetPages(pages.Count(), [this, &pages](int page, Canvas& canvas, int32_t width,
+                                                  int32_t height, float pixelsPerMm) {
+        Guard([&] { pages.Compose(page, canvas, width, height, pixelsPerMm); });
+    });
+    ShowViewer(viewer);
+}
+
+// The preview windows open at the size the last one was closed at (a readable size the first
+// time, never beyond the screen's free area), and keep the size they are closed at, for the
+// next one and the next run.
+void TForm1::ShowViewer(TFPreview& viewer) {
+    const QSize available = screen()->availableGeometry().size();
+    const QSize remembered(settings_.PreviewWidth, settings_.PreviewHeight);
+    viewer.resize(remembered.isEmpty() ? TFPreview::ReadableSize(screen())
+                                       : remembered.boundedTo(available));
+    prompts_->RunDialog(viewer);
+    settings_.PreviewWidth = viewer.width();
+    settings_.PreviewHeight = viewer.height();
 }
 
 // Every examinee of the working file, scored as it was committed, in one job; the progress

@@ -181,6 +181,8 @@ void TForm1::SpeedButton5Click() {
     }
     workingFile_.Move(RecordMove::New);
     ClearForNewRecord();
+    // Typing goes on in the new examinee's first field, never in a field of the one before.
+    ed_School->setFocus(Qt::OtherFocusReason);
 }
 
 // The file is written whatever the deletion did, also after No.

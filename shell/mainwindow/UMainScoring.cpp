@@ -14,8 +14,12 @@
 #include "shell/controls/PictureBox.h"
 #include "shell/controls/RadioGroup.h"
 #include "shell/mainwindow/ProfileFit.h"
+#include "shell/services/AppTexts.h"
 
+#include <QLabel>
+#include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QStatusBar>
 
 namespace {
 
@@ -118,10 +122,25 @@ void TForm1::DrawGroupTable() {
 }
 
 // The ranges of the raw scores come from the table: the tooltips and the warnings follow it.
+// Also when the load fails part way: the sample mark follows the table as far as it was loaded.
 void TForm1::LoadChosenTable() {
+    const auto showKind = qScopeGuard([this] { ShowTableKind(); });
     LoadConversionTable(sheet_.Table, TablePathOf(RadioGroup3->ItemIndex(), tableFolders_));
     ShowRawScoreRanges();
     WarnAboutAllEntries();
+}
+
+void TForm1::CreateSampleTableMark() {
+    sampleTableMark_ = new QLabel(AppTexts::SampleTableMark(), StatusBar1);
+    sampleTableMark_->setObjectName(QStringLiteral("SampleTableMark"));
+    sampleTableMark_->setStyleSheet(QStringLiteral("color: #b00000;"));
+    StatusBar1->addPermanentWidget(sampleTableMark_);
+    sampleTableMark_->hide();
+}
+
+// While the loaded table is a sample one, the status bar says so.
+void TForm1::ShowTableKind() {
+    sampleTableMark_->setVisible(sheet_.Table.Sample);
 }
 
 // A table chosen (by the user or by the age): load it, convert every field again, recompute.

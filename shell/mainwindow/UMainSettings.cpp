@@ -4,7 +4,9 @@
 #include "shell/mainwindow/UMain.h"
 
 #include "datafile/settings/SettingsFile.h"
+#include "datafile/settings/WindowFit.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
@@ -16,23 +18,38 @@ constexpr QSize DesignedMinimumSize(800, 600);
 
 } // namespace
 
-// Places the window by the settings (800 x 600 centred without them). The saved state waits for
-// the end of the start-up; the data folder defaults to the program's own folder when the tables
-// lie there, else to the user's home folder.
+// Places the window by the settings (800 x 600 centred without them), its frame fitted into
+// the free area of the screen it was closed on (the window's screen when that one is gone). The
+// saved state waits for the end of the start-up; the data folder defaults to the program's own
+// folder when the tables lie there, else to the user's home folder.
 void TForm1::ReadSettings() {
     const QRect screenArea = screen()->geometry();
     const MirdaSettings settings = ReadSettingsFile(
         settingsFile_, screenArea.width(), screenArea.height(), StartingDataFolder(tableFolders_));
-    const QRect frame(settings.Bounds.Left, settings.Bounds.Top, settings.Bounds.Width,
+    const QRect saved(settings.Bounds.Left, settings.Bounds.Top, settings.Bounds.Width,
                       settings.Bounds.Height);
-    const QMargins margins = FrameMargins();
+    const QScreen* home = QGuiApplication::screenAt(saved.center());
+    const QRect available = (home != nullptr ? home : screen())->availableGeometry();
+    const WindowBounds fitted = FitFrameToArea(
+        settings.Bounds, {available.x(), available.y(), available.width(), available.height()});
     LimitFrameSize();
-    resize(frame.size().shrunkBy(margins));
-    move(frame.topLeft()); // the frame's top left corner
-    // Before the window manager has framed the window, its frame is not known yet.
-    pendingFrame_ = margins.isNull() ? std::optional<QRect>(frame) : std::nullopt;
+    PlaceFrame(QRect(fitted.Left, fitted.Top, fitted.Width, fitted.Height));
     settings_ = settings;
     KeepWindowBounds();
+}
+
+// The frame's top left corner at the frame's place. Before the window manager has framed the
+// window its frame is not known: the window system is then asked to put the frame's corner
+// there (the window's place includes the frame), and the inside takes the frame's size once
+// the frame is known (FitFrameWhenKnown).
+void TForm1::PlaceFrame(const QRect& frame) {
+    const QMargins margins = FrameMargins();
+    resize(frame.size().shrunkBy(margins));
+    move(frame.topLeft());
+    if (margins.isNull() && windowHandle() != nullptr) {
+        windowHandle()->setFramePosition(frame.topLeft());
+    }
+    pendingFrame_ = margins.isNull() ? std::optional<QRect>(frame) : std::nullopt;
 }
 
 // The inside is never smaller than 800 x 600, unless the screen's free area is (a large scale
@@ -47,10 +64,8 @@ QMargins TForm1::FrameMargins() const {
     return window != nullptr ? window->frameMargins() : QMargins();
 }
 
-// Once the frame is known: window managers differ in what they report as the window's place
-// (the inside, or the frame's corner that the window was placed by). Comparing the report with
-// the corner asked for at start-up tells which; the inside then takes the frame's size read at
-// start-up less the frame, unless the window is maximised or minimised by then.
+// Once the frame is known, the inside takes the frame's size read at start-up less the frame,
+// unless the window is maximised or minimised by then.
 void TForm1::FitFrameWhenKnown() {
     const QMargins margins = FrameMargins();
     if (!pendingFrame_ || margins.isNull()) {
@@ -58,7 +73,6 @@ void TForm1::FitFrameWhenKnown() {
     }
     const QRect frame = *pendingFrame_;
     pendingFrame_.reset();
-    placeIsFrameCorner_ = geometry().topLeft() == frame.topLeft();
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))) {
         resize(frame.size().shrunkBy(margins));
     }
@@ -102,13 +116,9 @@ void TForm1::WriteSettings() {
 }
 
 // The frame kept for the settings file, after every change of size and of place, whatever the
-// window's state.
+// window's state: the inside and the frame the window system reports now, or, until the
+// window is framed, the frame it was placed as.
 void TForm1::KeepWindowBounds() {
-    const QMargins margins = FrameMargins();
-    const QRect inside = geometry();
-    const QPoint corner = placeIsFrameCorner_
-                              ? inside.topLeft()
-                              : inside.topLeft() - QPoint(margins.left(), margins.top());
-    const QSize size = inside.size().grownBy(margins);
-    settings_.Bounds = {corner.x(), corner.y(), size.width(), size.height()};
+    const QRect frame = pendingFrame_ ? *pendingFrame_ : geometry().marginsAdded(FrameMargins());
+    settings_.Bounds = {frame.x(), frame.y(), frame.width(), frame.height()};
 }

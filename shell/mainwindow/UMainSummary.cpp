@@ -34,11 +34,12 @@ void TForm1::File_SummaryExecute() {
             });
         },
         [&] { Guard([&] { SaveSummaryCsv(summary); }); });
-    prompts_->RunDialog(window);
+    ShowViewer(window);
 }
 
 void TForm1::SaveSummaryCsv(const ClassSummary& summary) {
     FileChoice choice;
+    choice.Folder = DataFileFolder();
     choice.Filter = FileTexts::DataFileFilter();
     choice.DefaultSuffix = QStringLiteral("csv");
     const QString target = prompts_->ChooseSaveFile(this, choice);

@@ -92,8 +92,9 @@ int32_t PositionOfNumber(const std::vector<std::string>& lines, const std::strin
 
 } // namespace
 
+// A read-only working file is not verified: 確定 and 追加 would have to write it.
 void TForm1::File_VerifyExecute() {
-    if (!SettleUncommittedChanges()) {
+    if (IsReadOnly() || !SettleUncommittedChanges()) {
         return;
     }
     FileChoice choice;

@@ -3,6 +3,7 @@
 #include "shell/controls/SingleLineFilter.h"
 #include "shell/newfile/DatePicker.h"
 #include "shell/services/AppTexts.h"
+#include "shell/services/FileTexts.h"
 
 #include <QDateEdit>
 #include <QFileDialog>
@@ -49,6 +50,9 @@ TFNewFileDlg::TFNewFileDlg(QWidget* parent) : QDialog(parent) {
     Ed_FileName = Place(new QLineEdit(GroupBox1), "Ed_FileName", 12, 140, 232, 22);
     Button1 =
         Place(new QPushButton(QStringLiteral("参照..."), GroupBox1), "Button1", 250, 139, 66, 24);
+    CopyNote = Place(new QLabel(GroupBox1), "CopyNote", 12, 164, 304, 18);
+    CopyNote->setTextFormat(Qt::PlainText);
+    CopyNote->hide();
     OKBtn = Place(new QPushButton(QStringLiteral("OK"), this), "OKBtn", 100, 260, 75, 25);
     CancelBtn =
         Place(new QPushButton(QStringLiteral("キャンセル"), this), "CancelBtn", 183, 260, 75, 25);
@@ -81,6 +85,12 @@ void TFNewFileDlg::UpdateEnabled() {
                             static_cast<QWidget*>(Edit2)}) {
         widget->setEnabled(creating);
     }
+}
+
+void TFNewFileDlg::StartAfresh(int examineeCount) {
+    Ed_FileName->clear();
+    CopyNote->setText(FileTexts::NewFileCopyNote(examineeCount));
+    CopyNote->setVisible(examineeCount > 0);
 }
 
 void TFNewFileDlg::Button1Click() {

@@ -15,7 +15,7 @@ class QRadioButton;
 
 // The dialog that chooses the working file: open an existing file, or create a new one with its
 // test date, tested group and scorer. Created once and reused; its controls keep their
-// contents from one use to the next.
+// contents from one use to the next, but for the file name (StartAfresh).
 class TFNewFileDlg : public QDialog {
     Q_OBJECT
 
@@ -33,6 +33,11 @@ public:
     // What "ヘルプ" opens: called with the help context number (10) before the dialog closes as
     // with キャンセル.
     void SetHelpHandler(std::function<void(int)> handler);
+
+    // Before each use: no file name (a name of before would replace that file on OK), and the
+    // note that the `examineeCount` examinees held now are copied into a new file, shown when
+    // there are any.
+    void StartAfresh(int examineeCount);
 
     // Appends ".csv" to a path with no "." after its last "/"; the empty text stays empty.
     static QString WithDefaultExtension(const QString& path);
@@ -56,6 +61,7 @@ private:
     QLabel* Label2 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLineEdit* Ed_FileName = nullptr;
+    QLabel* CopyNote = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* OKBtn = nullptr;
     QPushButton* CancelBtn = nullptr;

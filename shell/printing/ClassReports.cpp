@@ -1,6 +1,7 @@
 #include "shell/printing/ClassReports.h"
 
 #include "datafile/class/ExamineeScorer.h"
+#include "graphics/ReportPage.h"
 #include "graphics/ReportPages.h"
 #include "shell/printing/PrintOutputFile.h"
 #include "shell/services/AppTexts.h"
@@ -60,4 +61,36 @@ std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm,
     }
     output.Commit();
     return pages.PageCount();
+}
+
+ClassReportPages::ClassReportPages(const std::vector<std::string>& examineeLines,
+                                   DataSearch tableFolders)
+    : lines_(examineeLines), tableFolders_(std::move(tableFolders)) {}
+
+ClassReportPages::~ClassReportPages() = default;
+
+// Going back starts again from the first examinee; going on scores only the ones between.
+void ClassReportPages::ScoreUpTo(int page) {
+    if (page < scored_ || !scorer_) {
+        scorer_ =
+            std::make_unique<ExamineeScorer>(std::nullopt, TableItemsUsed(lines_), tableFolders_);
+        scored_ = -1;
+    }
+    while (scored_ < page) {
+        const int next = scored_ + 1;
+        ExamineeRecord examinee = ReadExamineeLine(lines_[static_cast<size_t>(next)]);
+        sheet_ = scorer_->Score(examinee);
+        examinee_ = std::move(examinee);
+        scored_ = next;
+    }
+}
+
+void ClassReportPages::ScoreAll() {
+    ScoreUpTo(Count() - 1);
+}
+
+void ClassReportPages::Compose(int page, Canvas& canvas, int32_t width, int32_t height,
+                               float pixelsPerMm) {
+    ScoreUpTo(page);
+    ComposeReportPage(canvas, width, height, pixelsPerMm, sheet_, examinee_.Number, examinee_.Name);
 }

@@ -22,6 +22,14 @@ QString PrintJobTitle(const QString& name) {
     return ApplicationTitle() + QStringLiteral("-[") + name + QStringLiteral("]");
 }
 
+QString SampleTableMark() {
+    return QStringLiteral("見本の換算表（値は作りもの。実際の採点には使えません）");
+}
+
+QString ClassPreviewCaption() {
+    return QStringLiteral("全員の印刷プレビュー");
+}
+
 QString CannotPrint() {
     return QStringLiteral("印刷できません");
 }

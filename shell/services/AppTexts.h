@@ -11,6 +11,9 @@ QString MainWindowCaption();    // caption of the main window before a working f
 QString StartingFileArgument(); // what `mirda FILE` does, for `mirda --help`
 QString PrintJobTitle(const QString& name); // "ミルダくん！-[name]": print job and progress
 
+// The status bar's note while a sample table is loaded: "見本の換算表" and what it means.
+QString SampleTableMark();
+QString ClassPreviewCaption();                   // "全員の印刷プレビュー"
 QString CannotPrint();                           // "印刷できません"
 QString CannotStartPrinting();                   // "印刷を開始できません"
 QString CannotFinishPrinting();                  // "印刷を終了できません"

@@ -79,4 +79,39 @@ QString UncommittedMark() {
     return QStringLiteral("＊ 入力終了していない変更があります");
 }
 
+QString ReadOnlyMark(const QString& reason) {
+    return QStringLiteral("読み取り専用: ") + reason;
+}
+
+QString ReadOnlyCaption(const QString& caption) {
+    return caption + QStringLiteral(" (読み取り専用)");
+}
+
+QString NotWritable(const QString& cause) {
+    return QStringLiteral("このファイルには書き込めません（") + cause + QStringLiteral("）");
+}
+
+QString NewFileCopyNote(int count) {
+    return QStringLiteral("開いている受検者 %1 人も新しいファイルに入ります").arg(count);
+}
+
+QString FreeNameNote(const QString& name) {
+    return QStringLiteral("前からある Mirdatmp.csv はそのままにして、%1 に保存しました").arg(name);
+}
+
+QString CloseUnsavedCaption() {
+    return QStringLiteral("終了の確認");
+}
+
+QString CloseUnsavedQuestion(const QString& failure, int unsavedChanges) {
+    const QString lost =
+        unsavedChanges > 0
+            ? QStringLiteral("保存せずに終了すると、まだ保存されていない変更（入力終了・削除 %1 "
+                             "回分）が失われます。")
+                  .arg(unsavedChanges)
+            : QStringLiteral("入力終了した受検者はすべて保存されています。保存せずに終了しても、"
+                             "失われるものはありません。");
+    return failure + QStringLiteral("\n\n") + lost + QStringLiteral("\n\n保存せずに終了しますか？");
+}
+
 } // namespace FileTexts

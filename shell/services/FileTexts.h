@@ -18,7 +18,18 @@ QString OverwriteCaption();   // "上書きの確認"
 QString InvalidFileCaption(); // "不正なファイル"
 QString UncommittedCaption(); // "入力の確認"
 QString UncommittedQuestion(); // "入力終了していない変更があります。保存しますか？"
-QString UncommittedMark();     // the status bar's note that such changes exist
+QString UncommittedMark(); // the status bar's note that such changes exist
+// The status bar's note of a working file the clerk may only view, with the reason.
+QString ReadOnlyMark(const QString& reason);     // "読み取り専用: reason"
+QString ReadOnlyCaption(const QString& caption); // caption + " (読み取り専用)"
+QString NotWritable(const QString& cause); // "このファイルには書き込めません（cause）"
+// The new-file dialog's note that the examinees held now move into the new file.
+QString NewFileCopyNote(int count);
+// The status bar's note that the first save without a file name took another name.
+QString FreeNameNote(const QString& name);
+QString CloseUnsavedCaption(); // "終了の確認"
+// The failed save's message, what closing without saving loses, and the question.
+QString CloseUnsavedQuestion(const QString& failure, int unsavedChanges);
 QString ImportFilter();        // "ｶﾝﾏ区切り(*.csv)" and "全てのﾌｧｲﾙ(*.*)"
 QString ImportSourceCaption(); // "取り込むﾌｧｲﾙ"
 QString ImportTargetCaption(); // "取り込み先のﾃﾞｰﾀﾌｧｲﾙ"

@@ -32,6 +32,11 @@ public:
     // A Yes/No question with a caption of its own; true for Yes.
     virtual bool AskYesNo(QWidget* parent, const QString& caption, const QString& text) = 0;
 
+    // The same with いいえ as the default button, for a question whose Yes replaces or loses
+    // something: Return alone never answers Yes.
+    virtual bool AskYesNoDefaultNo(QWidget* parent, const QString& caption,
+                                   const QString& text) = 0;
+
     // A question with a caption of its own and the buttons Yes, No and Cancel.
     enum class Answer { Yes, No, Cancel };
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& caption, const QString& text) = 0;

@@ -24,9 +24,13 @@ QString RunFileDialog(QWidget* parent, const FileChoice& choice, QFileDialog::Ac
 // Texts come from data files, tables, settings and the user: shown as they stand, never as
 // markup (a link or a picture in a 実施日 must stay text).
 int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
-                  const QString& text, QMessageBox::StandardButtons buttons) {
+                  const QString& text, QMessageBox::StandardButtons buttons,
+                  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    if (defaultButton != QMessageBox::NoButton) {
+        box.setDefaultButton(defaultButton);
+    }
     return box.exec();
 }
 
@@ -65,6 +69,11 @@ void QtPrompts::ShowCaptionedError(QWidget* parent, const QString& caption, cons
 bool QtPrompts::AskYesNo(QWidget* parent, const QString& caption, const QString& text) {
     return RunMessageBox(parent, QMessageBox::Question, caption, text,
                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool QtPrompts::AskYesNoDefaultNo(QWidget* parent, const QString& caption, const QString& text) {
+    return RunMessageBox(parent, QMessageBox::Question, caption, text,
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 // Escape and the window's close button answer キャンセル.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -13,6 +14,29 @@ using CoreTexts::Sjis;
 int PageCount(const std::string& pdf) {
     const auto at = pdf.find("/Count ");
     return at == std::string::npos ? -1 : std::atoi(pdf.c_str() + at + 7);
+}
+
+// The text of a PDF as pdftotext reads it (UTF-8), pages separated by form feeds.
+std::string PdfText(const Path& pdf) {
+    const std::string command = "pdftotext -enc UTF-8 '" + pdf.Bytes() + "' - 2>/dev/null";
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t read = 0;
+        while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+            text.append(buffer, read);
+        }
+        pclose(pipe);
+    }
+    return text;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
 }
 
 class CliReport : public ::testing::Test {
@@ -43,6 +67,23 @@ TEST_F(CliReport, OneLandscapeA4PagePerExamineeWithProgress) {
     EXPECT_NE(pdf.find("IPAGothic"), std::string::npos);
     EXPECT_EQ(result.Err, "1 / 3\n2 / 3\n3 / 3\n");
     EXPECT_EQ(folder.EntryCount(), 3); // t.dat, d.csv, r.pdf: no temporary file left
+}
+
+// Scored with the shipped sample tables, every page says so; scored with another table, none.
+TEST_F(CliReport, EveryPageScoredWithASampleTableCarriesTheMark) {
+    const std::string mark = "見本の換算表で採点";
+    const CliRun sample = RunCli({"report", folder.Path("d.csv"), folder.Path("s.pdf")});
+    ASSERT_EQ(sample.ExitCode, 0) << sample.Err;
+    EXPECT_EQ(Occurrences(PdfText(folder.Path("s.pdf")), mark), 3u);
+    const CliRun summary =
+        RunCli({"summary", folder.Path("d.csv"), "--pdf", folder.Path("summary.pdf")});
+    ASSERT_EQ(summary.ExitCode, 0) << summary.Err;
+    EXPECT_EQ(Occurrences(PdfText(folder.Path("summary.pdf")), mark), 1u);
+
+    ASSERT_EQ(Report({}).ExitCode, 0);
+    const std::string text = PdfText(folder.Path("r.pdf"));
+    EXPECT_NE(text.find("結"), std::string::npos) << "the text is read at all";
+    EXPECT_EQ(Occurrences(text, mark), 0u);
 }
 
 TEST_F(CliReport, RecordChoosesOneExaminee) {

@@ -170,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   lines.begin() + static_cast<long>(from) + 3);
                       lines.erase(lines.begin() + static_cast<long>(LineOf(lines, "P04F", 50)));
                   },
-                  {"T01K (検査1, K): 素点 5 から 7 の換算点が表にありません",
-                   "P04F (器4, F): 素点 50 の換算点が表にありません"}},
+                  {"T01K (検査1, K): 粗点 5 から 7 の換算点が表にありません",
+                   "P04F (器4, F): 粗点 50 の換算点が表にありません"}},
         CheckCase{
             "falling",
             [](Lines& lines) {
@@ -179,9 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                 SetLine(lines, "T02K", 4, "-");
                 SetLine(lines, "T02K", 5, "5,2");
             },
-            {"T02K (検査2, K): 素点 4 の換算点が表にありません",
-             "T02K (検査2, K): 素点 5 の換算点 2 が素点 3 の換算点 3 より小さくなっています",
-             "T09GS (検査9, S): 素点 3 の換算点 1 が素点 2 の換算点 2 より小さくなっています"}},
+            {"T02K (検査2, K): 粗点 4 の換算点が表にありません",
+             "T02K (検査2, K): 粗点 5 の換算点 2 が粗点 3 の換算点 3 より小さくなっています",
+             "T09GS (検査9, S): 粗点 3 の換算点 1 が粗点 2 の換算点 2 より小さくなっています"}},
         CheckCase{"groups",
                   [](Lines& lines) {
                       SetLine(lines, "JOB", 6, "7,名,0,0,0,4,0,0,0,0,0");
@@ -204,6 +204,24 @@ TEST(CliCheckTable, LoadFailureExits2WithTheLoaderMessage) {
 
     const std::string missing = ::testing::TempDir() + "cli_nothing.dat";
     EXPECT_EQ(RunCli({"check-table", missing}).Err, "ファイル " + missing + " は開けません\n");
+}
+
+// The shipped tables are samples with made-up values: check-table says so first, for a file
+// given and for the tables the program would load. A table of other values is not one.
+TEST(CliShippedTables, AreSaidToBeSampleTables) {
+    const std::string notice = ": 見本の換算表です（値は作りもので、実際の採点には使えません）\n";
+    const std::string path = std::string(MIRDA_PROGRAM_DIR) + "MirdaA.dat";
+    const CliRun given = RunCli({"check-table", path});
+    EXPECT_EQ(given.Out.rfind(path + notice, 0), 0u) << given.Out;
+    const CliRun loaded = RunCli({"check-table"});
+    EXPECT_EQ(loaded.ExitCode, 0);
+    EXPECT_NE(loaded.Out.find("MirdaA.dat: " + path + "\n" + path + notice), std::string::npos)
+        << loaded.Out;
+    const std::string junior = std::string(MIRDA_PROGRAM_DIR) + "MirdaC.dat";
+    EXPECT_NE(loaded.Out.find(junior + notice), std::string::npos) << loaded.Out;
+
+    const Path real = WriteFixture("cli_real.dat", Cp932File(GoodTable()));
+    EXPECT_EQ(RunCli({"check-table", real}).Out.find("見本の換算表"), std::string::npos);
 }
 
 TEST(CliShippedTables, AreClean) {

@@ -55,21 +55,29 @@ TEST_F(DataFoldersTest, ThePortableCaseIsTheProgramFolderHoldingATable) {
     EXPECT_EQ(StartingDataFolder(Search()), Folder("プログラム"));
 }
 
-TEST(DataFolderList, ProgramThenUserThenInstalled) {
+TEST(DataFolderList, ProgramThenUserThenSystemThenInstalled) {
     // The folder lists as their bytes.
-    const auto list = [](const char* program, const char* user, const char* installed) {
+    const auto list = [](const char* program, const char* user, const char* system,
+                         const char* installed) {
         std::vector<std::string> folders;
-        for (const Path& folder : DataFolderList(Path(program), Path(user), Path(installed))) {
+        for (const Path& folder :
+             DataFolderList(Path(program), Path(user), Path(system), Path(installed))) {
             folders.push_back(folder.Bytes());
         }
         return folders;
     };
     using List = std::vector<std::string>;
-    EXPECT_EQ(list("/usr/bin/", "/home/u/.local/share", "/usr/share/mirda"),
-              (List{"/usr/bin/", "/home/u/.local/share/mirda/", "/usr/share/mirda/"}));
-    EXPECT_EQ(list("/opt/m/", "", "/opt/share/mirda/"), (List{"/opt/m/", "/opt/share/mirda/"}));
+    EXPECT_EQ(
+        list("/usr/bin/", "/home/u/.local/share", "/usr/local/share/mirda/", "/usr/share/mirda"),
+        (List{"/usr/bin/", "/home/u/.local/share/mirda/", "/usr/local/share/mirda/",
+              "/usr/share/mirda/"}));
+    EXPECT_EQ(list("/opt/m/", "", "/usr/local/share/mirda/", "/opt/share/mirda/"),
+              (List{"/opt/m/", "/usr/local/share/mirda/", "/opt/share/mirda/"}));
     // The build folder with no share/mirda beside it still searches the user's folder.
-    EXPECT_EQ(list("/b/", "/d", "/b/"), (List{"/b/", "/d/mirda/"}));
+    EXPECT_EQ(list("/b/", "/d", "/s/", "/b/"), (List{"/b/", "/d/mirda/", "/s/"}));
+    // Installed under /usr/local, the system's folder is the installed one: searched once.
+    EXPECT_EQ(list("/usr/local/bin/", "", "/usr/local/share/mirda/", "/usr/local/share/mirda"),
+              (List{"/usr/local/bin/", "/usr/local/share/mirda/"}));
 }
 
 TEST(XdgBaseFolder, TakesAnAbsoluteValueElseTheHomeFallback) {

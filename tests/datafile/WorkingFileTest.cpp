@@ -185,4 +185,74 @@ TEST(WorkingFile, KeepsTheStampOfWhatItLastReadOrWrote) {
     EXPECT_EQ(other.FileName(), path);
 }
 
+// A save without a file name never replaces what lies at "Mirdatmp.csv" or a numbered name:
+// a file, or a link even to nothing.
+TEST(WorkingFile, TheFirstSaveWithoutANameTakesTheFirstFreeName) {
+    TempFolder folder;
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(chdir(folder.Folder().CStr()), 0);
+    const Path first = WorkingFile::FreeDefaultFileName();
+    WriteBytes(folder.Path("Mirdatmp.csv"), "earlier");
+    const Path second = WorkingFile::FreeDefaultFileName();
+    ASSERT_EQ(symlink("nowhere.csv", "Mirdatmp-2.csv"), 0);
+    const Path third = WorkingFile::FreeDefaultFileName();
+    WorkingFile file = FileWith(1, 0);
+    file.Save();
+    ASSERT_EQ(chdir(previous), 0);
+    EXPECT_EQ(first.Bytes(), "Mirdatmp.csv");
+    EXPECT_EQ(second.Bytes(), "Mirdatmp-2.csv");
+    EXPECT_EQ(third.Bytes(), "Mirdatmp-3.csv");
+    EXPECT_EQ(file.FileName().Bytes(), "Mirdatmp-3.csv");
+    EXPECT_EQ(ReadBytes(folder.Path("Mirdatmp.csv")), "earlier");
+    EXPECT_TRUE(ReadExamineeFile(folder.Path("Mirdatmp-3.csv")).Content);
+}
+
+// Nothing to save: the file on disk is the one last read or written and would be written as
+// the same bytes; or, without a name, nothing was committed and a file from before lies at
+// Mirdatmp.csv.
+TEST(WorkingFile, KnowsWhenASaveWouldChangeNothing) {
+    TempFolder folder;
+    const Path path = folder.Path("三組.csv");
+    WorkingFile file = FileWith(2, 0);
+    file.Rename(path, {});
+    EXPECT_FALSE(file.NothingToSave()) << "never written";
+    file.Save();
+    EXPECT_TRUE(file.NothingToSave());
+    EXPECT_EQ(file.UnsavedChanges(), 0);
+
+    WorkingFile reader;
+    ASSERT_FALSE(reader.Open(path));
+    EXPECT_TRUE(reader.NothingToSave());
+    reader.Commit("line 0");
+    EXPECT_FALSE(reader.NothingToSave()) << "a commit, even of the same line";
+    EXPECT_EQ(reader.UnsavedChanges(), 1);
+    reader.DeleteCurrent();
+    EXPECT_EQ(reader.UnsavedChanges(), 2);
+
+    std::string lf = ReadBytes(path);
+    lf.erase(lf.find('\r'), 1);
+    WriteBytes(path, lf);
+    ASSERT_FALSE(reader.Open(path));
+    EXPECT_FALSE(reader.NothingToSave()) << "read with an LF: written otherwise";
+    EXPECT_FALSE(file.NothingToSave()) << "changed on disk by another writer";
+    ASSERT_EQ(unlink(path.CStr()), 0);
+    EXPECT_FALSE(file.NothingToSave()) << "gone from disk";
+
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(chdir(folder.Folder().CStr()), 0);
+    const WorkingFile unused;
+    const bool withoutEarlier = unused.NothingToSave();
+    WriteBytes(folder.Path("Mirdatmp.csv"), "earlier");
+    const bool withEarlier = unused.NothingToSave();
+    WorkingFile renamed;
+    renamed.Rename(Path(), {});
+    const bool afterNewFile = renamed.NothingToSave();
+    ASSERT_EQ(chdir(previous), 0);
+    EXPECT_FALSE(withoutEarlier) << "Mirdatmp.csv is written when there is none";
+    EXPECT_TRUE(withEarlier);
+    EXPECT_FALSE(afterNewFile) << "a new file asked for is written";
+}
+
 } // namespace

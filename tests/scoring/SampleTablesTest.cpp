@@ -2,6 +2,7 @@
 // listed and rising, an average examinee near 100, and every level reachable.
 #include "scoring/Computation.h"
 #include "scoring/TableLoader.h"
+#include "text/Cp932.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,26 @@ protected:
 
     ScoreSheet sheet_;
 };
+
+// Their first line says the values are made up: a table loaded from one is marked Sample, and
+// one loaded after it from another file is not.
+TEST_P(SampleTable, IsMarkedAsASampleUntilAnotherTableIsLoaded) {
+    EXPECT_TRUE(sheet_.Table.Sample);
+    ApplyConversionTableText(sheet_.Table, "T01K\r\n5,70\r\n");
+    EXPECT_FALSE(sheet_.Table.Sample);
+    const struct {
+        const char* Utf8;
+        bool Sample;
+    } texts[] = {{"見本データ：値は作りものです。\r\nT01K\r\n", true},
+                 {"見本データ\nT01K\n", true},
+                 {"T01K\r\n見本データ\r\n", false},
+                 {" 見本データ\r\n", false},
+                 {"見本\r\n", false},
+                 {"", false}};
+    for (const auto& text : texts) {
+        EXPECT_EQ(IsSampleTableText(Cp932::FromUtf8(text.Utf8)), text.Sample) << text.Utf8;
+    }
+}
 
 TEST_P(SampleTable, ConvertedScoresRiseWithTheRawScore) {
     for (const Section& section : SectionTable) {

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -94,6 +95,36 @@ TEST_F(KeysTest, ThePositionBoxOnlyShows) {
     EXPECT_NE(FocusedName(), QStringLiteral("EditEx20"));
     QTest::keyClicks(position, QStringLiteral("x92"));
     EXPECT_EQ(position->text(), QStringLiteral("3/3"));
+}
+
+// Ctrl+N from wherever the clerk typed leaves the focus in the new examinee's first field, so
+// that typing never goes on in a field of the examinee before.
+TEST_F(KeysTest, TheNewExamineeKeyPutsTheFocusInTheFirstField) {
+    Start();
+    for (const char* field : {"EditEx19", "Memo1", "ed_PNum"}) {
+        Press(field, Qt::CTRL | Qt::Key_N);
+        EXPECT_EQ(Position(), QStringLiteral("4/3"));
+        EXPECT_EQ(FocusedName(), QStringLiteral("ed_School")) << "from " << field;
+        ClickButton(window_.get(), "SpeedButton4");
+    }
+}
+
+// In 備考, Ctrl+Enter starts a new line; Enter alone moves on and adds none.
+TEST_F(KeysTest, ControlEnterStartsANewLineInTheMemo) {
+    Start();
+    auto* memo = Find<QPlainTextEdit>("Memo1");
+    memo->clear();
+    Focus("Memo1");
+    QTest::keyClicks(memo, QStringLiteral("ab"));
+    QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(memo, QStringLiteral("cd"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("ab\ncd"));
+    EXPECT_EQ(FocusedName(), QStringLiteral("Memo1"));
+    QTest::keyClick(memo, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("ab\ncd\n"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("ab\ncd\n"));
+    EXPECT_NE(FocusedName(), QStringLiteral("Memo1"));
 }
 
 TEST(EscapeKey, ClosesTheHelpWindowAndThePreview) {

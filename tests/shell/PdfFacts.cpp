@@ -1,6 +1,7 @@
 #include "PdfFacts.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <cstring>
@@ -97,4 +98,14 @@ PdfFacts ReadPdfFacts(const QString& path) {
     }
     facts.Title = TitleOf(bytes);
     return facts;
+}
+
+QString ReadPdfText(const QString& path) {
+    QProcess reader;
+    reader.start(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!reader.waitForFinished(60000)) {
+        return {};
+    }
+    return QString::fromUtf8(reader.readAllStandardOutput());
 }

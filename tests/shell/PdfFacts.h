@@ -13,3 +13,7 @@ struct PdfFacts {
 
 // Reads the facts of a PDF file; an unreadable file gives zero pages.
 PdfFacts ReadPdfFacts(const QString& path);
+
+// The text of a PDF file as pdftotext reads it, pages separated by form feeds; empty when it
+// cannot be read.
+QString ReadPdfText(const QString& path);

@@ -12,6 +12,7 @@
 #include "text/MirdaError.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -101,7 +103,10 @@ TEST_F(PrintTest, PrinterSetupKeepsTheChosenPaperForTheNextPrint) {
 
 class PreviewTest : public PrintTest {
 protected:
+    // The preview as designed, 640 x 480 with its frame: remembered so from a run before.
     void OpenWithPreview() {
+        WriteTable("mirda.ini", "[Window]\nLeft=40\nTop=30\nWidth=800\nHeight=600\nStatus=0\n"
+                                "[Preview]\nWidth=632\nHeight=453\n");
         OpenWindow();
         window_->SetPreviewWindow(&preview_);
     }
@@ -180,6 +185,124 @@ TEST_F(PreviewTest, ResizingComposesThePageAtTheNewWidth) {
         EXPECT_EQ(cancel->text(), QStringLiteral("キャンセル"));
         EXPECT_TRUE(ok->isDefault());
     });
+}
+
+// Ctrl++ and Ctrl+- zoom by a quarter from the page as wide as the window; Ctrl+0 and 全体 fit
+// it again; the buttons do the same. The page is composed again at every size.
+TEST_F(PreviewTest, ZoomKeysAndButtonsScaleThePageAndFitBringsItBack) {
+    OpenWithPreview();
+    Preview([this] {
+        preview_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&preview_));
+        auto* image = preview_.findChild<QLabel*>(QStringLiteral("Image1"));
+        const auto press = [this](QKeyCombination key) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : &preview_, key.key(), key.keyboardModifiers());
+        };
+        const auto click = [this](const char* name) {
+            preview_.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+        };
+        const struct {
+            std::function<void()> Step;
+            int Width;
+        } steps[] = {
+            {[&] { press(Qt::CTRL | Qt::Key_Plus); }, 769},  // 615 x 1.25
+            {[&] { press(Qt::CTRL | Qt::Key_Equal); }, 961}, // x 1.25 again
+            {[&] { press(Qt::CTRL | Qt::Key_0); }, 615},
+            {[&] { press(Qt::CTRL | Qt::Key_Minus); }, 492},
+            {[&] { click("ZoomInButton"); }, 615},
+            {[&] { click("ZoomInButton"); }, 769},
+            {[&] { click("FitButton"); }, 615},
+            {[&] { click("ZoomOutButton"); }, 492},
+        };
+        for (const auto& step : steps) {
+            step.Step();
+            EXPECT_EQ(image->size(), QSize(step.Width, TFPreview::PageHeightFor(step.Width)));
+            EXPECT_EQ(preview_.Picture().size(), image->size());
+        }
+        EXPECT_EQ(preview_.Picture(), ExpectedPage());
+        EXPECT_TRUE(preview_.findChild<QLabel*>(QStringLiteral("PageLabel"))->isHidden())
+            << "one page: no page controls";
+        click("FitButton");
+    });
+}
+
+// The whole class, page by page as 全員の印刷 prints it: ◀ ▶ move, and the page shown is that
+// examinee's, scored with that examinee's table.
+TEST_F(PrintTest, TheWholeClassPreviewShowsEveryExamineesPageInTurn) {
+    OpenOn({Examinee("一郎", "1", 1, "5"), Examinee("二郎", "2", 0, "5"),
+            Examinee("三郎", "3", 1, "")});
+    std::vector<QImage> seen;
+    QStringList labels;
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        auto& viewer = dynamic_cast<TFPreview&>(dialog);
+        EXPECT_EQ(viewer.windowTitle(), QStringLiteral("全員の印刷プレビュー"));
+        viewer.show();
+        auto* label = viewer.findChild<QLabel*>(QStringLiteral("PageLabel"));
+        const auto look = [&] {
+            seen.push_back(viewer.Picture());
+            labels.push_back(label->isHidden() ? QStringLiteral("(hidden)") : label->text());
+        };
+        const auto click = [&](const char* name) {
+            viewer.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+        };
+        look();
+        click("NextPageButton");
+        look();
+        click("NextPageButton");
+        look();
+        EXPECT_FALSE(viewer.findChild<QPushButton*>(QStringLiteral("NextPageButton"))->isEnabled());
+        click("PreviousPageButton");
+        look();
+        viewer.hide();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Trigger("File_PreviewAll");
+    EXPECT_EQ(labels, QStringList({QStringLiteral("1 / 3"), QStringLiteral("2 / 3"),
+                                   QStringLiteral("3 / 3"), QStringLiteral("2 / 3")}));
+    ASSERT_EQ(seen.size(), 4u);
+    ClassReportPages pages(window_->Working().ExamineeLines(), Path(TablePath("")));
+    for (const auto& [shown, page] : {std::pair<size_t, int>{0, 0}, {1, 1}, {2, 2}, {3, 1}}) {
+        QImage expected(seen[shown].size(), QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        QtCanvas canvas(painter);
+        pages.Compose(page, canvas, expected.width(), expected.height(),
+                      static_cast<float>(window_->logicalDpiY() / 25.4));
+        painter.end();
+        EXPECT_EQ(seen[shown], expected) << "page " << page + 1;
+    }
+    EXPECT_NE(seen[0], seen[1]);
+    EXPECT_TRUE(prompts_->Errors.isEmpty());
+}
+
+// PgDn and PgUp step through the pages of a preview of several, never beyond the first or the
+// last; a preview of one page shows no page controls.
+TEST(PreviewPages, PageKeysStepThroughThePages) {
+    TFPreview preview;
+    std::vector<int> composed;
+    preview.SetPages(
+        3, [&composed](int page, Canvas&, int32_t, int32_t, float) { composed.push_back(page); });
+    preview.show();
+    preview.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    auto* label = preview.findChild<QLabel*>(QStringLiteral("PageLabel"));
+    EXPECT_FALSE(label->isHidden());
+    QStringList labels{label->text()};
+    for (const Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp,
+                              Qt::Key_PageUp, Qt::Key_PageUp}) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : &preview, key);
+        labels.push_back(label->text());
+    }
+    EXPECT_EQ(labels, QStringList({QStringLiteral("1 / 3"), QStringLiteral("2 / 3"),
+                                   QStringLiteral("3 / 3"), QStringLiteral("3 / 3"),
+                                   QStringLiteral("2 / 3"), QStringLiteral("1 / 3"),
+                                   QStringLiteral("1 / 3")}));
+    EXPECT_EQ(composed.back(), 0);
+    preview.SetPageComposer([](Canvas&, int32_t, int32_t, float) {});
+    EXPECT_TRUE(label->isHidden());
+    EXPECT_EQ(preview.PageCount(), 1);
 }
 
 // Printing into a file proposes a name beside the data file, from the file and the examinee on

@@ -25,14 +25,30 @@ void ScriptedPrompts::ShowCaptionedError(QWidget*, const QString& caption, const
     CaptionedErrors.push_back(caption + QLatin1Char('|') + text);
 }
 
+bool ScriptedPrompts::NextYesNo(bool defaultAnswer) {
+    if (AnswerWithReturn && YesNoAnswers.empty()) {
+        return defaultAnswer;
+    }
+    return Next(YesNoAnswers, "Yes/No question", false);
+}
+
 bool ScriptedPrompts::AskYesNo(QWidget*, const QString& caption, const QString& text) {
     Questions.push_back(caption + QLatin1Char('|') + text);
-    return Next(YesNoAnswers, "Yes/No question", false);
+    return NextYesNo(true);
+}
+
+bool ScriptedPrompts::AskYesNoDefaultNo(QWidget*, const QString& caption, const QString& text) {
+    Questions.push_back(caption + QLatin1Char('|') + text);
+    DefaultNoQuestions.push_back(caption + QLatin1Char('|') + text);
+    return NextYesNo(false);
 }
 
 Prompts::Answer ScriptedPrompts::AskYesNoCancel(QWidget*, const QString& caption,
                                                 const QString& text) {
     ThreeWayQuestions.push_back(caption + QLatin1Char('|') + text);
+    if (AnswerWithReturn && ThreeWayAnswers.empty()) {
+        return Answer::Yes;
+    }
     return Next(ThreeWayAnswers, "Yes/No/Cancel question", Answer::Cancel);
 }
 

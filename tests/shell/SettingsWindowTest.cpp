@@ -3,6 +3,8 @@
 #include "WindowFixture.h"
 #include "WorkingFileSupport.h"
 
+#include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -83,6 +85,65 @@ TEST_F(SettingsTest, MinimisedWindowComesBackMinimised) {
     EXPECT_EQ(window_->Settings().Status, 1);
     EXPECT_TRUE(window_->windowState() & Qt::WindowMinimized);
     EXPECT_FALSE(window_->isMaximized());
+}
+
+// A place saved at another scale or on a larger monitor: the frame comes back inside the
+// screen's free area with the navigation buttons on it; the next close keeps the fitted frame.
+TEST_F(SettingsTest, ASavedPlaceLargerThanTheScreenIsFittedIntoIt) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(available, QRect(0, 0, 1280, 1024));
+    const struct {
+        const char* Saved;
+        QRect Frame;
+    } cases[] = {
+        {"Left=200\nTop=100\nWidth=1920\nHeight=1160\n", QRect(0, 0, 1280, 1024)},
+        {"Left=900\nTop=700\nWidth=804\nHeight=624\n", QRect(476, 400, 804, 624)},
+        {"Left=-3000\nTop=-10\nWidth=804\nHeight=624\n", QRect(0, 0, 804, 624)},
+    };
+    for (const auto& c : cases) {
+        WriteTable("mirda.ini", std::string("[Window]\n") + c.Saved + "Status=0\n");
+        OpenWindow();
+        EXPECT_EQ(window_->frameGeometry(), c.Frame) << c.Saved;
+        const QRect lastButton(Find<QWidget>("SpeedButton5")->mapToGlobal(QPoint(0, 0)),
+                               Find<QWidget>("SpeedButton5")->size());
+        EXPECT_TRUE(available.contains(lastButton)) << c.Saved;
+        ASSERT_TRUE(window_->close());
+        EXPECT_NE(Settings().find("Left=" + std::to_string(c.Frame.x()) +
+                                  "\r\nTop=" + std::to_string(c.Frame.y()) + "\r\n"),
+                  std::string::npos)
+            << Settings();
+    }
+}
+
+// The preview windows (here the summary) open at four fifths of the free area the first time,
+// then at the size the last one was closed at, also in the next run.
+TEST_F(SettingsTest, PreviewWindowsRememberTheirSize) {
+    OpenWindow();
+    QSize opened;
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        opened = dialog.size();
+        dialog.resize(900, 640);
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Find<QAction>("File_Summary")->trigger();
+    EXPECT_EQ(opened, QSize(1024, 819));
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        opened = dialog.size();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Find<QAction>("File_Summary")->trigger();
+    EXPECT_EQ(opened, QSize(900, 640));
+    ASSERT_TRUE(window_->close());
+    EXPECT_NE(Settings().find("[Preview]\r\nWidth=900\r\nHeight=640\r\n"), std::string::npos)
+        << Settings();
+
+    OpenWindow();
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        opened = dialog.size();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Find<QAction>("File_Summary")->trigger();
+    EXPECT_EQ(opened, QSize(900, 640));
 }
 
 TEST_F(SettingsTest, UnwritableSettingsAreReportedAndTheWindowClosesAllTheSame) {

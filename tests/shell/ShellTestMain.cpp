@@ -1,3 +1,4 @@
+#include "OffscreenScreen.h"
 #include "graphics/FontFaces.h"
 
 #include <QApplication>
@@ -5,12 +6,11 @@
 #include <gtest/gtest.h>
 
 // Window tests need one application object with the program's faces; they run headless
-// unless told otherwise.
+// unless told otherwise, on a screen of 1280 x 1024 pixels.
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    UseOffscreenScreen(1280, 1024);
     QApplication application(argc, argv);
+    ForgetOffscreenScreen();
     InstallFaceSubstitutions();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

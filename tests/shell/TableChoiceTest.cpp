@@ -1,7 +1,12 @@
+#include "PdfFacts.h"
 #include "WindowFixture.h"
+#include "WorkingFileSupport.h"
 
 #include "shell/controls/RadioGroup.h"
+#include "text/Cp932.h"
 
+#include <QAction>
+#include <QLabel>
 #include <QRadioButton>
 
 namespace {
@@ -88,6 +93,36 @@ TEST_F(WindowTest, MissingJuniorTableIsReportedAndTheItemStays) {
     EXPECT_EQ(prompts_->Errors, QStringList{expected});
     EXPECT_EQ(group->ItemIndex(), 0);
     EXPECT_EQ(FocusedName(), QStringLiteral("ed_PNum"));
+}
+
+// While a sample table (its first line says the values are made up) is loaded, the status bar
+// says 見本の換算表; every page printed from one carries the mark, one scored with a licensed
+// table does not.
+TEST_F(WindowTest, ASampleTableIsNamedInTheStatusBarAndOnEveryPageItScored) {
+    WriteTable("MirdaA.dat", Cp932::FromUtf8("見本データ：値は作りものです。\r\nT01K\r\n5,70\r\n"));
+    const std::string path = WorkPath("組.csv");
+    WriteDataFile(path,
+                  {Examinee("一郎", "1", 1), Examinee("二郎", "2", 0), Examinee("三郎", "3", 1)});
+    OpenWindow([&](QDialog& dialog) {
+        prompts_->OpenFileAnswers.push_back(QString::fromStdString(path));
+        return OpenExistingAnswer()(dialog);
+    });
+    auto* mark = Find<QLabel>("SampleTableMark");
+    EXPECT_FALSE(mark->isHidden()) << "三郎 on 高校以上用, the sample";
+    EXPECT_TRUE(mark->text().startsWith(QStringLiteral("見本の換算表")));
+    Find<TRadioGroup>("RadioGroup3")->Item(0)->click();
+    EXPECT_TRUE(mark->isHidden()) << "中学生用 is a licensed table here";
+    Find<TRadioGroup>("RadioGroup3")->Item(1)->click();
+    EXPECT_FALSE(mark->isHidden());
+
+    const QString pdf = folder_.filePath(QStringLiteral("全員.pdf"));
+    prompts_->DialogAnswers.push_back(PrintInto(pdf));
+    Find<QAction>("File_PrintAll")->trigger();
+    const QString text = ReadPdfText(pdf);
+    ASSERT_EQ(text.count(QLatin1Char('\f')), 3) << "three pages";
+    EXPECT_EQ(text.count(QStringLiteral("見本の換算表で採点")), 2) << text.toStdString();
+    EXPECT_EQ(text.split(QLatin1Char('\f'))[1].count(QStringLiteral("見本の換算表で採点")), 0)
+        << "二郎's page, scored with 中学生用";
 }
 
 } // namespace

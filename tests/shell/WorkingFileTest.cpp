@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -225,6 +227,137 @@ TEST_F(WorkingFileTest, FileNewAnsweredNoOrCancelledChangesNothing) {
     EXPECT_EQ(window_->windowTitle(), CaptionFor(old));
 }
 
+// Later in a run the dialog never comes back with the name of a file of before: the clerk who
+// opened another class and presses Return three times (OK, then the default of each question)
+// replaces no class. The note tells that the open examinees go into the new file.
+TEST_F(WorkingFileTest, ThreeReturnsAfterOpeningAnotherClassReplaceNoClass) {
+    const std::string second = WorkPath("二年三組.csv");
+    OpenWindow(NewFileAnswer(Q(second)));
+    const std::string first = WorkPath("一年一組.csv");
+    WriteDataFile(first, {Examinee("一郎", "1"), Examinee("二郎", "2")});
+    ClickButton(window_.get(), "SpeedButton5");
+    TypeAndEnter("ed_PName", QStringLiteral("三郎"));
+    ClickButton(window_.get(), "Button1");
+    const std::string secondBytes = ReadBytes(second);
+    QueueOpen(first);
+    Trigger("File_Open");
+    ASSERT_EQ(window_->Working().FileName().Bytes(), first);
+
+    QString shownName = QStringLiteral("(not shown)");
+    QString note;
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        shownName = dialog.findChild<QLineEdit*>(QStringLiteral("Ed_FileName"))->text();
+        auto* copyNote = dialog.findChild<QLabel*>(QStringLiteral("CopyNote"));
+        note = copyNote->isHidden() ? QString() : copyNote->text();
+        dialog.accept(); // Return on OK
+        return dialog.result();
+    });
+    prompts_->AnswerWithReturn = true;
+    Trigger("File_New");
+    EXPECT_EQ(shownName, QString());
+    EXPECT_EQ(note, QStringLiteral("開いている受検者 2 人も新しいファイルに入ります"));
+    EXPECT_EQ(ReadBytes(second), secondBytes);
+
+    // Typed again, the name of an existing file is asked about with いいえ as the default.
+    prompts_->DialogAnswers.push_back(NewFileAnswer(Q(second)));
+    Trigger("File_New");
+    EXPECT_EQ(prompts_->DefaultNoQuestions,
+              QStringList{QStringLiteral("確認|") + Q(second) +
+                          QStringLiteral("を上書きしてもよろしいですか？")});
+    EXPECT_EQ(ReadBytes(second), secondBytes);
+}
+
+// The start-up dialog shows no note (no examinee is open yet), and asks about an existing file
+// with いいえ as the default too.
+TEST_F(WorkingFileTest, TheStartDialogAsksAboutAnExistingFileWithNoAsTheDefault) {
+    const std::string path = WorkPath("old.csv");
+    WriteDataFile(path, {Examinee("一郎", "1")});
+    const std::string before = ReadBytes(path);
+    bool noteShown = true;
+    OpenWindow([&](QDialog& dialog) {
+        noteShown = !dialog.findChild<QLabel*>(QStringLiteral("CopyNote"))->isHidden();
+        prompts_->AnswerWithReturn = true;
+        return NewFileAnswer(Q(path))(dialog);
+    });
+    EXPECT_FALSE(noteShown);
+    EXPECT_EQ(prompts_->DefaultNoQuestions.size(), 1);
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(window_->Working().FileName().Bytes(), path) << "opened instead";
+}
+
+// A Mirdatmp.csv from an earlier run is never replaced: a close with nothing committed leaves it
+// alone, and the first commit goes to the first free name, which the caption and the status bar
+// show.
+TEST_F(WorkingFileTest, AnEarlierMirdatmpIsNeverReplaced) {
+    const std::string earlier = WorkPath("Mirdatmp.csv");
+    WriteDataFile(earlier, {Examinee("一郎", "1"), Examinee("二郎", "2"), Examinee("三郎", "3"),
+                            Examinee("四郎", "4")});
+    const std::string before = ReadBytes(earlier);
+    OpenWindow();
+    EXPECT_TRUE(window_->close());
+    EXPECT_EQ(ReadBytes(earlier), before);
+    EXPECT_TRUE(prompts_->Errors.isEmpty());
+
+    WriteBytes(WorkPath("Mirdatmp-2.csv"), "taken");
+    OpenWindow();
+    TypeAndEnter("ed_PName", QStringLiteral("五郎"));
+    ClickButton(window_.get(), "Button1");
+    EXPECT_EQ(window_->Working().FileName().Bytes(), "Mirdatmp-3.csv");
+    EXPECT_EQ(window_->windowTitle(), CaptionFor("Mirdatmp-3.csv"));
+    auto* note = Find<QLabel>("FileNote");
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_NE(note->text().indexOf(QStringLiteral("Mirdatmp-3.csv")), -1)
+        << note->text().toStdString();
+    EXPECT_EQ(ReadBytes(earlier), before);
+    EXPECT_EQ(ReadBytes(WorkPath("Mirdatmp-2.csv")), "taken");
+    EXPECT_TRUE(window_->close());
+    EXPECT_NE(ReadBytes(WorkPath("Mirdatmp-3.csv")).find(Cp932::FromUtf8("五郎")),
+              std::string::npos);
+}
+
+// The save dialogs start in the data file's folder: the import's target, the summary's CSV and
+// the new file's 参照; where the clerk may not write there, in the home folder.
+TEST_F(WorkingFileTest, SaveDialogsStartInTheDataFilesFolderOrElseAtHome) {
+    const QString folder = folder_.filePath(QStringLiteral("春の検査"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const std::string path = (folder + QStringLiteral("/三年一組.csv")).toStdString();
+    WriteDataFile(path, {Examinee("一郎", "1")});
+    OpenWindow([&](QDialog& dialog) {
+        QueueOpen(path);
+        return OpenExistingAnswer()(dialog);
+    });
+    const auto lastFolder = [this] {
+        return prompts_->FileChoices.isEmpty() ? QStringLiteral("(none)")
+                                               : prompts_->FileChoices.back().Folder;
+    };
+    const QString roster = folder_.filePath(QStringLiteral("名簿/名簿.csv"));
+    ASSERT_TRUE(QDir().mkpath(folder_.filePath(QStringLiteral("名簿"))));
+    WriteBytes(roster.toStdString(), "氏名\r\n一郎\r\n");
+    prompts_->OpenFileAnswers.push_back(roster);
+    prompts_->SaveFileAnswers.push_back(QString());
+    Trigger("File_Import");
+    EXPECT_EQ(lastFolder(), folder) << "import target";
+
+    prompts_->DialogAnswers.push_back([this](QDialog& dialog) {
+        prompts_->SaveFileAnswers.push_back(QString());
+        dialog.findChild<QAbstractButton*>(QStringLiteral("RB_FileNew"))->click();
+        dialog.findChild<QAbstractButton*>(QStringLiteral("Button1"))->click();
+        dialog.reject();
+        return dialog.result();
+    });
+    Trigger("File_New");
+    EXPECT_EQ(lastFolder(), folder) << "new file, 参照";
+
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+    prompts_->SaveFileAnswers.push_back(QString());
+    Trigger("File_Export");
+    const bool folderWritable = QFileInfo(folder).isWritable(); // root writes anywhere
+    EXPECT_EQ(lastFolder(), folderWritable ? folder : QDir::homePath()) << "export";
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 // A save that fails keeps the examinees in memory, "Delete" disabled and the window open; the
 // next save that succeeds writes them all.
 TEST_F(WorkingFileTest, FailedSavesKeepTheExamineesForTheNextSave) {
@@ -252,9 +385,11 @@ TEST_F(WorkingFileTest, FailedSavesKeepTheExamineesForTheNextSave) {
     EXPECT_EQ(window_->Working().ExamineeLines().size(), 2U);
     EXPECT_EQ(Position(), QStringLiteral("2/2"));
 
+    prompts_->YesNoAnswers.push_back(false); // not closed without saving
     EXPECT_FALSE(window_->close());
     EXPECT_TRUE(window_->isVisible());
-    EXPECT_EQ(prompts_->Errors.size(), 3);
+    EXPECT_EQ(prompts_->Errors.size(), 2);
+    EXPECT_EQ(prompts_->DefaultNoQuestions.size(), 1);
 
     const std::string fresh = WorkPath("fresh.csv");
     prompts_->DialogAnswers.push_back(NewFileAnswer(Q(fresh)));
@@ -265,7 +400,7 @@ TEST_F(WorkingFileTest, FailedSavesKeepTheExamineesForTheNextSave) {
                                           {Examinee("一郎", "1"), Examinee("二郎", "2", 1, "")}));
     EXPECT_EQ(window_->Working().ExamineeLines().size(), 2U);
     EXPECT_TRUE(window_->close());
-    EXPECT_EQ(prompts_->Errors.size(), 3);
+    EXPECT_EQ(prompts_->Errors.size(), 2);
 }
 
 TEST_F(WorkingFileTest, ExportWritesEveryExamineeAndAsksBeforeReplacing) {

@@ -1,0 +1,237 @@
+// The built mirda program as a clerk starts it: --help and --version without a display, and
+// the signals a session manager or `kill` sends, during the start-up and after it.
+#include "TempFolder.h"
+#include "datafile/format/ExamineeFile.h"
+#include "text/CoreTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <grp.h>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr uid_t SubjectId = 65534; // the unprivileged user, when the tests run as root
+
+// One start of the copied program: what it is given, and where it writes its output.
+struct ProgramStart {
+    std::vector<std::string> Arguments;
+    std::vector<std::string> Environment;
+    std::string Folder;     // the current folder
+    std::string OutputFile; // standard output and error
+    bool Unprivileged = false;
+};
+
+pid_t Start(const ProgramStart& start, const std::string& program) {
+    const pid_t pid = fork();
+    if (pid != 0) {
+        return pid;
+    }
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : start.Arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& variable : start.Environment) {
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    }
+    envp.push_back(nullptr);
+    const int output = open(start.OutputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output < 0 || dup2(output, 1) < 0 || dup2(output, 2) < 0 ||
+        chdir(start.Folder.c_str()) != 0) {
+        _exit(126);
+    }
+    if (start.Unprivileged && getuid() == 0 &&
+        (setgroups(0, nullptr) != 0 || setgid(SubjectId) != 0 || setuid(SubjectId) != 0)) {
+        _exit(126);
+    }
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+}
+
+// True while the process has not ended (a zombie has).
+bool Alive(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const size_t end = line.rfind(')');
+    return end != std::string::npos && end + 2 < line.size() && line[end + 2] != 'Z';
+}
+
+// True once the program's main thread sits in its event loop, blocked in poll or ppoll for half
+// a second on end (a dialog or the window waits for the user); false when it ended first or
+// never did within a minute.
+bool WaitIdle(pid_t pid) {
+    int quiet = 0;
+    for (int tries = 0; tries < 600 && Alive(pid); ++tries) {
+        std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+        std::string call; // the system call's number, or "running"
+        syscall >> call;
+        quiet = (call == "7" || call == "271") ? quiet + 1 : 0;
+        if (quiet >= 5) {
+            return true;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// The wait status once the program ended, or nothing when it still runs after 10 s (it is then
+// killed).
+std::optional<int> WaitEnd(pid_t pid) {
+    for (int tries = 0; tries < 100; ++tries) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            return status;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return std::nullopt;
+}
+
+std::string Read(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// What a file is on disk: its inode, time and bytes.
+std::string Snapshot(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        return "(none)";
+    }
+    return std::to_string(info.st_ino) + " " + std::to_string(info.st_mtim.tv_sec) + "." +
+           std::to_string(info.st_mtim.tv_nsec) + " " + Read(path);
+}
+
+// A copy of the built program in a folder of its own without tables (so that its settings go
+// to the home folder given), a home folder and a Japanese working folder, all open to the
+// unprivileged user.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        chmod(folder_.Folder().CStr(), 0755);
+        std::filesystem::create_directories(Program().parent_path());
+        std::filesystem::copy_file(MIRDA_PROGRAM, Program());
+        std::filesystem::create_directories(Home());
+        std::filesystem::create_directories(Work());
+        for (const std::string& owned : {Home(), Work()}) {
+            if (getuid() == 0) {
+                [[maybe_unused]] const int changed = chown(owned.c_str(), SubjectId, SubjectId);
+            }
+        }
+    }
+
+    std::filesystem::path Program() const { return folder_.Path("プログラム/mirda").Bytes(); }
+    std::string Home() const { return folder_.Path("家").Bytes(); }
+    std::string Work() const { return folder_.Path("作業").Bytes(); }
+    std::string Settings() const { return Home() + "/.config/mirda/mirda.ini"; }
+    std::string Output() const { return folder_.Path("出力.txt").Bytes(); }
+
+    ProgramStart Headless(std::vector<std::string> arguments) const {
+        ProgramStart start;
+        start.Arguments = std::move(arguments);
+        start.Environment = {"HOME=" + Home(), "PATH=/usr/bin:/bin", "LANG=C.UTF-8",
+                             "QT_QPA_PLATFORM=offscreen"};
+        start.Folder = Work();
+        start.OutputFile = Output();
+        start.Unprivileged = true;
+        return start;
+    }
+    pid_t Run(const ProgramStart& start) const { return Start(start, Program().string()); }
+
+    TempFolder folder_;
+};
+
+// Without a display Qt would end the program (an abort) as the application starts: the two
+// options are answered before that.
+TEST_F(ProgramTest, HelpAndVersionNeedNoDisplay) {
+    for (const char* option : {"--help", "--version"}) {
+        ProgramStart start = Headless({option});
+        start.Environment = {"HOME=" + Home(), "PATH=/usr/bin:/bin", "LANG=C.UTF-8"};
+        const std::optional<int> status = WaitEnd(Run(start));
+        ASSERT_TRUE(status) << option;
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << option << ": status " << *status << "\n"
+            << Read(Output());
+        const std::string printed = Read(Output());
+        EXPECT_NE(printed.find(option == std::string("--help") ? "[FILE]" : "mirda "),
+                  std::string::npos)
+            << printed;
+    }
+}
+
+// Until the start-up is done, a signal ends the program as by default: no Mirdatmp.csv with
+// the zero date, no settings with an empty folder, no process left behind.
+TEST_F(ProgramTest, ASignalDuringTheStartUpEndsTheProgramWritingNothing) {
+    const std::string broken = Work() + "/壊れた.csv";
+    std::ofstream(broken) << "not a data file\r\n";
+    const struct {
+        const char* What;
+        std::vector<std::string> Arguments;
+        int Signal;
+    } cases[] = {
+        {"the start dialog, SIGTERM", {}, SIGTERM},
+        {"the start dialog, SIGHUP", {}, SIGHUP},
+        {"the error box of a rejected file, SIGHUP", {broken}, SIGHUP},
+        {"the error box of a rejected file, SIGTERM", {broken}, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        const pid_t pid = Run(Headless(c.Arguments));
+        ASSERT_TRUE(WaitIdle(pid)) << c.What << "\n" << Read(Output());
+        kill(pid, c.Signal);
+        const std::optional<int> status = WaitEnd(pid);
+        ASSERT_TRUE(status) << c.What << ": still running";
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == c.Signal)
+            << c.What << ": status " << *status;
+        EXPECT_FALSE(std::filesystem::exists(Work() + "/Mirdatmp.csv")) << c.What;
+        EXPECT_FALSE(std::filesystem::exists(Settings())) << c.What;
+        EXPECT_EQ(Read(broken), "not a data file\r\n") << c.What;
+    }
+}
+
+// After the start-up SIGTERM closes the window as the user would. A file the user may only
+// read is left as it is, and the process ends.
+TEST_F(ProgramTest, AfterTheStartUpSigtermClosesAFileTheUserMayOnlyReadWithoutWritingIt) {
+    const std::string folder = folder_.Path("見本").Bytes();
+    std::filesystem::create_directories(folder);
+    const std::string sample = folder + "/見本.csv";
+    ExamineeFileContent content;
+    content.TestDate = {2003, 2, 14};
+    content.ExamineeLines = {CoreTexts::Sjis("1,第一中学,,3,2,山田,やまだ,14,0,0,0,,5")};
+    WriteExamineeFile(Path(sample), content);
+    if (getuid() != 0) {
+        chmod(sample.c_str(), 0444); // marked read-only: refused to every user
+    }
+    const std::string before = Snapshot(sample);
+
+    const pid_t pid = Run(Headless({sample}));
+    ASSERT_TRUE(WaitIdle(pid)) << Read(Output());
+    kill(pid, SIGTERM);
+    const std::optional<int> status = WaitEnd(pid);
+    ASSERT_TRUE(status) << "the window did not close";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
+    EXPECT_EQ(Snapshot(sample), before);
+    EXPECT_NE(Read(Settings()).find("Path=" + folder + "/\r\n"), std::string::npos)
+        << Read(Settings());
+}
+
+} // namespace
