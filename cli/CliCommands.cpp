@@ -9,11 +9,14 @@ const CliCommand& CliReportCommand();
 const CliCommand& CliSummaryCommand();
 const CliCommand& CliImportCommand();
 const CliCommand& CliMergeCommand();
+const CliCommand& CliCheckCommand();
+const CliCommand& CliCompareCommand();
 
 const std::vector<CliCommand>& AllCliCommands() {
     static const std::vector<CliCommand> commands{
         CliTableCommand(),  CliCheckTableCommand(), CliScoreCommand(),  CliExportCommand(),
         CliReportCommand(), CliSummaryCommand(),    CliImportCommand(), CliMergeCommand(),
+        CliCheckCommand(),  CliCompareCommand(),
     };
     return commands;
 }

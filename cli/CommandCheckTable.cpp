@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,23 +23,11 @@ namespace {
 constexpr int32_t HighestCriterion = 5;
 constexpr int PaperTestCount = 11; // tests 検査1 to 検査11; the apparatus tests 器1 to 器4 follow
 
-// The file loaded into a table of zeros, and which cells it wrote. A cell counts as written
-// when loading over zeros and over ones gives the same value.
-struct CheckedTable {
-    ConversionTable Values;
-    std::array<bool, CellCount> Listed{};
-};
-
-CheckedTable LoadForCheck(const Path& path) {
-    CheckedTable checked;
-    LoadConversionTable(checked.Values, path);
-    ConversionTable overOnes;
-    overOnes.Cells.fill(1);
-    LoadConversionTable(overOnes, path);
-    for (size_t cell = 0; cell < CellCount; ++cell) {
-        checked.Listed[cell] = checked.Values.Cells[cell] == overOnes.Cells[cell];
-    }
-    return checked;
+// The file loaded into a table of zeros; its Listed cells are those the file wrote.
+std::unique_ptr<ConversionTable> LoadForCheck(const Path& path) {
+    auto table = std::make_unique<ConversionTable>();
+    LoadConversionTable(*table, path);
+    return table;
 }
 
 std::string SectionName(const Section& section) {
@@ -54,7 +43,7 @@ std::string RawRange(int first, int last) {
                          : std::to_string(first) + " から " + std::to_string(last);
 }
 
-void FindUnlistedRawScores(const CheckedTable& table, const Section& section,
+void FindUnlistedRawScores(const ConversionTable& table, const Section& section,
                            std::vector<std::string>& findings) {
     int run = -1; // first raw score of the current run of unlisted ones
     for (int raw = 0; raw <= section.HighestRaw + 1; ++raw) {
@@ -70,7 +59,7 @@ void FindUnlistedRawScores(const CheckedTable& table, const Section& section,
     }
 }
 
-void FindFallingScores(const CheckedTable& table, const Section& section,
+void FindFallingScores(const ConversionTable& table, const Section& section,
                        std::vector<std::string>& findings) {
     int previousRaw = -1; // the last raw score the file listed
     int32_t previousScore = 0;
@@ -79,7 +68,7 @@ void FindFallingScores(const CheckedTable& table, const Section& section,
         if (!table.Listed[cell]) {
             continue;
         }
-        const int32_t score = table.Values.Cells[cell];
+        const int32_t score = table.Cells[cell];
         if (previousRaw >= 0 && score < previousScore) {
             findings.push_back(SectionName(section) + ": 粗点 " + std::to_string(raw) +
                                " の換算点 " + std::to_string(score) + " が粗点 " +
@@ -109,26 +98,26 @@ void FindJobProblems(const TJob& job, int group, std::vector<std::string>& findi
     }
 }
 
-std::vector<std::string> FindProblems(const CheckedTable& table) {
+std::vector<std::string> FindProblems(const ConversionTable& table) {
     std::vector<std::string> findings;
     for (const Section& section : SectionTable) {
         FindUnlistedRawScores(table, section, findings);
         FindFallingScores(table, section, findings);
     }
     for (size_t g = 0; g < JobCount; ++g) {
-        FindJobProblems(table.Values.Jobs[g], static_cast<int>(g) + 1, findings);
+        FindJobProblems(table.Jobs[g], static_cast<int>(g) + 1, findings);
     }
     return findings;
 }
 
 // A sample table is said first, on every check: its values are made up, however well formed.
 int CheckTableFile(const Path& path) {
-    const CheckedTable table = LoadForCheck(path);
-    if (table.Values.Sample) {
+    const std::unique_ptr<ConversionTable> table = LoadForCheck(path);
+    if (table->Sample) {
         std::printf("%s: 見本の換算表です（値は作りもので、実際の採点には使えません）\n",
                     PathAsUtf8(path).c_str());
     }
-    const std::vector<std::string> findings = FindProblems(table);
+    const std::vector<std::string> findings = FindProblems(*table);
     for (const std::string& finding : findings) {
         std::printf("%s\n", finding.c_str());
     }

@@ -3,13 +3,13 @@
 #include "cli/CliArguments.h"
 #include "cli/CliCommand.h"
 #include "cli/CliDataFile.h"
+#include "cli/CliOutputs.h"
 #include "datafile/class/ClassMerge.h"
 #include "datafile/format/ExamineeFile.h"
 #include "text/Cp932.h"
 #include "text/DateText.h"
 
 #include <cstdio>
-#include <sys/stat.h>
 
 namespace {
 
@@ -43,31 +43,6 @@ std::optional<MergeArguments> ParseMergeArguments(const std::vector<std::string>
     }
     parsed.Force = cli->Switches.count("force") != 0;
     return parsed;
-}
-
-// True when both paths name one existing file, also through a link.
-bool SameExistingFile(const Path& one, const Path& other) {
-    struct stat first {};
-    struct stat second {};
-    return stat(one.CStr(), &first) == 0 && stat(other.CStr(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
-// An output that is one of the inputs, or that exists without --force, is refused.
-bool MayWrite(const MergeArguments& parsed) {
-    for (const Path& input : parsed.Inputs) {
-        if (input == parsed.Output || SameExistingFile(input, parsed.Output)) {
-            std::fprintf(stderr, "%s はまとめるファイルの一つです。別のファイルに書いてください\n",
-                         PathAsUtf8(parsed.Output).c_str());
-            return false;
-        }
-    }
-    if (PathExists(parsed.Output) && !parsed.Force) {
-        std::fprintf(stderr, "%s は既にあります。上書きするには --force を付けてください\n",
-                     PathAsUtf8(parsed.Output).c_str());
-        return false;
-    }
-    return true;
 }
 
 // The header value as the file holds it, for a message.
@@ -122,8 +97,8 @@ int RunMerge(const std::vector<std::string>& arguments) {
     if (!parsed) {
         return PrintUsage(MergeCommand);
     }
-    if (!MayWrite(*parsed)) {
-        return CliExit::Problems;
+    if (const auto refused = RefuseOutputs(parsed->Inputs, {parsed->Output}, parsed->Force)) {
+        return *refused;
     }
     std::vector<ExamineeFileContent> files;
     for (const Path& input : parsed->Inputs) {

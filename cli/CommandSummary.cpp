@@ -119,7 +119,8 @@ void WriteAptitude(JsonWriter& json, size_t aptitude, const AptitudeSummary& s) 
 
 void WriteSummary(JsonWriter& json, const ClassSummary& summary) {
     json.BeginObject().Key("examinees").Integer(summary.Examinees);
-    json.Key("skipped").Integer(summary.Skipped).Key("aptitudes").BeginLinedArray();
+    json.Key("skipped").Integer(summary.Skipped).Key("not_scored").Integer(summary.NotScored);
+    json.Key("aptitudes").BeginLinedArray();
     for (size_t a = 0; a < AptitudeCount; ++a) {
         WriteAptitude(json, a, summary.Aptitudes[a]);
     }

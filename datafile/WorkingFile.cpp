@@ -79,6 +79,10 @@ void WorkingFile::Move(RecordMove move) {
     }
 }
 
+void WorkingFile::MoveTo(int32_t record) {
+    currentRecord_ = std::clamp(record, 0, Count());
+}
+
 void WorkingFile::Commit(std::string line) {
     ExamineeEdit edit;
     edit.Index = currentRecord_;

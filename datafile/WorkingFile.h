@@ -73,6 +73,9 @@ public:
     // Moves the current record; every move but New stays within the lines (and at 0 when there
     // are none).
     void Move(RecordMove move);
+    // Moves the current record to `record` (0 to the number of lines; the number of lines is a
+    // new examinee).
+    void MoveTo(int32_t record);
     // Puts `line` at the current record: it replaces the line there, or joins the list as a new
     // one (and the position stays on it). The next save writes it.
     void Commit(std::string line);

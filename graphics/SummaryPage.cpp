@@ -17,7 +17,7 @@ namespace {
 
 // The fixed texts of the summary page, CP932, converted once.
 struct SummaryTexts {
-    std::string Title, GroupTitle, TestDate, TargetGroup, Scorer, Examinees, Skipped;
+    std::string Title, GroupTitle, TestDate, TargetGroup, Scorer, Examinees, Skipped, NotScored;
     std::string AptitudeHeading, LevelHeading, ScoreKind, AdjustedKind;
     std::array<std::string, 4> FigureHeadings; // mean, sd, lowest, highest
     std::array<std::string, LevelCount> LevelHeadings;
@@ -35,6 +35,7 @@ const SummaryTexts& Words() {
         t.Scorer = Sjis("　　採点者 ");
         t.Examinees = Sjis("　　受検者 %d 人");
         t.Skipped = Sjis("（空の行 %d を除く）");
+        t.NotScored = Sjis("　　未採点 %d 人（集計に含めず）");
         t.AptitudeHeading = Sjis("適性能");
         t.LevelHeading = Sjis("評価段階別の人数");
         t.ScoreKind = Sjis("得点");
@@ -122,6 +123,9 @@ void DrawHeading(Canvas& canvas, const GraphContext& area, const ClassSummary& s
                           CoreTexts::FormatD(Words().Examinees, summary.Examinees);
     if (summary.Skipped > 0) {
         figures += CoreTexts::FormatD(Words().Skipped, summary.Skipped);
+    }
+    if (summary.NotScored > 0) {
+        figures += CoreTexts::FormatD(Words().NotScored, summary.NotScored);
     }
     const std::string target = Words().TargetGroup + heading.TargetGroup;
     const int32_t em = Part(height, 2, 10);

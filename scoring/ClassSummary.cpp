@@ -53,6 +53,7 @@ ClassSummary ClassSummaryBuilder::Summary(const std::array<TJob, JobCount>& fall
     ClassSummary summary;
     summary.Examinees = count_;
     summary.Skipped = skipped_;
+    summary.NotScored = notScored_;
     summary.SampleTables = sampleTables_;
     for (size_t a = 0; a < AptitudeCount && count_ > 0; ++a) {
         AptitudeSummary& s = summary.Aptitudes[a];

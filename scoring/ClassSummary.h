@@ -31,11 +31,13 @@ struct GroupSummary {
     std::array<int32_t, 3> Counts{};
 };
 
-// The summary of a class: the examinees counted, the lines left out, the nine aptitudes G to M
-// and the 40 groups (Groups[0] is group 1).
+// The summary of a class: the examinees counted, the lines left out, the examinees not yet
+// scored (left out of every figure), the nine aptitudes G to M and the 40 groups (Groups[0] is
+// group 1).
 struct ClassSummary {
     int32_t Examinees = 0;
     int32_t Skipped = 0;
+    int32_t NotScored = 0;
     bool SampleTables = false; // some examinee was scored with a sample table
     std::array<AptitudeSummary, AptitudeCount> Aptitudes;
     std::array<GroupSummary, JobCount> Groups;
@@ -63,6 +65,9 @@ public:
     // Counts a line that was left out.
     void Skip() { ++skipped_; }
 
+    // Counts an examinee not yet scored, left out of every figure.
+    void SkipNotScored() { ++notScored_; }
+
     // The summary so far; the groups carry the names of `fallbackJobs` when no examinee was added.
     ClassSummary Summary(const std::array<TJob, JobCount>& fallbackJobs) const;
 
@@ -74,6 +79,7 @@ private:
     };
     int32_t count_ = 0;
     int32_t skipped_ = 0;
+    int32_t notScored_ = 0;
     bool sampleTables_ = false;
     std::array<Sums, AptitudeCount> aptitude_;
     std::array<Sums, AptitudeCount> adjusted_;

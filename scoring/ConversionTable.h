@@ -3,6 +3,7 @@
 #include "scoring/Sections.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -13,10 +14,13 @@ struct TJob {
 };
 
 // The converted scores of the 18 sections back to back, and the 40 occupational groups.
-// Cells 1092 to 1095 belong to no section. Jobs[0] is group 1. `Sample` tells that the file
-// last loaded is a sample table whose values are made up (IsSampleTableText).
+// Cells 1092 to 1095 belong to no section. Jobs[0] is group 1. Listed marks the cells that the
+// file loaded last wrote: the raw scores that table lists (a file need not list every one; the
+// cells it leaves keep what an earlier file or creation put there). `Sample` tells that the
+// file last loaded is a sample table whose values are made up (IsSampleTableText).
 struct ConversionTable {
     std::array<int32_t, CellCount> Cells{};
     std::array<TJob, JobCount> Jobs;
+    std::bitset<CellCount> Listed;
     bool Sample = false;
 };

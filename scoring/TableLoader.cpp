@@ -47,10 +47,14 @@ void ApplyScoreLine(ConversionTable& table, int firstSection,
     if (fields.size() != (twoColumns ? 3u : 2u)) {
         return;
     }
-    table.Cells[static_cast<size_t>(first.FirstCell + index)] = ReadIntegerStrict(fields[1]);
+    const auto firstCell = static_cast<size_t>(first.FirstCell + index);
+    table.Cells[firstCell] = ReadIntegerStrict(fields[1]);
+    table.Listed.set(firstCell);
     if (twoColumns) {
         const Section& second = SectionTable[static_cast<size_t>(firstSection) + 1];
-        table.Cells[static_cast<size_t>(second.FirstCell + index)] = ReadIntegerStrict(fields[2]);
+        const auto secondCell = static_cast<size_t>(second.FirstCell + index);
+        table.Cells[secondCell] = ReadIntegerStrict(fields[2]);
+        table.Listed.set(secondCell);
     }
 }
 
@@ -77,6 +81,7 @@ bool IsSampleTableText(std::string_view text) {
 }
 
 void ApplyConversionTableText(ConversionTable& table, std::string_view text) {
+    table.Listed.reset();
     table.Sample = IsSampleTableText(text);
     int block = NoBlock;
     for (const std::string& line : SplitTextLines(text)) {

@@ -19,8 +19,8 @@ bool IsSampleTableText(std::string_view text);
 // "ファイル %s は開けません" when it cannot be read.
 std::string ReadConversionTableText(const Path& path);
 
-// Applies the text of a table file to `table`, line by line, and marks it Sample or not by
-// IsSampleTableText. Throws MirdaError
+// Applies the text of a table file to `table`, line by line; Listed then marks the cells this
+// text wrote, and no others, and Sample tells whether IsSampleTableText holds. Throws MirdaError
 // "'%s' は整数ではありません" or "リストのインデックスが範囲を超えています (%d)" at the failing
 // line; the lines before it, and the part of that line read before the failure, stay applied.
 void ApplyConversionTableText(ConversionTable& table, std::string_view text);

@@ -3,6 +3,8 @@
 #include "text/CoreTexts.h"
 #include "text/MirdaError.h"
 
+#include <algorithm>
+
 namespace {
 
 int HexDigitValue(char c) {
@@ -99,4 +101,18 @@ int32_t ReadIntegerStrict(const std::string& text) {
 
 int32_t ReadIntegerOr(std::string_view text, int32_t fallback) {
     return TryReadInteger(text).value_or(fallback);
+}
+
+std::optional<int64_t> ReadPlainDecimal(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = std::min<int64_t>(value * 10 + (c - '0'), PlainDecimalCeiling);
+    }
+    return value;
 }

@@ -52,3 +52,9 @@ int32_t ReadIntegerStrict(const std::string& text);
 
 // Defaulting form: returns the value, or `fallback` when the text is not an integer.
 int32_t ReadIntegerOr(std::string_view text, int32_t fallback);
+
+// The value of a text of ASCII decimal digits alone (no blank, no sign, no hexadecimal prefix),
+// leading zeros allowed ("07" is 7); nothing for any other text, the empty text included. A value
+// beyond PlainDecimalCeiling reads as PlainDecimalCeiling. Pure.
+constexpr int64_t PlainDecimalCeiling = 1000000000000; // far beyond any raw score or age
+std::optional<int64_t> ReadPlainDecimal(std::string_view text);

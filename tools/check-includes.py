@@ -27,6 +27,7 @@ ROOMS = [
     "datafile/tables",
     "datafile/class",
     "datafile/import",
+    "datafile/verify",
     "datafile",
     "graphics/pdf",
     "graphics",
@@ -36,13 +37,14 @@ ROOMS = [
     "shell/help",
     "shell/newfile",
     "shell/printing",
+    "shell/checking",
     "shell/mainwindow",
     "shell/app",
     "cli",
 ]
 # Rooms of one rank use each other no more than they would a room above: none of these
 # include one another.
-SIDE_BY_SIDE = [{"shell/about", "shell/help", "shell/newfile", "shell/printing"}]
+SIDE_BY_SIDE = [{"shell/about", "shell/help", "shell/newfile", "shell/printing", "shell/checking"}]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 

@@ -52,10 +52,13 @@ void AddHeaderRows(SheetTable& sheet, const ExamineeFileHeader& header) {
 
 } // namespace
 
-bool IsEmptyExaminee(const ExamineeRecord& examinee) {
-    return examinee.Number.empty() && examinee.Name.empty() &&
-           std::all_of(examinee.RawEntry.begin(), examinee.RawEntry.end(),
+bool IsNotScored(const ExamineeRecord& examinee) {
+    return std::all_of(examinee.RawEntry.begin(), examinee.RawEntry.end(),
                        [](const std::string& entry) { return entry.empty(); });
+}
+
+bool IsEmptyExaminee(const ExamineeRecord& examinee) {
+    return examinee.Number.empty() && examinee.Name.empty() && IsNotScored(examinee);
 }
 
 std::string TablesUsedText(const TablesUsed& tables) {
@@ -84,6 +87,13 @@ ScoredClass SummarizeWith(const std::vector<std::string>& examineeLines, Examine
             builder.Skip();
             if (alsoInto != nullptr) {
                 alsoInto->Skip();
+            }
+            continue;
+        }
+        if (IsNotScored(examinee)) {
+            builder.SkipNotScored();
+            if (alsoInto != nullptr) {
+                alsoInto->SkipNotScored();
             }
             continue;
         }

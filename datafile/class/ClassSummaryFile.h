@@ -16,6 +16,9 @@ class ExamineeScorer;
 // True when the record holds no examinee at all: no number, no name and no raw score.
 bool IsEmptyExaminee(const ExamineeRecord& examinee);
 
+// True when the record holds no raw score at all: an examinee not yet scored.
+bool IsNotScored(const ExamineeRecord& examinee);
+
 // Which conversion tables scored the examinees of a class.
 struct TablesUsed {
     bool Given = false;      // the one table given for everyone
@@ -39,9 +42,10 @@ struct ScoredClass {
 };
 
 // Gathers the examinee lines of one class or more into a summary: each line is scored in file
-// order by `scorer`, exactly as the whole-class print scores it; an empty line (IsEmptyExaminee)
-// is then left out and counted as skipped. `alsoInto`, when given, counts every examinee too
-// (the summary of all classes together).
+// order by `scorer`, exactly as the whole-class print scores it, so that each 換算表 chooses the
+// table for the examinees after it; an empty line (IsEmptyExaminee) is then left out and counted
+// as skipped, an examinee not yet scored (IsNotScored) left out and counted as not scored.
+// `alsoInto`, when given, counts every examinee too (the summary of all classes together).
 ScoredClass SummarizeWith(const std::vector<std::string>& examineeLines, ExamineeScorer& scorer,
                           ClassSummaryBuilder* alsoInto = nullptr);
 

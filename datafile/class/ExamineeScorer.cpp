@@ -15,7 +15,7 @@ namespace {
 constexpr int NoTableItem = -1;
 
 bool SameTable(const ConversionTable& one, const ConversionTable& other) {
-    if (one.Cells != other.Cells) {
+    if (one.Cells != other.Cells || one.Listed != other.Listed) {
         return false;
     }
     for (size_t g = 0; g < JobCount; ++g) {

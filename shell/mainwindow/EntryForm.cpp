@@ -1,6 +1,7 @@
 #include "shell/mainwindow/EntryForm.h"
 
 #include "shell/controls/RadioGroup.h"
+#include "shell/controls/RawScoreFilter.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,8 +31,11 @@ void RestoreEntryState(const EntryField& entry, const QString& state) {
     case EntryKind::Memo:
         static_cast<QPlainTextEdit*>(entry.Control)->setPlainText(state);
         return;
-    case EntryKind::Text:
     case EntryKind::RawScore:
+        // As the file holds it, also what typing could not bring (the file check reports it).
+        SetUnfilteredText(static_cast<QLineEdit*>(entry.Control), state);
+        return;
+    case EntryKind::Text:
         break;
     }
     static_cast<QLineEdit*>(entry.Control)->setText(state);

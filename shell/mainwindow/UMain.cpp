@@ -64,6 +64,7 @@ TForm1::TForm1(std::unique_ptr<Prompts> prompts, DataSearch tableFolders, QWidge
     ConnectChangesMark();
     ConnectCharacterRefusals();
     ConnectSharing();
+    ConnectChecks();
     CreateSampleTableMark();
     qApp->installEventFilter(this);
     FormCreate();
@@ -119,6 +120,7 @@ void TForm1::FormCreate() {
         sheet_.LevelLetter = DefaultLevelLetters();
         const auto showKind = qScopeGuard([this] { ShowTableKind(); });
         LoadStartingTable(sheet_.Table, tableFolders_);
+        ShowRawScoreRanges();
     });
 }
 

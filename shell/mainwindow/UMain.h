@@ -6,6 +6,7 @@
 #include "datafile/settings/SettingsFile.h"
 #include "datafile/sheets/SheetTable.h"
 #include "datafile/tables/TableChoice.h"
+#include "datafile/verify/VerificationRecord.h"
 #include "scoring/ScoreSheet.h"
 #include "shell/mainwindow/EntryForm.h"
 #include "shell/services/Prompts.h"
@@ -21,6 +22,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +31,8 @@
 class Canvas;
 struct ClassSummary;
 class SummaryClasses;
+struct FileCheck;
+struct VerifyItem;
 class QAction;
 class QFileSystemWatcher;
 class QFrame;
@@ -261,6 +265,28 @@ private:
     bool SettleUncommittedChanges();
     void DiscardUncommittedChanges();
 
+    // UMainChecks.cpp: the entry checks on screen (the fields' marks and the status bar's word),
+    // the raw-score ranges in the fields' tooltips, データの点検, the check before the whole-class
+    // print, and the count of verified examinees.
+    void ConnectChecks();
+    void ShowRawScoreRanges();
+    void WarnAboutTest(int test);
+    void WarnAboutAge();
+    void WarnAboutAllEntries();
+    void ShowEntryWarnings(int leftField);
+    void RefusedAtTyping(const QString& refused);
+    FileCheck CheckWorkingFile() const;
+    void File_CheckExecute();
+    bool MayPrintDespiteCheck();
+    void ShowCheckedExaminee(int position);
+    void ReadVerificationRecord();
+    void ShowVerifiedCount();
+
+    // UMainVerify.cpp: 照合: the second clerk's keying of the class, walked where it differs.
+    void File_VerifyExecute();
+    bool CommitResolved(const VerifyItem& item, const ExamineeFields& fields);
+    void RecordVerified(const std::vector<std::string>& lines);
+
     // UMainKeys.cpp: shortcuts of the record buttons, 入力終了, print and help.
     void ConnectKeys();
     bool IsRecordKey(const QEvent* event) const;
@@ -306,6 +332,10 @@ private:
     QLabel* fileNote_ = nullptr;        // in StatusBar1 once a save took a free name
     QLabel* readOnlyMark_ = nullptr;    // in StatusBar1 while the working file is read-only
     QLabel* sampleTableMark_ = nullptr; // in StatusBar1 while a sample table is loaded
+    QLabel* entryNote_ = nullptr;       // in StatusBar1: what the entry checks say
+    QLabel* verifiedCount_ = nullptr;   // in StatusBar1 while a record of verified examinees exists
+    std::map<int, QString> entryWarnings_; // by field of the examinee line: what the checks say
+    std::optional<VerificationRecord> verification_; // beside the working file, when there is one
     bool readOnly_ = false;
     QLabel* sharingNote_ = nullptr; // in StatusBar1: what the last look at the file on disk found
     OwnerLock ownerLock_;           // of the working file, while this window holds it
@@ -357,6 +387,8 @@ private:
     QAction* File_PrintAll = nullptr;
     QAction* File_PreviewAll = nullptr;
     QAction* File_Summary = nullptr;
+    QAction* File_Check = nullptr;
+    QAction* File_Verify = nullptr;
     TFPreview* FPreview = nullptr;
     TAboutBox* AboutBox = nullptr;
     std::unique_ptr<QPrinter> printer_;

@@ -99,5 +99,6 @@ void TForm1::DiscardUncommittedChanges() {
     }
     ConvertStoredEntries();
     UpdateResults();
+    WarnAboutAllEntries();
     KeepShownState();
 }

@@ -182,6 +182,7 @@ void TForm1::TakeNewFile(const QString& candidate) {
     workingFile_.Rename(QStringToPath(candidate),
                         {DateOf(FNewFileDlg->TestDate()), QStringToText(FNewFileDlg->TargetGroup()),
                          QStringToText(FNewFileDlg->Scorer())});
+    Guard([this] { ReadVerificationRecord(); });
 }
 
 // Every examinee held so far moves into the new file under its new header.
@@ -224,22 +225,23 @@ bool TForm1::TakeWorkingFile(const Path& path) {
     return TakeReading(path, ReadExamineeFile(path));
 }
 
-// The file read from `path` becomes the working file, or its rejection is shown.
+// The file read from `path` becomes the working file, or its rejection is shown; a file another
+// clerk holds asks first (LockForOpening).
 bool TForm1::TakeReading(const Path& path, ExamineeFileReading reading) {
     if (reading.Rejection) {
         const FileRejection& rejection = *reading.Rejection;
         const QString details = TextToQString(rejection.Detail);
-        OwnerLock lock;
-        const std::optional<FileAccess> access = LockForOpening(path, lock);
-        if (!access) {
-            return false;
-        }
         if (rejection.Display == RejectionDisplay::InvalidFileBox) {
             prompts_->ShowCaptionedError(this, FileTexts::InvalidFileCaption(),
                                          TextToQString(rejection.Message), details);
         } else {
             prompts_->ShowError(this, ErrorReportText(rejection.Message), details);
         }
+        return false;
+    }
+    OwnerLock lock;
+    const std::optional<FileAccess> access = LockForOpening(path, lock);
+    if (!access) {
         return false;
     }
     workingFile_.Adopt(path, std::move(*reading.Content), reading.Stamp);
@@ -249,6 +251,7 @@ bool TForm1::TakeReading(const Path& path, ExamineeFileReading reading) {
     UpdateResults();
     UpdateReadOnly();
     ShowCaption();
+    Guard([this] { ReadVerificationRecord(); });
     return true;
 }
 
@@ -274,6 +277,7 @@ void TForm1::SaveWorkingFile() {
     ShowCaption();
     ShowSaveResult(result);
     WatchWorkingFile();
+    ShowVerifiedCount();
     if (!named && workingFile_.FileName() != Path(DefaultExamineeFileName)) {
         fileNote_->setText(FileTexts::FreeNameNote(PathToQString(workingFile_.FileName())));
         fileNote_->show();

@@ -191,6 +191,9 @@ void TForm1::File_PrintAllExecute() {
     if (workingFile_.Count() == 0) {
         throw AppError(AppTexts::NoExamineesToPrint());
     }
+    if (!MayPrintDespiteCheck()) {
+        return;
+    }
     QPrintDialog dialog(&Printer(), this);
     PreparePrintDialog(dialog);
     ProposeOutputFile(dialog, PrintFileName({}));

@@ -23,7 +23,8 @@ void TForm1::CreateReadOnlyMark() {
 }
 
 // Read-only with `reason` shown beside the mark, or writable again. The fields take no typing,
-// the choices no click, and 入力終了 (also Ctrl+S) and "Delete" are off.
+// the choices no click, and 入力終了 (also Ctrl+S), "Delete" and 照合 (whose 確定 and 追加 write
+// the file) are off; データの点検 only reads and stays on.
 void TForm1::SetReadOnly(bool readOnly, const QString& reason) {
     readOnly_ = readOnly;
     for (const EntryField& entry : entryForm_) {
@@ -31,6 +32,7 @@ void TForm1::SetReadOnly(bool readOnly, const QString& reason) {
     }
     Button1->setEnabled(!readOnly);
     sb_Delete->setEnabled(!readOnly);
+    File_Verify->setEnabled(!readOnly);
     readOnlyMark_->setText(FileTexts::ReadOnlyMark(reason));
     readOnlyMark_->setVisible(readOnly);
     ShowCaption();

@@ -27,6 +27,7 @@ void TForm1::ShowRecord() {
         ShowFields(SplitExamineeLine(*line));
     }
     ConvertStoredEntries();
+    WarnAboutAllEntries();
     KeepShownState();
 }
 
@@ -136,6 +137,7 @@ void TForm1::ClearForNewRecord() {
     sheet_.RawEntry.fill(std::string());
     sheet_.ConvScore.fill(0);
     UpdateResults();
+    WarnAboutAllEntries();
     KeepShownState();
 }
 

@@ -121,10 +121,13 @@ void TForm1::DrawGroupTable() {
     }
 }
 
-// Also when the load fails part way: the mark follows the table as far as it was loaded.
+// The ranges of the raw scores come from the table: the tooltips and the warnings follow it.
+// Also when the load fails part way: the sample mark follows the table as far as it was loaded.
 void TForm1::LoadChosenTable() {
     const auto showKind = qScopeGuard([this] { ShowTableKind(); });
     LoadConversionTable(sheet_.Table, TablePathOf(RadioGroup3->ItemIndex(), tableFolders_));
+    ShowRawScoreRanges();
+    WarnAboutAllEntries();
 }
 
 void TForm1::CreateSampleTableMark() {

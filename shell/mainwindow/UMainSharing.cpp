@@ -87,7 +87,8 @@ bool TForm1::LockForNewFile(const Path& path, OwnerLock& lock) {
         return true;
     }
     if (lock.Take(path) == OwnerLock::State::HeldByOther) {
-        prompts_->ShowError(this, SharingTexts::InUseError(PathToQString(path), lock.Holder()));
+        prompts_->ShowError(this, SharingTexts::InUseError(PathToQString(path), lock.Holder()),
+                            QString());
         return false;
     }
     return true;

@@ -107,7 +107,7 @@ TEST_F(CliMerge, TheOutputIsNeverAnInputAndReplacedOnlyWithForce) {
     for (const Path& output : {Yamada(), link}) {
         const CliRun run = RunCli({"merge", output, Sato(), Yamada(), "--force"});
         EXPECT_EQ(run.ExitCode, 1) << output.Bytes();
-        EXPECT_NE(run.Err.find("まとめるファイルの一つです"), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find("読み込むファイルです"), std::string::npos) << run.Err;
         EXPECT_EQ(ReadBytes(Yamada()), yamada);
     }
 }

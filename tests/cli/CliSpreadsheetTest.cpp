@@ -126,8 +126,8 @@ TEST(CliGuard, SummaryCsvGuardsTheGroupNamesAndFileNamesOfTheTables) {
     const Path cli = CopyCliInto(folder);
     WriteBytes(folder.Path("MirdaA.dat"), Sjis("JOB\r\n1,=事務,0,0,0,0,0,0,0,0,0\r\n"
                                                "2,＠販売,0,0,0,0,0,0,0,0,0\r\n"));
-    WriteDataFile(folder.Path("=組.csv"), {ExamineeLineOf("1", "a", "A", {})});
-    WriteDataFile(folder.Path("b.csv"), {ExamineeLineOf("1", "a", "A", {})});
+    WriteDataFile(folder.Path("=組.csv"), {ExamineeLineOf("1", "a", "A", {"0"})});
+    WriteDataFile(folder.Path("b.csv"), {ExamineeLineOf("1", "a", "A", {"0"})});
     ASSERT_EQ(
         RunCli({"summary", folder.Path("=組.csv"), "--csv", folder.Path("s.csv")}, cli).ExitCode,
         0);

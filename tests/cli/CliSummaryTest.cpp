@@ -38,9 +38,9 @@ TEST_F(CliSummary, PrintsTheFiguresOfTheClassAsJson) {
     const std::string zero = R"("mean": 0.0, "sd": 0.0, "adjusted_mean": 8.0, "adjusted_sd": 0.0, )"
                              R"("min": 0, "max": 0)";
     const std::string allE = "0, 0, 0, 0, 0, 7";
-    const std::string expectedStart = "{\"examinees\": 7, \"skipped\": 1, \"aptitudes\": [\n    " +
-                                      Aptitude("Ｇ", zero.c_str(), allE.c_str(), allE.c_str()) +
-                                      ",\n    ";
+    const std::string expectedStart =
+        "{\"examinees\": 7, \"skipped\": 1, \"not_scored\": 0, \"aptitudes\": [\n    " +
+        Aptitude("Ｇ", zero.c_str(), allE.c_str(), allE.c_str()) + ",\n    ";
     EXPECT_EQ(result.Out.rfind(expectedStart, 0), 0u) << result.Out;
     EXPECT_NE(result.Out.find(Aptitude("Ｑ",
                                        R"("mean": 85.0, "sd": 39.5, "adjusted_mean": 93.0, )"
@@ -67,11 +67,12 @@ TEST_F(CliSummary, AnEmptyClassHasNoFigures) {
     WriteDataFile(folder.Path("d.csv"), {""});
     const CliRun result = Summary({});
     ASSERT_EQ(result.ExitCode, 0) << result.Err;
-    EXPECT_NE(result.Out.find("{\"examinees\": 0, \"skipped\": 1, \"aptitudes\": [\n    "
-                              R"({"letter": "Ｇ", )"
-                              R"("mean": null, "sd": null, "adjusted_mean": null, )"
-                              R"("adjusted_sd": null, "min": null, "max": null, )"
-                              R"("levels": [0, 0, 0, 0, 0, 0], )"),
+    EXPECT_NE(result.Out.find(
+                  "{\"examinees\": 0, \"skipped\": 1, \"not_scored\": 0, \"aptitudes\": [\n    "
+                  R"({"letter": "Ｇ", )"
+                  R"("mean": null, "sd": null, "adjusted_mean": null, )"
+                  R"("adjusted_sd": null, "min": null, "max": null, )"
+                  R"("levels": [0, 0, 0, 0, 0, 0], )"),
               std::string::npos)
         << result.Out;
     EXPECT_NE(result.Out.find(R"({"number": 1, "name": "事務", "H": 0, "m": 0, "L": 0})"),

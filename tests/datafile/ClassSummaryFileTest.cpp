@@ -60,21 +60,43 @@ TEST_F(ClassSummaryFile, OneTableForEveryoneWhenGiven) {
 }
 
 TEST_F(ClassSummaryFile, GroupNamesComeFromTheFirstExamineeCountedOrFromTheStartingTable) {
-    const ClassSummary firstIsC = Summarize(
-        {"", ExamineeLineOf("", "", "C", {"", "", "", "1"}), ExamineeLineOf("2", "", "A", {})});
+    const ClassSummary firstIsC = Summarize({"", ExamineeLineOf("", "", "C", {"", "", "", "1"}),
+                                             ExamineeLineOf("2", "", "A", {"", "", "", "1"})});
     EXPECT_EQ(firstIsC.Examinees, 2);
     EXPECT_EQ(firstIsC.Skipped, 1);
     EXPECT_EQ(firstIsC.Groups[0].Name, Sjis("中事務"));
 
-    // Lines with only a number or only a name still count; a line without either and without
-    // raw scores does not, whatever its other fields say.
+    // Lines with raw scores and only a number or only a name still count; a line without either
+    // and without raw scores does not, whatever its other fields say.
     const ClassSummary none = Summarize({ExamineeLineOf("", "", "C", {})});
     EXPECT_EQ(none.Examinees, 0);
     EXPECT_EQ(none.Skipped, 1);
+    EXPECT_EQ(none.NotScored, 0);
     EXPECT_EQ(none.Groups[0].Name, Sjis("事務"));
     EXPECT_EQ(none.Groups[0].Counts, (Counts{0, 0, 0}));
-    EXPECT_EQ(Summarize({ExamineeLineOf("", Sjis("名"), "A", {})}).Examinees, 1);
-    EXPECT_EQ(Summarize({ExamineeLineOf("9", "", "A", {})}).Examinees, 1);
+    EXPECT_EQ(Summarize({ExamineeLineOf("", Sjis("名"), "A", {"0"})}).Examinees, 1);
+    EXPECT_EQ(Summarize({ExamineeLineOf("9", "", "A", {"0"})}).Examinees, 1);
+}
+
+// An imported roster half scored: the examinees without any raw score are left out of every
+// figure and counted as not scored, and their 換算表 still switches the table for those after
+// them. Here the unscored 中学生用 examinee loads MirdaC.dat, whose test 2 fills the cell that
+// MirdaA.dat leaves empty, so the examinee after it gets K = 35 + 60.
+TEST_F(ClassSummaryFile, ExamineesNotYetScoredAreLeftOutButStillSwitchTheTable) {
+    WriteBytes(folder_.Path("MirdaA.dat"), "T01K\r\n0,35\r\n");
+    WriteBytes(folder_.Path("MirdaC.dat"), "T02K\r\n0,60\r\n");
+    const ClassSummary summary = Summarize(
+        {ExamineeLineOf("1", Sjis("一郎"), "A", {"0", "0"}),
+         ExamineeLineOf("2", Sjis("二郎"), "C", {}), ExamineeLineOf("3", Sjis("三郎"), "A", {}),
+         ExamineeLineOf("4", Sjis("四郎"), "A", {"0", "0"}), ""});
+    EXPECT_EQ(summary.Examinees, 2);
+    EXPECT_EQ(summary.NotScored, 2);
+    EXPECT_EQ(summary.Skipped, 1);
+    EXPECT_EQ(summary.Aptitudes[AptK].Count, 2);
+    EXPECT_EQ(summary.Aptitudes[AptK].Min, 35);
+    EXPECT_EQ(summary.Aptitudes[AptK].Max, 95);
+    EXPECT_EQ(summary.Aptitudes[AptK].Levels, (Levels{0, 0, 0, 1, 0, 1}));
+    EXPECT_EQ(summary.Groups[2].Counts, (Counts{2, 0, 0}));
 }
 
 // An empty line chooses a table as any other, as the whole-class print has it: here its 換算表
@@ -84,8 +106,8 @@ TEST_F(ClassSummaryFile, AnEmptyLineSwitchesTablesAsThePrintDoes) {
     WriteBytes(folder_.Path("MirdaA.dat"), "T01K\r\n0,35\r\n");
     WriteBytes(folder_.Path("MirdaC.dat"), "T02K\r\n0,60\r\n");
     const ClassSummary summary =
-        Summarize({ExamineeLineOf("1", "", "A", {}), ExamineeLineOf("", "", "C", {}),
-                   ExamineeLineOf("3", "", "A", {})});
+        Summarize({ExamineeLineOf("1", "", "A", {"0", "0"}), ExamineeLineOf("", "", "C", {}),
+                   ExamineeLineOf("3", "", "A", {"0", "0"})});
     EXPECT_EQ(summary.Examinees, 2);
     EXPECT_EQ(summary.Skipped, 1);
     EXPECT_EQ(TenthsText(summary.Aptitudes[AptK].MeanTenths), "65.0");

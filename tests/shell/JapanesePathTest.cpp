@@ -87,6 +87,7 @@ TEST_F(JapanesePathTest, WholeClassPrintIsTitledWithTheFileName) {
     WriteDataFile(path, {Examinee("一郎", "1"), Examinee("二郎", "2")});
     OpenAtStart(path);
     const QString pdfPath = Q(WorkPath("全員.pdf"));
+    prompts_->DialogAnswers.push_back(PrintDespiteFindings());
     prompts_->DialogAnswers.push_back(PrintInto(pdfPath));
     QString progressTitle;
     QTimer::singleShot(0, window_.get(), [this, &progressTitle] {

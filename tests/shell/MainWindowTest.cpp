@@ -105,9 +105,12 @@ TEST_F(WindowTest, TrialsOfTheFirstApparatusTestAddUp) {
 TEST_F(WindowTest, OutOfRangeRawScoresShowADash) {
     WriteTable("MirdaA.dat", "T01K\n0,11\n180,99\n");
     OpenWindow();
+    // A minus sign and letters cannot be typed (the field keeps the digits alone): "abc" leaves
+    // the field empty.
     const std::pair<QString, QString> cases[] = {
-        {QStringLiteral("180"), QStringLiteral("99")}, {QStringLiteral("181"), QStringLiteral("-")},
-        {QStringLiteral("-1"), QStringLiteral("-")},   {QString(), QStringLiteral("11")},
+        {QStringLiteral("180"), QStringLiteral("99")},
+        {QStringLiteral("181"), QStringLiteral("-")},
+        {QString(), QStringLiteral("11")},
         {QStringLiteral("abc"), QStringLiteral("11")},
     };
     for (const auto& [raw, shown] : cases) {

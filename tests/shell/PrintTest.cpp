@@ -334,6 +334,9 @@ TEST_F(PrintTest, PrintToFileProposesANameBesideTheDataFileEachTime) {
     Trigger("File_Print"); // 二郎 has no number: the name alone
     ClickButton(window_.get(), "SpeedButton1");
     for (const char* command : {"File_Print", "File_PrintAll"}) {
+        if (std::string(command) == "File_PrintAll") {
+            prompts_->DialogAnswers.push_back(PrintDespiteFindings());
+        }
         prompts_->DialogAnswers.push_back(propose);
         Trigger(command);
     }
@@ -348,6 +351,7 @@ TEST_F(PrintTest, WholeClassPrintsOnePagePerExamineeAndLeavesTheWindowAlone) {
             Examinee("三郎", "3", 1, "")});
     TypeAndEnter("EditEx1", QStringLiteral("5"));
     const ScoreSheet before = window_->Sheet();
+    prompts_->DialogAnswers.push_back(PrintDespiteFindings());
     prompts_->DialogAnswers.push_back(PrintInto(PdfPath("class.pdf")));
     Trigger("File_PrintAll");
 
@@ -368,6 +372,7 @@ TEST_F(PrintTest, WholeClassPrintsOnePagePerExamineeAndLeavesTheWindowAlone) {
 TEST_F(PrintTest, CancellingTheProgressStopsTheWholeClassJob) {
     OpenOn({Examinee("一郎", "1", 1, "5"), Examinee("二郎", "2", 1, "5")});
     WriteTable("cancelled.pdf", "the previous report");
+    prompts_->DialogAnswers.push_back(PrintDespiteFindings());
     prompts_->DialogAnswers.push_back(PrintInto(PdfPath("cancelled.pdf")));
     // The progress window handles events between pages; it is cancelled after the first page.
     int counts = 0;
@@ -398,12 +403,12 @@ TEST_F(PrintTest, CancellingTheProgressStopsTheWholeClassJob) {
 TEST_F(PrintTest, WholeClassStartsFromMirdaAAsTheWindowDoes) {
     OpenOn({Examinee("一郎", "1", 0, "5")});
     WriteTable("MirdaA.dat", "T01K\nfive,70\n");
-    prompts_->DialogAnswers.push_back(PrintInto(PdfPath("junior.pdf")));
-    Trigger("File_PrintAll");
+    Trigger("File_PrintAll"); // the check before the print already stops at the table
     EXPECT_EQ(prompts_->Errors, QStringList{QStringLiteral("'five' は整数ではありません.")});
     EXPECT_FALSE(QFileInfo::exists(PdfPath("junior.pdf")));
 
     WriteTable("MirdaA.dat", "T01K\n5,70\n");
+    prompts_->DialogAnswers.push_back(PrintDespiteFindings());
     prompts_->DialogAnswers.push_back(PrintInto(PdfPath("junior.pdf")));
     Trigger("File_PrintAll");
     EXPECT_EQ(ReadPdfFacts(PdfPath("junior.pdf")).Pages, 1);

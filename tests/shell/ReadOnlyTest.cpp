@@ -63,6 +63,8 @@ TEST_F(ReadOnlyTest, AFileTheClerkMayOnlyReadIsViewedAndClosedWithoutWriting) {
         << mark->text().toStdString();
     EXPECT_FALSE(Find<QPushButton>("Button1")->isEnabled());
     EXPECT_FALSE(Find<QToolButton>("sb_Delete")->isEnabled());
+    EXPECT_FALSE(Find<QAction>("File_Verify")->isEnabled());
+    EXPECT_TRUE(Find<QAction>("File_Check")->isEnabled());
     EXPECT_TRUE(Find<QLineEdit>("ed_PName")->isReadOnly());
     EXPECT_TRUE(Find<QLineEdit>("EditEx1")->isReadOnly());
     EXPECT_TRUE(Find<QPlainTextEdit>("Memo1")->isReadOnly());
@@ -98,6 +100,7 @@ TEST_F(ReadOnlyTest, AWritableFileIsWrittenOnlyWhenItsContentChanges) {
     EXPECT_FALSE(window_->IsReadOnly());
     EXPECT_TRUE(Find<QLabel>("ReadOnlyMark")->isHidden());
     EXPECT_TRUE(Find<QPushButton>("Button1")->isEnabled());
+    EXPECT_TRUE(Find<QAction>("File_Verify")->isEnabled());
     EXPECT_FALSE(Find<QLineEdit>("ed_PName")->isReadOnly());
     TypeAndEnter("ed_PName", QStringLiteral("一子"));
     ClickButton(window_.get(), "Button1");

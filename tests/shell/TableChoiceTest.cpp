@@ -116,6 +116,7 @@ TEST_F(WindowTest, ASampleTableIsNamedInTheStatusBarAndOnEveryPageItScored) {
     EXPECT_FALSE(mark->isHidden());
 
     const QString pdf = folder_.filePath(QStringLiteral("全員.pdf"));
+    prompts_->DialogAnswers.push_back(PrintDespiteFindings()); // the table lists one raw score
     prompts_->DialogAnswers.push_back(PrintInto(pdf));
     Find<QAction>("File_PrintAll")->trigger();
     const QString text = ReadPdfText(pdf);

@@ -109,9 +109,19 @@ std::function<int(QDialog&)> OpenExistingAnswer() {
 std::function<int(QDialog&)> PrintInto(const QString& path) {
     return [path](QDialog& dialog) {
         auto* printDialog = qobject_cast<QPrintDialog*>(&dialog);
-        EXPECT_NE(printDialog, nullptr) << "a print dialog";
+        if (printDialog == nullptr) {
+            ADD_FAILURE() << "a print dialog, not " << dialog.objectName().toStdString();
+            return static_cast<int>(QDialog::Rejected);
+        }
         printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
         printDialog->printer()->setOutputFileName(path);
+        return static_cast<int>(QDialog::Accepted);
+    };
+}
+
+std::function<int(QDialog&)> PrintDespiteFindings() {
+    return [](QDialog& dialog) {
+        EXPECT_EQ(dialog.objectName(), QStringLiteral("FCheck")) << "the check's list";
         return static_cast<int>(QDialog::Accepted);
     };
 }

@@ -42,5 +42,9 @@ std::function<int(QDialog&)> OpenExistingAnswer();
 // The answer of a print dialog: print into a PDF file at `path` instead of a printer.
 std::function<int(QDialog&)> PrintInto(const QString& path);
 
+// The answer of the check's list that comes before the whole-class print when it found
+// something: 印刷する.
+std::function<int(QDialog&)> PrintDespiteFindings();
+
 // Clicks a button of the window by its object name, as the mouse does (the focus moves first).
 void ClickButton(QWidget* window, const char* name);

@@ -1,0 +1,264 @@
+// データの点検 and 照合 through the real window: the check's list and the examinee it shows, the
+// list before the whole-class print, and two keyings of one class resolved into the file a clerk
+// keying the right values by hand would have written, with the record of verified examinees that
+// survives closing and counts an examinee changed since as unverified.
+#include "WindowFixture.h"
+#include "WorkingFileSupport.h"
+
+#include "datafile/verify/VerificationRecord.h"
+#include "shell/checking/UCheck.h"
+#include "shell/checking/UVerify.h"
+#include "text/Cp932.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+// Test 1 lists raw 5 and 180; no other test is listed, so any raw score passes there.
+class VerifyWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        WriteTable("MirdaA.dat", "T01K\n5,70\n180,99\n");
+    }
+    void Trigger(const char* actionName) {
+        auto* action = Find<QAction>(actionName);
+        ASSERT_TRUE(action->isEnabled()) << actionName;
+        action->trigger();
+    }
+    // Starts the window on a working file of these examinees in the 作業 folder.
+    void OpenOn(const char* name, const std::vector<ExamineeRecord>& records) {
+        path_ = WorkPath(name);
+        WriteDataFile(path_, records);
+        startingFile_ = Path(path_);
+        OpenWindow();
+        prompts_->DialogAnswers.clear(); // the start-up dialog's: the starting file opened instead
+        ASSERT_EQ(window_->Working().Count(), static_cast<int32_t>(records.size()));
+    }
+    QString Text(const char* name) const { return Find<QLineEdit>(name)->text(); }
+    QString VerifiedCount() const {
+        const auto* label = Find<QLabel>("VerifiedCount");
+        return label->isVisible() ? label->text() : QString();
+    }
+    std::string path_;
+};
+
+// A scored examinee whose age fits its table, so that only the slip looked for is found.
+ExamineeRecord Clean(const char* name, const char* number, const char* test1 = "5") {
+    ExamineeRecord examinee = Examinee(name, number, 1, test1);
+    examinee.Age = "16";
+    examinee.RawEntry.fill("5");
+    examinee.RawEntry[0] = test1;
+    return examinee;
+}
+
+template <typename Dialog> Dialog* As(QDialog& dialog) {
+    auto* typed = qobject_cast<Dialog*>(&dialog);
+    EXPECT_NE(typed, nullptr) << dialog.objectName().toStdString();
+    return typed;
+}
+
+TEST_F(VerifyWindowTest, TheChecksListShowsTheExamineeChosen) {
+    ExamineeRecord twice = Clean("佐藤 花子", "1001");
+    OpenOn("二年一組.csv", {Clean("山田 太郎", "1001"), Clean("鈴木 一郎", "1002"), twice,
+                            Examinee("高橋 四郎", "1004", 1, "")});
+    QStringList lines;
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        TFCheck* check = As<TFCheck>(dialog);
+        QTreeWidget* list = check->List();
+        for (int k = 0; k < list->topLevelItemCount(); ++k) {
+            lines.push_back(list->topLevelItem(k)->text(0) + u'|' + list->topLevelItem(k)->text(1) +
+                            u'|' + list->topLevelItem(k)->text(3));
+        }
+        list->setCurrentItem(list->topLevelItem(1)); // 佐藤 花子
+        check->findChild<QPushButton*>(QStringLiteral("ShowButton"))->click();
+        return check->result();
+    });
+    Trigger("File_Check");
+    EXPECT_TRUE(prompts_->Errors.isEmpty()) << prompts_->Errors.join(u'\n').toStdString();
+    EXPECT_EQ(lines, QStringList({QStringLiteral("1 番目|1001|受験番号 1001 は 3 番目にもあります"),
+                                  QStringLiteral("3 番目|1001|受験番号 1001 は 1 番目にもあります"),
+                                  QStringLiteral("4 番目|1004|年齢が空です"),
+                                  QStringLiteral("||未採点です（粗点がひとつもありません）")}));
+    EXPECT_EQ(Text("EditEx20"), QStringLiteral("3/4"));
+    EXPECT_EQ(Text("ed_PName"), QStringLiteral("佐藤 花子"));
+}
+
+// The whole-class print shows the list first when it found something: キャンセル prints nothing,
+// 印刷する goes on to the print dialog; a clean class goes straight to it.
+TEST_F(VerifyWindowTest, TheWholeClassPrintShowsTheListFirst) {
+    OpenOn("二年一組.csv", {Clean("山田 太郎", "1001"), Examinee("高橋 四郎", "1004", 1, "")});
+    const QString pdf = QString::fromStdString(WorkPath("全員.pdf"));
+    prompts_->DialogAnswers.push_back([](QDialog& dialog) {
+        EXPECT_NE(dialog.findChild<QPushButton*>(QStringLiteral("PrintButton")), nullptr);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    Trigger("File_PrintAll");
+    EXPECT_TRUE(prompts_->DialogAnswers.empty());
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    prompts_->DialogAnswers.push_back(PrintDespiteFindings());
+    prompts_->DialogAnswers.push_back(PrintInto(pdf));
+    Trigger("File_PrintAll");
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+
+    prompts_->YesNoAnswers.push_back(true);
+    ClickButton(window_.get(), "sb_Delete");
+    ASSERT_EQ(window_->Working().Count(), 1);
+    QFile::remove(pdf);
+    prompts_->DialogAnswers.push_back(PrintInto(pdf));
+    Trigger("File_PrintAll");
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(prompts_->Errors.isEmpty()) << prompts_->Errors.join(u'\n').toStdString();
+}
+
+// Walks the dialog: for each examinee shown, `settle` decides its fields; then 確定 or 追加.
+void Resolve(TFVerify& dialog, const std::function<void(TFVerify&, int)>& settle) {
+    const int count = static_cast<int>(dialog.Items().size());
+    for (int k = 0; k < count; ++k) {
+        settle(dialog, dialog.Current());
+        auto* resolve = dialog.findChild<QPushButton*>(QStringLiteral("ResolveButton"));
+        ASSERT_TRUE(resolve->isEnabled()) << k;
+        resolve->click();
+    }
+}
+
+void Click(QDialog& dialog, const QString& name) {
+    auto* button = dialog.findChild<QPushButton*>(name);
+    ASSERT_NE(button, nullptr) << name.toStdString();
+    button->click();
+}
+
+TEST_F(VerifyWindowTest, ResolvingWritesTheFileAClerkKeyingByHandWrites) {
+    // The first clerk keyed 佐藤's test 1 as 7 and 鈴木's name as 鈴本, and left 高橋 out; the
+    // second clerk keyed the same sheets in another order, 山田's 5 as 05 and 佐藤's test 1 as 8.
+    // The paper says 9 for 佐藤.
+    OpenOn("二年一組.csv",
+           {Examinee("山田 太郎", "1001", 1, "5"), Examinee("佐藤 花子", "1002", 1, "7"),
+            Examinee("鈴本 一郎", "1003", 1, "5")});
+    const std::string second = WorkPath("二年一組_二人目.csv");
+    WriteDataFile(second,
+                  {Examinee("鈴木 一郎", "1003", 1, "5"), Examinee("高橋 四郎", "1004", 1, "180"),
+                   Examinee("山田 太郎", "1001", 1, "05"), Examinee("佐藤 花子", "1002", 1, "8")});
+    prompts_->OpenFileAnswers.push_back(QString::fromStdString(second));
+    QStringList progress;
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        TFVerify* verify = As<TFVerify>(dialog);
+        const auto progressText = [verify] {
+            return verify->findChild<QLabel*>(QStringLiteral("VerifyProgress"))->text();
+        };
+        progress.push_back(progressText());
+        EXPECT_EQ(verify->Items().size(), 3u);
+        Resolve(*verify, [&](TFVerify& walk, int item) {
+            const VerifyItem& shown = walk.Items()[static_cast<size_t>(item)];
+            if (shown.Number == "1002") {
+                EXPECT_EQ(shown.Fields, std::vector<int>{FirstRawField});
+                EXPECT_EQ(walk.findChild<QPushButton*>(QStringLiteral("First_12"))->text(),
+                          QStringLiteral("7"));
+                EXPECT_EQ(walk.findChild<QPushButton*>(QStringLiteral("Second_12"))->text(),
+                          QStringLiteral("8"));
+                auto* paper = walk.findChild<QLineEdit*>(QStringLiteral("Paper_12"));
+                paper->setFocus();
+                paper->insert(QStringLiteral("９"));
+            } else if (shown.Number == "1003") {
+                EXPECT_EQ(shown.Fields, std::vector<int>{NameField});
+                Click(walk, QStringLiteral("Second_5"));
+            } else {
+                EXPECT_EQ(shown.Number, "1004");
+                EXPECT_FALSE(shown.First.has_value());
+            }
+            progress.push_back(progressText());
+        });
+        progress.push_back(progressText());
+        return static_cast<int>(QDialog::Rejected);
+    });
+    Trigger("File_Verify");
+    EXPECT_EQ(
+        progress,
+        QStringList({QStringLiteral("3 人中 3 人が未照合"), QStringLiteral("3 人中 3 人が未照合"),
+                     QStringLiteral("3 人中 2 人が未照合"), QStringLiteral("3 人中 1 人が未照合"),
+                     QStringLiteral("3 人中 0 人が未照合")}));
+    EXPECT_TRUE(prompts_->Errors.isEmpty()) << prompts_->Errors.join(u'\n').toStdString();
+    EXPECT_EQ(VerifiedCount(), QStringLiteral("照合済み 4/4 人"));
+    const std::string resolved = ReadBytes(path_);
+
+    // The same class keyed by hand, right the first time, in a window of its own.
+    window_.reset();
+    startingFile_ = Path();
+    const std::string byHand = WorkPath("手入力.csv");
+    OpenWindow(NewFileAnswer(QString::fromStdString(byHand)));
+    const struct {
+        const char* Name;
+        const char* Number;
+        const char* Test1;
+    } sheets[] = {{"山田 太郎", "1001", "5"},
+                  {"佐藤 花子", "1002", "9"},
+                  {"鈴木 一郎", "1003", "5"},
+                  {"高橋 四郎", "1004", "180"}};
+    TypeAndEnter("ed_School", QStringLiteral("南高校"));
+    for (const auto& sheet : sheets) {
+        TypeAndEnter("ed_PName", QString::fromUtf8(sheet.Name));
+        TypeAndEnter("ed_PNum", QString::fromUtf8(sheet.Number));
+        TypeAndEnter("EditEx1", QString::fromUtf8(sheet.Test1));
+        ClickButton(window_.get(), "Button1");
+        ClickButton(window_.get(), "SpeedButton5");
+    }
+    EXPECT_EQ(ReadBytes(byHand), resolved);
+}
+
+// The record survives closing and opening; an examinee changed after verification counts as
+// unverified again, in the status bar and in the check.
+TEST_F(VerifyWindowTest, TheRecordOfVerifiedExamineesFollowsTheFile) {
+    const std::vector<ExamineeRecord> keyed{Clean("山田 太郎", "1001"), Clean("佐藤 花子", "1002")};
+    OpenOn("二年一組.csv", keyed);
+    EXPECT_EQ(VerifiedCount(), QString()) << "no record yet";
+    const std::string second = WorkPath("二人目.csv");
+    WriteDataFile(second, {keyed[1], keyed[0]});
+    prompts_->OpenFileAnswers.push_back(QString::fromStdString(second));
+    prompts_->DialogAnswers.push_back([](QDialog& dialog) {
+        EXPECT_EQ(As<TFVerify>(dialog)->Items().size(), 0u);
+        return static_cast<int>(QDialog::Rejected);
+    });
+    Trigger("File_Verify");
+    EXPECT_EQ(VerifiedCount(), QStringLiteral("照合済み 2/2 人"));
+    const Path record = VerificationRecord::PathBeside(Path(path_));
+    EXPECT_NE(ReadBytes(record.Bytes()).find(Cp932::FromUtf8("1002,")), std::string::npos);
+
+    window_.reset();
+    OpenWindow();
+    prompts_->DialogAnswers.clear();
+    EXPECT_EQ(VerifiedCount(), QStringLiteral("照合済み 2/2 人"));
+    ASSERT_EQ(Text("ed_PName"), QStringLiteral("佐藤 花子"));
+    TypeAndEnter("EditEx4", QStringLiteral("6"));
+    ClickButton(window_.get(), "Button1");
+    EXPECT_EQ(VerifiedCount(), QStringLiteral("照合済み 1/2 人"));
+
+    QStringList lines;
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        QTreeWidget* list = As<TFCheck>(dialog)->List();
+        for (int k = 0; k < list->topLevelItemCount(); ++k) {
+            lines.push_back(list->topLevelItem(k)->text(1) + u'|' + list->topLevelItem(k)->text(3));
+        }
+        return static_cast<int>(QDialog::Rejected);
+    });
+    Trigger("File_Check");
+    EXPECT_EQ(lines, QStringList{QStringLiteral("1002|照合されていません")});
+}
+
+TEST_F(VerifyWindowTest, TheWorkingFileItselfIsRefusedAsTheSecondKeying) {
+    OpenOn("二年一組.csv", {Clean("山田 太郎", "1001")});
+    prompts_->OpenFileAnswers.push_back(QString::fromStdString(path_));
+    Trigger("File_Verify");
+    EXPECT_EQ(prompts_->Errors.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(
+        QString::fromStdString(VerificationRecord::PathBeside(Path(path_)).Bytes())));
+}
+
+} // namespace
