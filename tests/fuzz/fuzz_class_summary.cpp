@@ -1,8 +1,8 @@
 // The class summary: any bytes read as a data file whose examinees are scored each with the
 // table its 換算表 chooses (both sample tables), as the whole-class print scores them. The
-// figures agree with each other: every line is counted or skipped, every aptitude counts every
-// examinee once in its levels, a mean lies between the lowest and the highest score, and the CSV
-// has its fixed shape.
+// figures agree with each other: every line is counted, skipped or left out as not scored, every
+// aptitude counts every examinee once in its levels, a mean lies between the lowest and the highest
+// score, and the CSV has its fixed shape.
 #include "FuzzInput.h"
 #include "datafile/class/ClassSummaryFile.h"
 #include "datafile/format/ExamineeFile.h"
@@ -20,10 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string>& lines = reading.Content->ExamineeLines;
     const ClassSummary summary =
         SummarizeExamineeLines(lines, std::nullopt, DataSearch(Path(MIRDA_DATA_DIR)));
-    Require(summary.Examinees >= 0 && summary.Skipped >= 0 &&
-                static_cast<size_t>(summary.Examinees) + static_cast<size_t>(summary.Skipped) ==
+    Require(summary.Examinees >= 0 && summary.Skipped >= 0 && summary.NotScored >= 0 &&
+                static_cast<size_t>(summary.Examinees) + static_cast<size_t>(summary.Skipped) +
+                        static_cast<size_t>(summary.NotScored) ==
                     lines.size(),
-            "lines neither counted nor skipped");
+            "lines neither counted, skipped nor left out as not scored");
     for (const AptitudeSummary& aptitude : summary.Aptitudes) {
         Require(aptitude.Count == summary.Examinees, "an aptitude counts other examinees");
         const auto sum = [](const auto& levels) {
