@@ -38,9 +38,9 @@ QString FreeNameNote(const QString& name);
 QString CloseUnsavedCaption(); // "終了の確認"
 // The failed save's message, what closing without saving loses, and the question.
 QString CloseUnsavedQuestion(const QString& failure, int unsavedChanges);
-QString ImportSourceCaption(); // "取り込むﾌｧｲﾙ"
-QString ImportTargetCaption(); // "取り込み先のﾃﾞｰﾀﾌｧｲﾙ"
-QString ImportCaption();       // "取り込みの確認"
+QString ImportSourceCaption();            // "取り込むﾌｧｲﾙ"
+QString ImportTargetCaption();            // "取り込み先のﾃﾞｰﾀﾌｧｲﾙ"
+QString ImportCaption();                  // "取り込みの確認"
 QString ReadingFile(const QString& path); // path + " を読み込んでいます..."
 // The summary lines, then the question whether to write `path` and open it.
 QString ImportQuestion(const QStringList& summary, const QString& path);
