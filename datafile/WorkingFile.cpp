@@ -136,9 +136,10 @@ void WorkingFile::Rename(Path path, ExamineeFileHeader header) {
     renamed_ = true;
 }
 
-// The check and the write happen under the save lock, so that no other save of this program
-// comes between them; the fresh content is read and merged outside it, since a conflict asks
-// the user, and is checked again under the lock.
+// The check, the merge and the write happen under the save lock, so that no other save of this
+// program comes between them and a save makes progress however often the others write. Only a
+// conflict, which asks the user, is resolved outside the lock; the next round merges again
+// under it.
 SaveResult WorkingFile::Save(const ConflictResolver& resolve) {
     if (fileName_.Empty()) {
         fileName_ = FreeDefaultFileName();
@@ -159,16 +160,24 @@ SaveResult WorkingFile::Save(const ConflictResolver& resolve) {
                 }
                 return result;
             }
+            switch (MergeUnderLock(lock, resolve)) {
+            case LockedMerge::Merged:
+                result.Reloaded = true;
+                if (NothingWaits() || (pending_.empty() && lastStamp_.Identity.Size < 0)) {
+                    result.Result = SaveResult::Outcome::NoChange;
+                } else {
+                    WriteWhole();
+                }
+                return result;
+            case LockedMerge::Unsettled:
+                continue; // a writer that takes no lock changed the file meanwhile
+            case LockedMerge::NeedsAnswer:
+                break;
+            }
         }
         std::optional<ExamineeFileReading> fresh = ReadFresh();
         if (!fresh) {
-            // Gone: the lines here are written as they stand, when an edit waits.
-            lastStamp_ = FileStamp{};
-            if (pending_.empty()) {
-                result.Result = SaveResult::Outcome::NoChange;
-                return result;
-            }
-            continue;
+            continue; // gone meanwhile: the next round writes the lines here
         }
         if (!Rebase(std::move(*fresh->Content), fresh->Stamp, resolve)) {
             result.Result = SaveResult::Outcome::Cancelled;
@@ -178,6 +187,34 @@ SaveResult WorkingFile::Save(const ConflictResolver& resolve) {
     }
     throw FileWriteError(CoreTexts::FormatS(IoTexts::CannotCreateFile(), PathForMessage(fileName_)),
                          fileName_, IoTexts::SaveStillHeld());
+}
+
+// Under `lock`: the fresh content, with the pending edits applied, becomes the lines here when
+// no edit meets a change on disk that the user must choose about (NeedsAnswer: nothing
+// changed). Unsettled when the file changed again while it was read.
+WorkingFile::LockedMerge WorkingFile::MergeUnderLock(const SaveLock& lock,
+                                                     const ConflictResolver& resolve) {
+    std::optional<ExamineeFileReading> fresh = ReadFresh();
+    const FileStamp freshStamp = fresh ? fresh->Stamp : FileStamp{};
+    if (!lock.FileMatches(freshStamp)) {
+        return LockedMerge::Unsettled;
+    }
+    if (!fresh) {
+        lastStamp_ = FileStamp{}; // gone: the lines here are written as they stand
+        return LockedMerge::Merged;
+    }
+    bool asked = false;
+    ConflictResolver withoutAsking;
+    if (resolve) {
+        withoutAsking = [&asked](const EditConflict&) {
+            asked = true;
+            return ConflictChoice::Cancel;
+        };
+    }
+    if (Rebase(std::move(*fresh->Content), fresh->Stamp, withoutAsking)) {
+        return LockedMerge::Merged;
+    }
+    return asked ? LockedMerge::NeedsAnswer : LockedMerge::Unsettled;
 }
 
 // The lines are written from where they lie: a commit copies none of them.

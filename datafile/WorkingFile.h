@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class SaveLock;
+
 // The moves of the navigation buttons: first, previous, next, last, new examinee.
 enum class RecordMove { First, Previous, Next, Last, New };
 
@@ -123,10 +125,13 @@ public:
     static Path FreeDefaultFileName();
 
 private:
+    enum class LockedMerge { Merged, Unsettled, NeedsAnswer };
+
     bool DiskIsBase() const;
     bool NothingWaits() const;
     void WriteWhole();
     std::optional<ExamineeFileReading> ReadFresh();
+    LockedMerge MergeUnderLock(const SaveLock& lock, const ConflictResolver& resolve);
     bool Rebase(ExamineeFileContent fresh, const FileStamp& stamp, const ConflictResolver& resolve);
     void KeepPositionOn(const std::optional<std::string>& shown, bool onNew);
 

@@ -2,6 +2,7 @@
 // through a working file, in random interleavings: at the end the file holds every examinee that
 // either committed, as last committed, and none that was deleted.
 #include "datafile/WorkingFile.h"
+#include "datafile/io/SaveLock.h"
 
 #include "ExamineeFixture.h"
 #include "TempFolder.h"
@@ -9,9 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
 #include <optional>
 #include <random>
 #include <set>
+#include <signal.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +25,7 @@ namespace {
 constexpr int Writers = 2;
 constexpr int ExamineesPerWriter = 300; // each committed twice: 1,200 commits in all
 constexpr int DeleteEvery = 7;
+constexpr int LargeClass = 5000;
 
 std::string Number(int writer, int examinee) {
     return std::to_string(writer) + "-" + std::to_string(1000 + examinee);
@@ -74,16 +80,30 @@ int RunWriter(const Path& path, int writer, unsigned seed) {
 
 // In memory where the system has a folder there: the saves' flushes to disk would only slow the
 // writers down, not change how their saves meet.
-TEST(TwoWriters, NoCommittedExamineeIsEverLost) {
-    std::optional<ScopedEnvironment> inMemory;
-    if (access("/dev/shm", W_OK) == 0) {
-        inMemory.emplace("TMPDIR", std::string("/dev/shm"));
+struct FoldersInMemory {
+    FoldersInMemory() {
+        if (access("/dev/shm", W_OK) == 0) {
+            tmpdir.emplace("TMPDIR", std::string("/dev/shm"));
+        }
     }
+    std::optional<ScopedEnvironment> tmpdir;
+};
+
+// A file of `examinees` examinees of a third writer.
+void WriteFileOf(const Path& path, int examinees) {
+    ExamineeFileContent content;
+    content.TestDate = {2003, 2, 14};
+    for (int examinee = 0; examinee < examinees; ++examinee) {
+        content.ExamineeLines.push_back(Line(2, examinee, "a"));
+    }
+    WriteExamineeFile(path, content);
+}
+
+TEST(TwoWriters, NoCommittedExamineeIsEverLost) {
+    const FoldersInMemory inMemory;
     TempFolder folder;
     const Path path = folder.Path("共有クラス.csv");
-    ExamineeFileContent empty;
-    empty.TestDate = {2003, 2, 14};
-    WriteExamineeFile(path, empty);
+    WriteFileOf(path, 0);
     const unsigned seed = std::random_device()();
     SCOPED_TRACE("seed " + std::to_string(seed));
 
@@ -95,7 +115,8 @@ TEST(TwoWriters, NoCommittedExamineeIsEverLost) {
             int code = 13;
             try {
                 code = RunWriter(path, writer, seed + static_cast<unsigned>(writer));
-            } catch (...) {
+            } catch (const std::exception& error) {
+                fprintf(stderr, "writer %d: %s\n", writer, error.what());
             }
             _exit(code);
         }
@@ -128,6 +149,71 @@ TEST(TwoWriters, NoCommittedExamineeIsEverLost) {
                         std::back_inserter(extra));
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << missing.front();
     EXPECT_TRUE(extra.empty()) << extra.size() << " extra, first " << extra.front();
+}
+
+// Adds an examinee, as a writer of its own, each time another process has read the file: it
+// changes the file between another writer's read of it and that writer's save lock. It appends
+// the line in place under the save lock, which is quicker than the other's reading of the lines.
+// Its own opens are for writing, so they do not wake it. Runs until killed; writes a byte to
+// `ready` once it watches.
+[[noreturn]] void AddAfterEveryRead(const Path& path, int ready) {
+    const int watch = inotify_init1(IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, path.Folder().CStr(), IN_CLOSE_NOWRITE) < 0 ||
+        write(ready, "x", 1) != 1) {
+        _exit(10);
+    }
+    alignas(inotify_event) char events[4096];
+    for (int examinee = 0;; ++examinee) {
+        if (read(watch, events, sizeof events) <= 0) {
+            _exit(11);
+        }
+        const SaveLock lock(path);
+        const int fd = open(path.CStr(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        const std::string line = Line(1, examinee, "a") + "\r\n";
+        if (fd < 0 || write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+            _exit(12);
+        }
+        close(fd);
+    }
+}
+
+// Another writer changes the file whenever this one reads it: each save still goes through,
+// since the fresh content is merged and written under the save lock. The file is large, so that
+// the other's addition ends while this one still splits the lines it read.
+TEST(TwoWriters, ASaveGoesThroughWhileAnotherWriterAddsAtEveryRead) {
+    const FoldersInMemory inMemory;
+    TempFolder folder;
+    const Path path = folder.Path("共有クラス.csv");
+    WriteFileOf(path, LargeClass);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        AddAfterEveryRead(path, ready[1]);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+
+    constexpr int Saves = 100;
+    WorkingFile file;
+    ASSERT_FALSE(file.Open(path));
+    for (int examinee = 0; examinee < Saves; ++examinee) {
+        file.Move(RecordMove::New);
+        file.Commit(Line(0, examinee, "a"));
+        EXPECT_NO_THROW(file.Save()) << "save " << examinee;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+
+    const ExamineeFileReading reading = ReadExamineeFile(path);
+    ASSERT_TRUE(reading.Content);
+    const std::vector<std::string>& lines = reading.Content->ExamineeLines;
+    for (int examinee = 0; examinee < Saves; ++examinee) {
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), Line(0, examinee, "a")), 1) << examinee;
+    }
 }
 
 } // namespace
