@@ -102,6 +102,12 @@ std::optional<ExamineeFields> RowFields(const ImportSource& source, const CsvRow
         }
         fields[i] = std::move(*field);
     }
+    // The 備考 holds its lines as a field list of its own: one that cannot be split would make
+    // the whole file unreadable.
+    if (HasUnclosedQuote(fields[MemoField])) {
+        reason = ImportTexts::UnclosedMemoQuote();
+        return std::nullopt;
+    }
     return fields;
 }
 

@@ -95,6 +95,11 @@ const std::string& LineBreak() {
     return text;
 }
 
+const std::string& UnclosedMemoQuote() {
+    static const std::string text = Sjis("備考の引用符 (\") が閉じていません");
+    return text;
+}
+
 const std::string& HeaderLineBreak() {
     static const std::string text = Sjis("%d 行目の見出しに改行があります");
     return text;

@@ -23,11 +23,12 @@ const std::string& NothingImported();   // every row was left out
 // Reasons a row is left out.
 const std::string& BlankRow();
 const std::string& NoNumberOrName();
-const std::string& UnknownValue();     // "%s": column title, "%s": the value
-const std::string& MissingCharacter(); // "%s": column title, "%s": U+XXXX
-const std::string& ExtraFields();      // "%d": fields holding values beyond the 31st
-const std::string& LineBreak();        // "%s": column title (a line break inside a cell)
-const std::string& HeaderLineBreak();  // "%d": row (a line break inside a header cell)
+const std::string& UnknownValue();      // "%s": column title, "%s": the value
+const std::string& MissingCharacter();  // "%s": column title, "%s": U+XXXX
+const std::string& ExtraFields();       // "%d": fields holding values beyond the 31st
+const std::string& LineBreak();         // "%s": column title (a line break inside a cell)
+const std::string& UnclosedMemoQuote(); // a 備考 cell whose memo lines cannot be split
+const std::string& HeaderLineBreak();   // "%d": row (a line break inside a header cell)
 
 // Notes.
 const std::string& OtherColumnTitles(); // the fifth line is not the fixed title line

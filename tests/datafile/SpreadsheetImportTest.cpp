@@ -128,6 +128,20 @@ TEST(ImportSpreadsheet, LeavesOutACellWithALineBreakOutsideTheMemo) {
     EXPECT_EQ(Cp932::ToUtf8(roster.LeftOut[0].Reason), "氏名 に改行があります");
 }
 
+// The 備考 cell holds the memo lines as a field list: one whose quote never closes would make the
+// new file unreadable.
+TEST(ImportSavedDataFile, LeavesOutAMemoWhoseLinesCannotBeSplit) {
+    const std::string memo = std::string(10, ',');
+    const ImportResult result = ImportSpreadsheet(
+        SavedHeader + "1" + memo + ",\"\"\",25\"\n2" + memo + ",\"\"\"a,b\"\"\"\n", Options());
+    ASSERT_EQ(result.Content.ExamineeLines.size(), 1u);
+    EXPECT_EQ(ReadExamineeLine(result.Content.ExamineeLines[0]).MemoLines,
+              (std::vector<std::string>{"a,b"}));
+    ASSERT_EQ(result.LeftOut.size(), 1u);
+    EXPECT_EQ(result.LeftOut[0].Row, 6);
+    EXPECT_EQ(Cp932::ToUtf8(result.LeftOut[0].Reason), "備考の引用符 (\") が閉じていません");
+}
+
 TEST(ImportSavedDataFile, RefusesABrokenHeader) {
     EXPECT_EQ(ErrorOf("DataVar=1\n実施日=2003/02/14\n"),
               "データファイルの先頭の 5 行（見出しと列見出し）がそろっていません");
