@@ -12,10 +12,8 @@ cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
 build_dir=build-clang
-# fuzz_spreadsheet_import is built but not run here yet: its seeds show an imported line that
-# differs from the line its own record builds, which the import has to settle.
 targets=(fuzz_integer_text fuzz_field_list fuzz_table_text fuzz_examinee_file fuzz_settings_file
-    fuzz_class_summary)
+    fuzz_class_summary fuzz_spreadsheet_import)
 
 # The clang build of ./test.sh --clang, configured the same way: one folder serves the clang
 # tests and the fuzz targets.
