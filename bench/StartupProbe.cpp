@@ -6,9 +6,11 @@
 //                                 dialog painted
 //   startup_probe --bare          a bare QMainWindow of the same size with a menu and a status
 //                                 bar, painted
-// With --settled the probe waits instead until the window has been quiet for a second after
-// its last painting (a window manager may resize and repaint it after mapping) and prints
-// "CPU_MS paints=N resizes=M": the paintings and resizes of the window after it was shown.
+// With --settled the probe waits instead until the window, once painted, has been quiet for a
+// second after its last painting (a window manager may resize and repaint it after mapping) and
+// prints "CPU_MS paints=N resizes=M": the paintings and resizes of the window after it was shown.
+// With --trace the probe also writes to stderr, as they come, the window's resizes, moves, state
+// changes and paintings after it was shown, with their sizes and places.
 // The main window starts as the program starts it (ProgramWindows), with a settings file of
 // its own in a new folder.
 #include "QuietPrompts.h"
@@ -55,7 +57,7 @@ double CpuMilliseconds() {
 // waiting).
 class PaintWatch : public QObject {
 public:
-    explicit PaintWatch(bool settle) : settle_(settle) {
+    PaintWatch(bool settle, bool trace) : settle_(settle), trace_(trace) {
         quiet_.setSingleShot(true);
         quiet_.setInterval(1000);
         QObject::connect(&quiet_, &QTimer::timeout, [this] {
@@ -79,6 +81,9 @@ public:
 
 private:
     void Count(QEvent* event) {
+        if (trace_ && shown_) {
+            Trace(event);
+        }
         if (event->type() == QEvent::Resize && shown_) {
             ++resizes_;
         } else if (event->type() == QEvent::Show) {
@@ -86,13 +91,28 @@ private:
         } else if (event->type() == QEvent::Paint && ++paints_ == 1 && !settle_) {
             QTimer::singleShot(0, [] { Report(); });
         }
-        if (settle_ && (event->type() == QEvent::Resize || event->type() == QEvent::Paint)) {
+        if (settle_ && paints_ > 0 &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::Paint)) {
             quiet_.start();
+        }
+    }
+
+    void Trace(QEvent* event) const {
+        const QRect place = window_->geometry();
+        const char* what = event->type() == QEvent::Resize              ? "resize"
+                           : event->type() == QEvent::Move              ? "move"
+                           : event->type() == QEvent::Paint             ? "paint"
+                           : event->type() == QEvent::WindowStateChange ? "state"
+                                                                        : nullptr;
+        if (what != nullptr) {
+            std::fprintf(stderr, "%s %dx%d+%d+%d state=%d\n", what, place.width(), place.height(),
+                         place.x(), place.y(), static_cast<int>(window_->windowState()));
         }
     }
 
     QWidget* window_ = nullptr;
     bool settle_;
+    bool trace_;
     bool shown_ = false;
     int paints_ = 0;
     int widgetPaints_ = 0;
@@ -110,7 +130,7 @@ public:
     }
 
 private:
-    PaintWatch watch_{false};
+    PaintWatch watch_{false, false};
 };
 
 std::unique_ptr<QMainWindow> BareWindow() {
@@ -136,7 +156,7 @@ int main(int argc, char** argv) {
     const bool bare = HasOption(argc, argv, "--bare");
     const bool startDialog = HasOption(argc, argv, "--start-dialog");
     QApplication application(argc, argv);
-    PaintWatch watch(HasOption(argc, argv, "--settled"));
+    PaintWatch watch(HasOption(argc, argv, "--settled"), HasOption(argc, argv, "--trace"));
     std::unique_ptr<QMainWindow> bareWindow;
     std::unique_ptr<ProgramWindows> program;
     QMainWindow* window = nullptr;

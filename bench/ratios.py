@@ -17,6 +17,9 @@ import tempfile
 
 BUILD = os.path.abspath(sys.argv[1])
 QUICK = "--quick" in sys.argv[2:]
+# --only=startup,startup-x11 runs those steps' rows alone.
+ONLY = [name for option in sys.argv[2:] if option.startswith("--only=")
+        for name in option[len("--only="):].split(",")]
 ROUNDS = 1 if QUICK else 5
 SLOW_ROUNDS = 1 if QUICK else 3
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -47,11 +50,16 @@ def interleaved(commands, rounds, expected=None):
             for result in results]
 
 
-def instructions(command, env=None):
-    """Instructions that `command` executes, counted by callgrind."""
+UNDER_X11 = [os.path.join(HERE, "..", "tools", "under-x11.sh")]
+
+
+def instructions(command, env=None, wrapper=()):
+    """Instructions that `command` executes, counted by callgrind; `wrapper` (UNDER_X11) runs
+    valgrind itself."""
     with tempfile.TemporaryDirectory() as work:
         out = os.path.join(work, "callgrind.out")
-        subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out] + command,
+        subprocess.run(list(wrapper) + ["valgrind", "--tool=callgrind",
+                                        "--callgrind-out-file=" + out] + command,
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
         with open(out) as counts:
             return int(re.search(r"^summary:\s*(\d+)", counts.read(), re.M).group(1))
@@ -113,6 +121,42 @@ def startup_rows():
     row("first frame without a file (start dialog)", "%.0f M instr" % (dialog_ir / 1e6),
         "%.0f M instr (bare window)" % (bare_ir / 1e6), "%.2fx instr" % (dialog_ir / bare_ir),
         "instr <= 1.6x", dialog_ir <= 1.6 * bare_ir)
+
+
+def settled_counts(wrapper=()):
+    """Paint events of the main window and its widgets, and resizes of the window after it was
+    shown, once the start-up has settled."""
+    output = subprocess.run(list(wrapper) + [program("startup_probe"), "--settled"], check=True,
+                            capture_output=True, text=True).stdout
+    return {key: int(value) for key, value in re.findall(r"(\w+)=(\d+)", output)}
+
+
+def startup_x11_rows():
+    """The start-up under Xvfb with a window manager (tools/under-x11.sh) against the same
+    start-up offscreen: laid out and painted once, so no more instructions nor paint events; and
+    the first frame (the painted window, the painted start dialog) against the bare window under
+    X."""
+    if shutil.which("Xvfb") is None or shutil.which("openbox") is None:
+        row("start-up under X with a window manager", "-", "-", "-", "Xvfb, openbox missing",
+            False)
+        return
+    probe = program("startup_probe")
+    x11_ir, offscreen_ir = (instructions([probe, "--settled"], wrapper=wrapper)
+                            for wrapper in (UNDER_X11, ()))
+    x11_paints, offscreen_paints = settled_counts(UNDER_X11), settled_counts()
+    row("start-up under X with a window manager, settled",
+        "%.1f M instr, %d paint events, %d resizes" % (
+            x11_ir / 1e6, x11_paints["widget_paints"], x11_paints["resizes"]),
+        "%.1f M instr, %d paint events (offscreen)" % (
+            offscreen_ir / 1e6, offscreen_paints["widget_paints"]),
+        "%.2fx instr" % (x11_ir / offscreen_ir), "instr <= offscreen",
+        x11_ir <= offscreen_ir and x11_paints["widget_paints"] <= offscreen_paints["widget_paints"])
+    window_ir, dialog_ir, bare_ir = (instructions([probe] + option, wrapper=UNDER_X11)
+                                     for option in ([], ["--start-dialog"], ["--bare"]))
+    for step, figure in (("first frame under X: the painted window", window_ir),
+                         ("first frame under X: the start dialog", dialog_ir)):
+        row(step, "%.0f M instr" % (figure / 1e6), "%.0f M instr (bare window)" % (bare_ir / 1e6),
+            "%.2fx instr" % (figure / bare_ir), "instr <= 1.6x", figure <= 1.6 * bare_ir)
 
 
 def export_and_score_rows(work, data, file_kb):
@@ -193,11 +237,13 @@ def main():
         subprocess.run([sys.executable, os.path.join(HERE, "make-examinee-file.py"), data],
                        check=True)
         file_kb = os.path.getsize(data) / 1024.0
-        field_exit_rows()
-        startup_rows()
-        export_and_score_rows(work, data, file_kb)
-        report_rows(work)
-        commit_rows()
+        steps = {"field-exit": field_exit_rows, "startup": startup_rows,
+                 "startup-x11": startup_x11_rows,
+                 "export-score": lambda: export_and_score_rows(work, data, file_kb),
+                 "report": lambda: report_rows(work), "commit": commit_rows}
+        for name, step in steps.items():
+            if not ONLY or name in ONLY:
+                step()
 
     widths = [max(len(str(r[i])) for r in ROWS + [HEADER]) for i in range(len(HEADER))]
     for line in [HEADER] + ROWS:

@@ -14,6 +14,9 @@ packages=(
     fonts-ipafont-gothic fonts-ipafont-mincho
     libharfbuzz-dev libfontconfig-dev libdeflate-dev
     poppler-utils qpdf
+    libxcb1-dev
+    # the start under X11 with a window manager (tools/under-x11.sh; its test skips without)
+    xvfb openbox x11-utils
 )
 # --package: also what tools/check-package.sh needs to build and check the Debian package.
 if [[ "${1:-}" == "--package" ]]; then

@@ -318,9 +318,10 @@ private:
     Path startingFile_;
     bool startingFileWaits_ = false; // given at start-up, read once the window is painted
     bool formShown_ = false;
-    std::optional<QRect> pendingFrame_; // the frame read at start-up, until the frame is known
-    bool stateWaitsForFrame_ = false;   // the saved state is applied once the frame is known
-    QStringList shownState_;            // the screen as the examinee was shown or committed
+    std::optional<QRect> pendingFrame_;   // the frame read at start-up, until the frame is known
+    bool stateWaitsForFrame_ = false;     // the saved state is applied once the frame is known
+    bool frameToldBeforeMapping_ = false; // the window manager told the frame before mapping
+    QStringList shownState_;              // the screen as the examinee was shown or committed
     std::unique_ptr<TFNewFileDlg> FNewFileDlg;
 
     QFrame* Panel3 = nullptr;

@@ -5,6 +5,7 @@
 
 #include "datafile/settings/SettingsFile.h"
 #include "datafile/settings/WindowFit.h"
+#include "shell/services/WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -41,10 +42,19 @@ void TForm1::ReadSettings() {
 // The frame's top left corner at the frame's place. Before the window manager has framed the
 // window its frame is not known: the window system is then asked to put the frame's corner
 // there (the window's place includes the frame), and the inside takes the frame's size once
-// the frame is known (FitFrameWhenKnown).
+// the frame is known (FitFrameWhenKnown). A window manager that tells the frame it will put
+// around the window before the window is mapped lets the inside take its final size at once,
+// so that the window is laid out and painted once, not again when it is framed.
 void TForm1::PlaceFrame(const QRect& frame) {
     const QMargins margins = FrameMargins();
-    resize(frame.size().shrunkBy(margins));
+    frameToldBeforeMapping_ = false;
+    QMargins inside = margins;
+    if (margins.isNull()) {
+        const std::optional<QMargins> told = AskFrameMargins(*this);
+        frameToldBeforeMapping_ = told.has_value();
+        inside = told.value_or(QMargins());
+    }
+    resize(frame.size().shrunkBy(inside));
     move(frame.topLeft());
     if (margins.isNull() && windowHandle() != nullptr) {
         windowHandle()->setFramePosition(frame.topLeft());
@@ -87,10 +97,11 @@ void TForm1::StopWaitingForFrame() {
     ApplyWaitingWindowState();
 }
 
-// The saved state waits for the frame, so that the size restored later is the frame's.
+// The saved state waits for the frame, so that the size restored later is the frame's; with
+// the frame told before mapping, the window is mapped in its state at once.
 void TForm1::ApplySavedWindowState() {
     stateWaitsForFrame_ = true;
-    if (!pendingFrame_) {
+    if (!pendingFrame_ || frameToldBeforeMapping_) {
         ApplyWaitingWindowState();
     }
 }

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs a program on an X server of its own (Xvfb, on a display number it finds free) with a
+# window manager (openbox), as a desktop runs the program, and stops both after it:
+#   tools/under-x11.sh PROGRAM [ARGS...]
+# Where Xvfb, openbox or xprop is missing, or the server does not come up, the program runs on
+# the offscreen platform instead (its X tests skip themselves there).
+set -uo pipefail
+for tool in Xvfb openbox xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "under-x11.sh: $tool is missing (tools/install-deps.sh); running offscreen" >&2
+        QT_QPA_PLATFORM=offscreen exec "$@"
+    fi
+done
+display_file=$(mktemp)
+server=
+manager=
+cleanup() {
+    [[ -n "$manager" ]] && kill "$manager" 2>/dev/null
+    [[ -n "$server" ]] && kill "$server" 2>/dev/null
+    wait 2>/dev/null
+    rm -f "$display_file"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+server=$!
+for _ in $(seq 200); do
+    [[ -s "$display_file" ]] && break
+    sleep 0.05
+done
+if [[ ! -s "$display_file" ]]; then
+    echo "under-x11.sh: Xvfb did not start; running offscreen" >&2
+    QT_QPA_PLATFORM=offscreen "$@"
+    exit
+fi
+export DISPLAY=":$(head -n1 "$display_file")"
+openbox --sm-disable >/dev/null 2>&1 &
+manager=$!
+# The manager is ready once it has named itself on the root window.
+ready=
+for _ in $(seq 400); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+        ready=1
+        break
+    fi
+    sleep 0.05
+done
+if [[ -z "$ready" ]]; then
+    echo "under-x11.sh: openbox did not start; running offscreen" >&2
+    QT_QPA_PLATFORM=offscreen "$@"
+    exit
+fi
+QT_QPA_PLATFORM=xcb "$@"
