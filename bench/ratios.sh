@@ -3,6 +3,7 @@
 # run on this machine, each step's figure beside its anchor: now, anchor, ratio and goal.
 #   bench/ratios.sh            five runs of each step (the slow CLI steps three), medians
 #   bench/ratios.sh --quick    one run of each, for a look
+#   bench/ratios.sh --quick --only=memory --million=/tmp/d1m.csv   import and summary memory alone
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
