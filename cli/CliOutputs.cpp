@@ -8,9 +8,10 @@
 
 namespace {
 
+// Something lies at the path: a file, or a link, also one that leads nowhere.
 bool Exists(const Path& path) {
     struct stat info {};
-    return stat(path.CStr(), &info) == 0;
+    return lstat(path.CStr(), &info) == 0;
 }
 
 int Refuse(const char* format, const Path& path) {

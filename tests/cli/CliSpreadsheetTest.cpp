@@ -82,6 +82,14 @@ TEST_F(CliOutputs, AnExistingOutputIsReplacedOnlyWithForce) {
         EXPECT_EQ(forced.ExitCode, 0) << arguments[0].Bytes << forced.Err;
         EXPECT_NE(ReadBytes(output), "keep me");
     }
+    // A link to nothing is something there too: replacing it needs --force as well.
+    const Path dangling = folder.Path("行き先のないリンク");
+    ASSERT_EQ(symlink(folder.Path("無い").CStr(), dangling.CStr()), 0);
+    for (const std::vector<CliArgument>& arguments : Writers(dangling)) {
+        const CliRun refused = RunCli(arguments, cli_);
+        EXPECT_EQ(refused.ExitCode, 1) << arguments[0].Bytes << refused.Err;
+        EXPECT_NE(refused.Err.find("--force"), std::string::npos);
+    }
 }
 
 // Names that begin with each character a spreadsheet takes for a formula.

@@ -156,7 +156,7 @@ TEST_F(WindowTest, WindowKeepsItsMinimumSizeAndImage1FollowsTheHeight) {
     const QSize small = image1->size();
 
     window_->resize(1000, 800);
-    QTRY_COMPARE(image1->height(), small.height() + 200);
+    EXPECT_EVENTUALLY_EQ(image1->height(), small.height() + 200);
     EXPECT_EQ(image1->width(), small.width());
     EXPECT_EQ(image1->Picture().size(), image1->size());
     EXPECT_EQ(image3->size(), QSize(640, 950));
@@ -199,7 +199,7 @@ TEST_F(WindowTest, PicturesResizedOffTheScreenAreDrawnWhenShownAgain) {
     auto* image1 = Find<TImage>("Image1");
     const int shownHeight = image1->height();
     window_->hide();
-    QTRY_VERIFY(!window_->windowHandle()->isExposed());
+    EXPECT_EVENTUALLY(!window_->windowHandle()->isExposed());
     window_->resize(1000, 800);
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));

@@ -27,7 +27,7 @@ TEST_F(SettingsTest, WithoutAFileTheWindowIsCentredThenMaximised) {
 
     window_->showNormal();
     const QSize screen = window_->screen()->geometry().size();
-    QTRY_COMPARE(window_->size(), QSize(800, 600));
+    EXPECT_EVENTUALLY_EQ(window_->size(), QSize(800, 600));
     EXPECT_EQ(window_->pos(), QPoint((screen.width() - 800) / 2, (screen.height() - 600) / 2));
 }
 
@@ -65,7 +65,7 @@ TEST_F(SettingsTest, ClosingKeepsPlaceSizeStateAndFolderForTheNextStart) {
 TEST_F(SettingsTest, MaximisedWindowComesBackMaximised) {
     OpenWindow();
     window_->showMaximized();
-    QTRY_VERIFY(window_->isMaximized());
+    EXPECT_EVENTUALLY(window_->isMaximized());
     const QRect maximised = window_->frameGeometry();
     ASSERT_TRUE(window_->close());
     const std::string written = Settings();

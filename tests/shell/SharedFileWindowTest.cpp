@@ -190,7 +190,7 @@ TEST_F(SharedFileTest, AStaleLockIsTakenOverAndTheLockGoesWithTheFile) {
 
     CloseOnTerminationSignal(window_.get());
     kill(getpid(), SIGTERM);
-    QTRY_VERIFY(!window_->isVisible());
+    EXPECT_EVENTUALLY(!window_->isVisible());
     EXPECT_NE(access((other + ".lock").c_str(), F_OK), 0);
 }
 
@@ -200,8 +200,8 @@ TEST_F(SharedFileTest, ACommitAfterAnOutsideChangeKeepsIt) {
     Start();
     TypeAndEnter("ed_PName", QStringLiteral("次郎"));
     ChangeOutside({Examinee("一郎", "1"), Examinee("二郎", "2"), Examinee("三郎", "3")});
-    QTRY_COMPARE(Note(),
-                 QStringLiteral("ファイルがほかで変更されています。入力終了のときに読み直します"));
+    EXPECT_EVENTUALLY_EQ(
+        Note(), QStringLiteral("ファイルがほかで変更されています。入力終了のときに読み直します"));
     EXPECT_EQ(Text("ed_PName"), QStringLiteral("次郎"));
 
     ClickButton(window_.get(), "Button1");
@@ -221,12 +221,12 @@ TEST_F(SharedFileTest, WhileNothingIsTypedAnOutsideChangeIsShownAtOnce) {
     Start();
     ChangeOutside({Examinee("〇〇", "0"), Examinee("一郎", "1"), Examinee("二郎", "2"),
                    Examinee("三郎", "3")});
-    QTRY_COMPARE(Text("EditEx20"), QStringLiteral("3/4"));
+    EXPECT_EVENTUALLY_EQ(Text("EditEx20"), QStringLiteral("3/4"));
     EXPECT_EQ(Text("ed_PName"), QStringLiteral("二郎"));
     EXPECT_TRUE(Note().endsWith(QStringLiteral(" ほかで変更されたファイルを読み直しました")));
 
     ChangeOutside({Examinee("一郎", "1")}); // this examinee gone: its neighbour shows
-    QTRY_COMPARE(Text("EditEx20"), QStringLiteral("1/1"));
+    EXPECT_EVENTUALLY_EQ(Text("EditEx20"), QStringLiteral("1/1"));
     EXPECT_EQ(Text("ed_PName"), QStringLiteral("一郎"));
     EXPECT_TRUE(prompts_->Errors.isEmpty());
 }

@@ -6,13 +6,33 @@
 #include <QDir>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-
 #include <memory>
+#include <ostream>
 #include <string>
+
+// Qt's QTRY_ macros report to QTest, not to GoogleTest: a failure of theirs would return from
+// the test unseen. These handle events until the condition holds or five seconds pass, then
+// check it as GoogleTest's EXPECT_ does.
+constexpr int EventuallyMilliseconds = 5000;
+#define EXPECT_EVENTUALLY(condition)                                                               \
+    EXPECT_TRUE(                                                                                   \
+        QTest::qWaitFor([&] { return static_cast<bool>(condition); }, EventuallyMilliseconds))     \
+        << #condition
+#define EXPECT_EVENTUALLY_EQ(actual, expected)                                                     \
+    do {                                                                                           \
+        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, EventuallyMilliseconds);     \
+        EXPECT_EQ(actual, expected);                                                               \
+    } while (false)
+
+// A QString in GoogleTest's messages as its text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A real main window on the offscreen platform, with its conversion tables and settings file
 // in a temporary folder and scripted prompts. The made-up tables give test 1 at raw score 5 the
