@@ -17,9 +17,11 @@ import tempfile
 
 BUILD = os.path.abspath(sys.argv[1])
 QUICK = "--quick" in sys.argv[2:]
-# --only=startup,startup-x11 runs those steps' rows alone.
-ONLY = [name for option in sys.argv[2:] if option.startswith("--only=")
-        for name in option[len("--only="):].split(",")]
+# --only=memory: the import and summary memory rows alone; --only=startup-x11: the start-up
+# under X with a window manager alone. --million=FILE: the 1,000,000-row
+# file of those rows, made there when it is missing and kept for the next run.
+OPTIONS = dict(a[2:].split("=", 1) for a in sys.argv[2:] if a.startswith("--") and "=" in a)
+ONLY = OPTIONS.get("only")
 ROUNDS = 1 if QUICK else 5
 SLOW_ROUNDS = 1 if QUICK else 3
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -221,6 +223,27 @@ def report_rows(work):
         many_kb <= 50 * 1024)
 
 
+def memory_rows(work):
+    """Peak resident memory of import and summary of a 1,000,000-row data file, against the file
+    itself: nothing subtracted (the bare program's own memory is shown beside it)."""
+    cli = program("mirda-cli")
+    data = OPTIONS.get("million") or os.path.join(work, "d1m.csv")
+    if not os.path.exists(data):
+        subprocess.run([sys.executable, os.path.join(HERE, "make-examinee-file.py"), data,
+                        "1000000"], check=True)
+    file_kb = os.path.getsize(data) / 1024.0
+    out = os.path.join(work, "imported.csv")
+    (import_ms, import_kb), (summary_ms, summary_kb), (_, bare_kb) = interleaved(
+        [[cli, "import", data, out, "--force"], [cli, "summary", data], [cli, "--version"]],
+        SLOW_ROUNDS)
+    for step, cpu_ms, peak_kb, goal in (("import", import_ms, import_kb, 2.0),
+                                        ("summary", summary_ms, summary_kb, 1.2)):
+        row("%s, 1,000,000 rows, peak memory" % step,
+            "%.0f MB (%.1f s CPU)" % (peak_kb / 1024, cpu_ms / 1000),
+            "%.0f MB file; bare program %.0f MB" % (file_kb / 1024, bare_kb / 1024),
+            "%.2fx" % (peak_kb / file_kb), "<= %gx the file" % goal, peak_kb <= goal * file_kb)
+
+
 def commit_rows():
     core = benchmark_cpu_ms("bench_core", "BM_CommitWrite100k|BM_WriteBytesOnce100k")
     commit_ms, bytes_ms = core["BM_CommitWrite100k"], core["BM_WriteBytesOnce100k"]
@@ -230,21 +253,32 @@ def commit_rows():
 
 
 def main():
-    if shutil.which("valgrind") is None:
-        sys.exit("valgrind is needed for the instruction counts (apt install valgrind)")
     with tempfile.TemporaryDirectory() as work:
+        if ONLY == "memory":
+            memory_rows(work)
+            print_rows()
+            return
+        if shutil.which("valgrind") is None:
+            sys.exit("valgrind is needed for the instruction counts (apt install valgrind)")
+        if ONLY == "startup-x11":
+            startup_x11_rows()
+            print_rows()
+            return
         data = os.path.join(work, "d100k.csv")
         subprocess.run([sys.executable, os.path.join(HERE, "make-examinee-file.py"), data],
                        check=True)
         file_kb = os.path.getsize(data) / 1024.0
-        steps = {"field-exit": field_exit_rows, "startup": startup_rows,
-                 "startup-x11": startup_x11_rows,
-                 "export-score": lambda: export_and_score_rows(work, data, file_kb),
-                 "report": lambda: report_rows(work), "commit": commit_rows}
-        for name, step in steps.items():
-            if not ONLY or name in ONLY:
-                step()
+        field_exit_rows()
+        startup_rows()
+        startup_x11_rows()
+        export_and_score_rows(work, data, file_kb)
+        report_rows(work)
+        commit_rows()
+        memory_rows(work)
+    print_rows()
 
+
+def print_rows():
     widths = [max(len(str(r[i])) for r in ROWS + [HEADER]) for i in range(len(HEADER))]
     for line in [HEADER] + ROWS:
         print("  ".join(str(cell).ljust(width) for cell, width in zip(line, widths)).rstrip())

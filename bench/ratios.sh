@@ -3,9 +3,9 @@
 # run on this machine, each step's figure beside its anchor: now, anchor, ratio and goal.
 #   bench/ratios.sh            five runs of each step (the slow CLI steps three), medians
 #   bench/ratios.sh --quick    one run of each, for a look
-#   bench/ratios.sh --only=startup,startup-x11   those steps alone (field-exit, startup,
-#                              startup-x11, export-score, report, commit)
-# The start-up under X runs on an X server and window manager of its own (tools/under-x11.sh).
+#   bench/ratios.sh --quick --only=memory --million=/tmp/d1m.csv   import and summary memory alone
+#   bench/ratios.sh --quick --only=startup-x11   the start-up under X alone (on an X server and
+#                              window manager of its own: tools/under-x11.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -9,11 +9,12 @@
 #include "datafile/import/SpreadsheetImport.h"
 #include "text/Cp932.h"
 #include "text/DateText.h"
-#include "text/FileRead.h"
+#include "text/FilePieces.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 
 namespace {
 
@@ -103,14 +104,16 @@ int RunImport(const std::vector<std::string>& arguments) {
     }
     const Path& input = parsed->Paths[0];
     const Path& target = parsed->Paths[1];
-    const std::optional<std::string> bytes = ReadWholeFile(input);
+    const std::unique_ptr<FilePieces> bytes = FilePieces::Open(input);
     if (!bytes) {
         std::fprintf(stderr, "ファイル %s は開けません\n", PathAsUtf8(input).c_str());
         return CliExit::Failed;
     }
-    const ImportResult result = ImportSpreadsheet(*bytes, parsed->Options);
+    PackedLines lines;
+    const ImportResult result = ImportSpreadsheet(
+        *bytes, parsed->Options, [&lines](std::string&& line) { lines.Append(line); });
     PrintSummary(result);
-    if (result.Content.ExamineeLines.empty()) {
+    if (lines.Count() == 0) {
         std::fprintf(stderr, "%s: ", PathAsUtf8(input).c_str());
         PrintCp932Error(ImportTexts::NothingImported());
         return CliExit::Failed;
@@ -118,7 +121,8 @@ int RunImport(const std::vector<std::string>& arguments) {
     if (const auto refused = RefuseOutputs({input}, {target}, parsed->Force)) {
         return *refused;
     }
-    WriteExamineeFile(target, result.Content);
+    const ExamineeFileContent& content = result.Content;
+    WriteExamineeFile(target, {content.TestDate, content.TargetGroup, content.Scorer}, lines);
     return CliExit::Ok;
 }
 

@@ -232,24 +232,23 @@ int RunSummary(const std::vector<std::string>& arguments) {
     if (!options) {
         return PrintUsage(SummaryCommand);
     }
-    std::vector<ExamineeFileContent> contents;
+    // The texts are read whole and their lines scored where they lie, never copied line by line.
+    std::vector<ExamineeFileText> files;
     for (const Path& path : options->Files.Paths) {
-        auto content = ReadDataFileOrReport(path);
-        if (!content) {
+        auto file = ReadDataFileTextOrReport(path);
+        if (!file) {
             return CliExit::Failed;
         }
-        contents.push_back(std::move(*content));
+        files.push_back(std::move(*file));
     }
     if (const auto refused =
             RefuseOutputs(options->Files.Paths, OutputsOf(*options), options->Files.Force)) {
         return *refused;
     }
     std::vector<ClassSource> sources;
-    for (size_t k = 0; k < contents.size(); ++k) {
-        const ExamineeFileContent& content = contents[k];
+    for (size_t k = 0; k < files.size(); ++k) {
         sources.push_back({PathForMessage(Path(std::string(options->Files.Paths[k].FileName()))),
-                           {content.TestDate, content.TargetGroup, content.Scorer},
-                           &content.ExamineeLines});
+                           files[k].Header(), nullptr, &files[k]});
     }
     const ClassComparison comparison = CompareClasses(sources, options->Files.TablePath);
     WriteOutputs(*options, comparison);

@@ -9,11 +9,13 @@
 // Several data files (the classes of a school, or several testing occasions) summarised side by
 // side, and all of them together.
 
-// One data file to compare: how it is named (CP932, its file name), its header and its lines.
+// One data file to compare: how it is named (CP932, its file name), its header and its lines,
+// held one by one or read where they lie in the file's text (File, when ExamineeLines is null).
 struct ClassSource {
     std::string Label;
     ExamineeFileHeader Header;
     const std::vector<std::string>* ExamineeLines = nullptr;
+    const ExamineeFileText* File = nullptr;
 };
 
 // The classes side by side: each with its name, the tables that scored it (TablesUsedText)

@@ -75,41 +75,70 @@ std::string TablesUsedText(const TablesUsed& tables) {
     return text;
 }
 
-ScoredClass SummarizeWith(const std::vector<std::string>& examineeLines, ExamineeScorer& scorer,
-                          ClassSummaryBuilder* alsoInto) {
-    const std::array<TJob, JobCount> startJobs = scorer.Table().Jobs;
-    ClassSummaryBuilder builder;
-    TablesUsed tables;
-    for (const std::string& line : examineeLines) {
+namespace {
+
+// Scores the examinee lines handed to it one by one into a class's summary.
+class ClassScoring {
+public:
+    ClassScoring(ExamineeScorer& scorer, ClassSummaryBuilder* alsoInto)
+        : scorer_(scorer), alsoInto_(alsoInto), startJobs_(scorer.Table().Jobs) {}
+
+    void Take(std::string_view line) {
         const ExamineeRecord examinee = ReadExamineeLine(line);
-        const ScoreSheet& sheet = scorer.Score(examinee);
+        const ScoreSheet& sheet = scorer_.Score(examinee);
         if (IsEmptyExaminee(examinee)) {
-            builder.Skip();
-            if (alsoInto != nullptr) {
-                alsoInto->Skip();
+            builder_.Skip();
+            if (alsoInto_ != nullptr) {
+                alsoInto_->Skip();
             }
-            continue;
+            return;
         }
         if (IsNotScored(examinee)) {
-            builder.SkipNotScored();
-            if (alsoInto != nullptr) {
-                alsoInto->SkipNotScored();
+            builder_.SkipNotScored();
+            if (alsoInto_ != nullptr) {
+                alsoInto_->SkipNotScored();
             }
-            continue;
+            return;
         }
-        builder.Add(sheet);
-        if (alsoInto != nullptr) {
-            alsoInto->Add(sheet);
+        builder_.Add(sheet);
+        if (alsoInto_ != nullptr) {
+            alsoInto_->Add(sheet);
         }
-        if (scorer.HasOneTable()) {
-            tables.Given = true;
+        if (scorer_.HasOneTable()) {
+            tables_.Given = true;
         } else if (examinee.TableItem == JuniorHighTableItem) {
-            tables.JuniorHigh = true;
+            tables_.JuniorHigh = true;
         } else {
-            tables.HighSchool = true;
+            tables_.HighSchool = true;
         }
     }
-    return {builder.Summary(startJobs), tables};
+
+    ScoredClass Result() const { return {builder_.Summary(startJobs_), tables_}; }
+
+private:
+    ExamineeScorer& scorer_;
+    ClassSummaryBuilder* alsoInto_;
+    const std::array<TJob, JobCount> startJobs_;
+    ClassSummaryBuilder builder_;
+    TablesUsed tables_;
+};
+
+} // namespace
+
+ScoredClass SummarizeWith(const std::vector<std::string>& examineeLines, ExamineeScorer& scorer,
+                          ClassSummaryBuilder* alsoInto) {
+    ClassScoring scoring(scorer, alsoInto);
+    for (const std::string& line : examineeLines) {
+        scoring.Take(line);
+    }
+    return scoring.Result();
+}
+
+ScoredClass SummarizeWith(const ExamineeFileText& file, ExamineeScorer& scorer,
+                          ClassSummaryBuilder* alsoInto) {
+    ClassScoring scoring(scorer, alsoInto);
+    file.ForEachExamineeLine([&scoring](std::string_view line) { scoring.Take(line); });
+    return scoring.Result();
 }
 
 ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLines,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafile/format/ExamineeFileContent.h"
+#include "datafile/format/ExamineeFileText.h"
 #include "datafile/format/ExamineeLine.h"
 #include "datafile/sheets/FormulaGuard.h"
 #include "datafile/sheets/SheetTable.h"
@@ -47,6 +48,9 @@ struct ScoredClass {
 // as skipped, an examinee not yet scored (IsNotScored) left out and counted as not scored.
 // `alsoInto`, when given, counts every examinee too (the summary of all classes together).
 ScoredClass SummarizeWith(const std::vector<std::string>& examineeLines, ExamineeScorer& scorer,
+                          ClassSummaryBuilder* alsoInto = nullptr);
+// The same for the examinee lines of a file's text, read where they lie.
+ScoredClass SummarizeWith(const ExamineeFileText& file, ExamineeScorer& scorer,
                           ClassSummaryBuilder* alsoInto = nullptr);
 
 // The summary of the examinee lines of a data file, scored by an ExamineeScorer(tablePath,

@@ -69,6 +69,21 @@ WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileHeader& header
     return {target, stamp};
 }
 
+void WriteExamineeFile(const Path& path, const ExamineeFileHeader& header,
+                       const PackedLines& examineeLines) {
+    const Path target = path.Empty() ? Path(DefaultExamineeFileName) : path;
+    const std::vector<std::string> headerLines = HeaderLines(header);
+    WriteAtomicallyInPieces(target, [&](const ByteSink& write) {
+        for (const std::string& line : headerLines) {
+            write(line);
+            write("\r\n");
+        }
+        for (const std::string& block : examineeLines.Blocks()) {
+            write(block);
+        }
+    });
+}
+
 uint64_t ExamineeFileHash(const ExamineeFileHeader& header,
                           const std::vector<std::string>& examineeLines) {
     const std::vector<std::string> headerLines = HeaderLines(header);

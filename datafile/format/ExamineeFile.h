@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafile/format/ExamineeFileContent.h"
+#include "datafile/format/PackedLines.h"
 #include "datafile/io/FileStamp.h"
 #include "text/Path.h"
 
@@ -42,6 +43,10 @@ WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileContent& conte
 // where they lie, not copied.
 WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileHeader& header,
                               const std::vector<std::string>& examineeLines);
+
+// The same for lines held packed, written a block at a time as they lie.
+void WriteExamineeFile(const Path& path, const ExamineeFileHeader& header,
+                       const PackedLines& examineeLines);
 
 // The ContentHash of the bytes WriteExamineeFile writes for the header values and the lines,
 // without writing them.

@@ -33,12 +33,11 @@ std::string RowText(const CsvRow& row) {
     return text;
 }
 
-std::vector<std::string> HeaderLines(const ImportSource& source) {
+std::vector<std::string> HeaderLines(SourceEncoding encoding, const std::vector<CsvRow>& rows) {
     std::vector<std::string> lines;
     for (size_t row = 0; row < HeaderRowCount; ++row) {
         std::string missing;
-        std::optional<std::string> line =
-            FieldAsCp932(source.Encoding, RowText(source.Rows[row]), missing);
+        std::optional<std::string> line = FieldAsCp932(encoding, RowText(rows[row]), missing);
         if (!line) {
             throw MirdaError(ImportTexts::Fill(ImportTexts::HeaderCharacter(),
                                                {std::to_string(row + 1), missing}));
@@ -75,7 +74,7 @@ std::string ColumnTitle(size_t field) {
 }
 
 // The 31 fields of an examinee row, or the reason it is left out.
-std::optional<ExamineeFields> RowFields(const ImportSource& source, const CsvRow& row,
+std::optional<ExamineeFields> RowFields(SourceEncoding encoding, const CsvRow& row,
                                         std::string& reason) {
     if (IsBlankRow(row)) {
         reason = ImportTexts::BlankRow();
@@ -91,7 +90,7 @@ std::optional<ExamineeFields> RowFields(const ImportSource& source, const CsvRow
     ExamineeFields fields;
     for (size_t i = 0; i < kept; ++i) {
         std::string missing;
-        std::optional<std::string> field = FieldAsCp932(source.Encoding, row[i], missing);
+        std::optional<std::string> field = FieldAsCp932(encoding, row[i], missing);
         if (!field) {
             reason = ImportTexts::Fill(ImportTexts::MissingCharacter(), {ColumnTitle(i), missing});
             return std::nullopt;
@@ -113,26 +112,31 @@ std::optional<ExamineeFields> RowFields(const ImportSource& source, const CsvRow
 
 } // namespace
 
-ImportResult ImportSavedDataFile(const ImportSource& source, const ImportOptions& options) {
-    if (source.Rows.size() < FirstExamineeRow) {
-        throw MirdaError(ImportTexts::ShortHeader());
+ImportResult ImportSavedDataFile(ImportSource& source, const ImportOptions& options) {
+    std::vector<CsvRow> header(FirstExamineeRow);
+    for (CsvRow& row : header) {
+        if (!source.Next(row)) {
+            throw MirdaError(ImportTexts::ShortHeader());
+        }
     }
     ImportResult result;
     result.Kind = ImportKind::SavedDataFile;
-    TakeHeader(HeaderLines(source), options, result.Content);
+    TakeHeader(HeaderLines(source.Encoding, header), options, result.Content);
     std::string missing;
-    if (FieldAsCp932(source.Encoding, RowText(source.Rows[FirstExamineeRow - 1]), missing) !=
+    if (FieldAsCp932(source.Encoding, RowText(header[FirstExamineeRow - 1]), missing) !=
         DataFileTexts::ColumnTitleLine()) {
         result.Notes.push_back(
             ImportTexts::Fill(ImportTexts::RowLine(), {std::to_string(FirstExamineeRow),
                                                        ImportTexts::OtherColumnTitles()}));
     }
-    for (size_t row = FirstExamineeRow; row < source.Rows.size(); ++row) {
+    CsvRow row;
+    while (source.Next(row)) {
         std::string reason;
-        if (const auto fields = RowFields(source, source.Rows[row], reason)) {
-            result.Content.ExamineeLines.push_back(BuildExamineeLine(*fields));
+        if (const auto fields = RowFields(source.Encoding, row, reason)) {
+            source.TakeLine(BuildExamineeLine(*fields));
+            ++result.Imported;
         } else {
-            result.LeftOut.push_back({static_cast<int>(row + 1), reason});
+            result.LeftOut.push_back({source.RowNumber(), reason});
         }
     }
     return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 // Pieces shared by the two kinds of spreadsheet import.
+#include "datafile/import/CsvRows.h"
 #include "datafile/import/ImportTypes.h"
 
 #include <optional>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "datafile/format/ExamineeFileContent.h"
-#include "datafile/import/CsvRows.h"
 #include "datafile/import/SourceEncoding.h"
 #include "text/CalendarDate.h"
 
@@ -35,12 +34,7 @@ struct ImportResult {
     ExamineeFileContent Content;             // the file to write, one line per imported row
     std::vector<std::string> ColumnsUsed;    // titles of the columns taken, in field order
     std::vector<std::string> ColumnsIgnored; // titles of the roster's columns left aside
+    size_t Imported = 0;                     // examinee lines made
     std::vector<LeftOutRow> LeftOut;
     std::vector<std::string> Notes; // what was filled in or looked odd, row by row
-};
-
-// The rows of the whole file, the first one included, and how its bytes were read.
-struct ImportSource {
-    SourceEncoding Encoding = SourceEncoding::Utf8;
-    std::vector<CsvRow> Rows;
 };

@@ -85,12 +85,11 @@ struct ColumnMap {
     std::array<std::string, PersonalFieldCount> Title;
 };
 
-ColumnMap MapColumns(const ImportSource& source, ImportResult& result) {
+ColumnMap MapColumns(SourceEncoding encoding, const CsvRow& titles, ImportResult& result) {
     ColumnMap map;
-    const CsvRow& titles = source.Rows.front();
     for (size_t column = 0; column < titles.size(); ++column) {
         std::string missing;
-        const std::string title = TrimBlanks(FieldAsCp932(source.Encoding, titles[column], missing)
+        const std::string title = TrimBlanks(FieldAsCp932(encoding, titles[column], missing)
                                                  .value_or(Cp932::FromUtf8(titles[column])));
         const std::optional<int> field = FieldOfTitle(title);
         if (field && !map.Column[*field]) {
@@ -115,7 +114,7 @@ ColumnMap MapColumns(const ImportSource& source, ImportResult& result) {
 }
 
 // The personal fields of a row as CP932, or the reason it is left out.
-std::optional<ExamineeFields> ReadPersonalFields(const ImportSource& source, const ColumnMap& map,
+std::optional<ExamineeFields> ReadPersonalFields(SourceEncoding encoding, const ColumnMap& map,
                                                  const CsvRow& row, std::string& reason) {
     ExamineeFields fields;
     for (int field = 0; field < PersonalFieldCount; ++field) {
@@ -124,7 +123,7 @@ std::optional<ExamineeFields> ReadPersonalFields(const ImportSource& source, con
             continue;
         }
         std::string missing;
-        std::optional<std::string> text = FieldAsCp932(source.Encoding, row[*column], missing);
+        std::optional<std::string> text = FieldAsCp932(encoding, row[*column], missing);
         if (!text) {
             reason =
                 ImportTexts::Fill(ImportTexts::MissingCharacter(), {map.Title[field], missing});
@@ -168,19 +167,21 @@ bool EncodeChoices(ExamineeFields& fields, const ColumnMap& map, std::string& re
 
 } // namespace
 
-ImportResult ImportRoster(const ImportSource& source, const ImportOptions& options) {
+ImportResult ImportRoster(ImportSource& source, const ImportOptions& options) {
     ImportResult result;
     result.Kind = ImportKind::Roster;
-    const ColumnMap map = MapColumns(source, result);
-    for (size_t row = 1; row < source.Rows.size(); ++row) {
-        const int rowNumber = static_cast<int>(row + 1);
+    CsvRow row;
+    source.Next(row);
+    const ColumnMap map = MapColumns(source.Encoding, row, result);
+    while (source.Next(row)) {
+        const int rowNumber = source.RowNumber();
         std::string reason;
         std::vector<std::string> notes;
         std::optional<ExamineeFields> fields;
-        if (IsBlankRow(source.Rows[row])) {
+        if (IsBlankRow(row)) {
             reason = ImportTexts::BlankRow();
         } else {
-            fields = ReadPersonalFields(source, map, source.Rows[row], reason);
+            fields = ReadPersonalFields(source.Encoding, map, row, reason);
         }
         if (fields && TrimBlanks(fields->at(NumberField)).empty() &&
             TrimBlanks(fields->at(NameField)).empty()) {
@@ -188,7 +189,8 @@ ImportResult ImportRoster(const ImportSource& source, const ImportOptions& optio
             fields.reset();
         }
         if (fields && EncodeChoices(*fields, map, reason, notes)) {
-            result.Content.ExamineeLines.push_back(BuildExamineeLine(*fields));
+            source.TakeLine(BuildExamineeLine(*fields));
+            ++result.Imported;
             for (const std::string& note : notes) {
                 result.Notes.push_back(
                     ImportTexts::Fill(ImportTexts::RowLine(), {std::to_string(rowNumber), note}));

@@ -2,6 +2,7 @@
 
 #include "datafile/import/DataFileImport.h"
 #include "datafile/import/ImportRows.h"
+#include "datafile/import/ImportSource.h"
 #include "datafile/import/ImportTexts.h"
 #include "datafile/import/RosterImport.h"
 #include "text/Cp932Scan.h"
@@ -42,19 +43,44 @@ std::string JoinTitles(const std::string& opening, const std::vector<std::string
 
 } // namespace
 
-ImportResult ImportSpreadsheet(std::string_view bytes, const ImportOptions& options) {
-    const std::optional<DetectedText> text = DetectSourceEncoding(bytes);
-    if (!text) {
+ImportResult ImportSpreadsheet(ByteSource& bytes, const ImportOptions& options,
+                               const ExamineeLineSink& takeLine) {
+    SourceEncodingScan scan;
+    bytes.Rewind();
+    for (std::string_view piece = bytes.NextPiece(); !piece.empty(); piece = bytes.NextPiece()) {
+        scan.Feed(piece);
+    }
+    const std::optional<SourceEncoding> encoding = scan.Finish();
+    if (!encoding) {
         throw MirdaError(ImportTexts::UnknownEncoding());
     }
-    ImportSource source{text->Encoding, SplitCsvRows(text->Body)};
-    if (source.Rows.empty() || (source.Rows.size() == 1 && IsBlankRow(source.Rows.front()))) {
+    bytes.Rewind();
+    CsvRowStream rows(bytes, ByteOrderMarkLength(*encoding));
+    ImportSource source(*encoding, rows, takeLine);
+    CsvRow first;
+    CsvRow second;
+    const bool hasFirst = source.Next(first);
+    const bool hasSecond = hasFirst && source.Next(second);
+    if (!hasFirst || (!hasSecond && IsBlankRow(first))) {
         throw MirdaError(ImportTexts::EmptyInput());
     }
-    ImportResult result = OpensWithVersionLine(source.Rows.front())
-                              ? ImportSavedDataFile(source, options)
-                              : ImportRoster(source, options);
-    result.Encoding = source.Encoding;
+    const bool savedDataFile = OpensWithVersionLine(first);
+    source.PutBack(std::move(first));
+    if (hasSecond) {
+        source.PutBack(std::move(second));
+    }
+    ImportResult result =
+        savedDataFile ? ImportSavedDataFile(source, options) : ImportRoster(source, options);
+    result.Encoding = *encoding;
+    return result;
+}
+
+ImportResult ImportSpreadsheet(std::string_view bytes, const ImportOptions& options) {
+    BytesInPieces source(bytes);
+    std::vector<std::string> lines;
+    ImportResult result = ImportSpreadsheet(
+        source, options, [&lines](std::string&& line) { lines.push_back(std::move(line)); });
+    result.Content.ExamineeLines = std::move(lines);
     return result;
 }
 
@@ -63,7 +89,7 @@ std::vector<std::string> ImportSummaryLines(const ImportResult& result) {
     std::vector<std::string> lines{
         result.Kind == ImportKind::SavedDataFile ? KindSavedDataFile() : KindRoster(),
         Fill(EncodingLine(), {EncodingName(result.Encoding)}),
-        Fill(ImportedLine(), {std::to_string(result.Content.ExamineeLines.size())}),
+        Fill(ImportedLine(), {std::to_string(result.Imported)}),
     };
     if (!result.ColumnsUsed.empty()) {
         lines.push_back(JoinTitles(UsedColumnsLine(), result.ColumnsUsed));

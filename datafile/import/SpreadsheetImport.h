@@ -1,6 +1,8 @@
 #pragma once
 
+#include "datafile/import/ImportSource.h"
 #include "datafile/import/ImportTypes.h"
+#include "text/ByteSource.h"
 
 #include <string>
 #include <string_view>
@@ -16,6 +18,12 @@
 // character that CP932 cannot hold in a header line. Rows that cannot be imported are left out
 // and listed, never changed.
 ImportResult ImportSpreadsheet(std::string_view bytes, const ImportOptions& options);
+
+// The same over bytes read a piece at a time, twice (once to tell the encoding, once for the
+// rows): each examinee line goes to `takeLine` as it is made, so neither the input nor the lines
+// are ever held whole here; the result's Content holds the header values alone.
+ImportResult ImportSpreadsheet(ByteSource& bytes, const ImportOptions& options,
+                               const ExamineeLineSink& takeLine);
 
 // What was recognised and imported, one CP932 line each: kind, encoding, examinees, columns
 // used and ignored, rows left out and why, notes. Pure.

@@ -7,25 +7,30 @@
 #include "graphics/QtBoundary.h"
 #include "shell/services/FileTexts.h"
 #include "text/CoreTexts.h"
-#include "text/FileRead.h"
+#include "text/FilePieces.h"
 #include "text/MirdaError.h"
 
 #include <QDate>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace {
 
 // Imports the file; throws MirdaError when it cannot be read or nothing of it can be imported.
 ImportResult ImportFile(const QString& path) {
-    const std::optional<std::string> bytes = ReadWholeFile(QStringToPath(path));
+    const std::unique_ptr<FilePieces> bytes = FilePieces::Open(QStringToPath(path));
     if (!bytes) {
         throw MirdaError(CoreTexts::FormatS(CoreTexts::CannotOpenFile(), QStringToText(path)));
     }
     ImportOptions options;
     const QDate today = QDate::currentDate();
     options.Today = {today.year(), today.month(), today.day()};
-    ImportResult result = ImportSpreadsheet(*bytes, options);
-    if (result.Content.ExamineeLines.empty()) {
+    std::vector<std::string> lines;
+    ImportResult result = ImportSpreadsheet(
+        *bytes, options, [&lines](std::string&& line) { lines.push_back(std::move(line)); });
+    result.Content.ExamineeLines = std::move(lines);
+    if (result.Imported == 0) {
         std::string message = ImportTexts::NothingImported();
         for (const std::string& line : ImportSummaryLines(result)) {
             message += "\n" + line;

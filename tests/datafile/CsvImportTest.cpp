@@ -5,6 +5,8 @@
 #include "text/CoreTexts.h"
 #include "text/MirdaError.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,6 +62,76 @@ TEST(SplitCsvRows, RefusesAQuotedCellThatNeverClosesNamingItsRow) {
             ADD_FAILURE() << c.Text;
         } catch (const MirdaError& error) {
             EXPECT_EQ(error.what(), Sjis(c.Message));
+        }
+    }
+}
+
+// The rows of a text read a few bytes at a time: every piece size puts a boundary inside each
+// edge of the text (a CR LF, a doubled quote, a closing quote, a quoted line end, the two bytes
+// of a CP932 character), and the rows must be those of the whole text read at once.
+TEST(CsvRowStream, GivesTheSameRowsWhereverThePiecesEnd) {
+    const std::string texts[] = {
+        "a,b\r\nc,d\r\n",
+        "\"say \"\"hi\"\"\",x\r\n\"\",\"\"\r\n",
+        "\"one\r\ntwo\",x\r\ny\r\r\nz",
+        "\"ab\"cd,e\n\"\"\"\"\n\"q\"",
+        Sjis("表,ソ\r\n\"能\r\n十\",予\r\n"),
+    };
+    for (const std::string& text : texts) {
+        const std::vector<CsvRow> whole = SplitCsvRows(text);
+        for (size_t pieceSize = 1; pieceSize <= 4; ++pieceSize) {
+            BytesInPieces source(text, pieceSize);
+            CsvRowStream stream(source);
+            std::vector<CsvRow> rows;
+            for (CsvRow row; stream.Next(row);) {
+                rows.push_back(row);
+                EXPECT_EQ(stream.RowNumber(), rows.size());
+            }
+            EXPECT_EQ(rows, whole) << text << " in pieces of " << pieceSize;
+        }
+    }
+}
+
+TEST(CsvRowStream, PassesOverAByteOrderMarkSplitAcrossPiecesAndNamesTheUnclosedRow) {
+    const std::string text = "\xEF\xBB\xBF" + std::string("a\r\nb,\"c\r\nd");
+    for (size_t pieceSize = 1; pieceSize <= 4; ++pieceSize) {
+        BytesInPieces source(text, pieceSize);
+        CsvRowStream stream(source, 3);
+        CsvRow row;
+        ASSERT_TRUE(stream.Next(row));
+        EXPECT_EQ(row, CsvRow{"a"}) << pieceSize;
+        try {
+            stream.Next(row);
+            ADD_FAILURE() << pieceSize;
+        } catch (const MirdaError& error) {
+            EXPECT_EQ(error.what(), Sjis("2 行目の引用符 (\") が閉じていません"));
+        }
+    }
+}
+
+// The encoding told from pieces split anywhere, inside a byte-order mark, a UTF-8 sequence or
+// a CP932 character whose second byte looks like ASCII (表 ends in a backslash byte), is the
+// encoding of the whole.
+TEST(SourceEncodingScan, TellsTheEncodingOfTheWholeWhereverThePiecesEnd) {
+    const std::string cut = Sjis("番号").substr(0, 3);
+    const struct {
+        std::string Bytes;
+        std::optional<SourceEncoding> Encoding;
+    } cases[] = {
+        {"\xEF\xBB\xBF" + std::string("番号,氏名\r\n"), SourceEncoding::Utf8WithBom},
+        {"番号,𠮷田\r\n", SourceEncoding::Utf8},
+        {Sjis("表,能力表\r\n十,ソ"), SourceEncoding::Cp932},
+        {"ab,\xEF\xBB", std::nullopt},
+        {cut + ",a", std::nullopt},
+        {std::string("a,b\0c", 5), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        for (size_t pieceSize = 1; pieceSize <= 4; ++pieceSize) {
+            SourceEncodingScan scan;
+            for (size_t at = 0; at < c.Bytes.size(); at += pieceSize) {
+                scan.Feed(std::string_view(c.Bytes).substr(at, pieceSize));
+            }
+            EXPECT_EQ(scan.Finish(), c.Encoding) << c.Bytes << " in pieces of " << pieceSize;
         }
     }
 }

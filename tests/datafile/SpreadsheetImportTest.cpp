@@ -110,6 +110,28 @@ TEST(ImportSavedDataFile, LeavesOutBlankRowsAndRowsWithValuesBeyondTheLastColumn
 }
 
 // An examinee line cannot hold a line break: the reader would cut it in two.
+// Read a few bytes at a time, with a byte-order mark, a left-out row and a cell that spans lines
+// across the pieces, the fixtures import to the same lines, rows left out and notes.
+TEST(ImportSpreadsheet, ImportsTheSameWhereverThePiecesOfTheInputEnd) {
+    const std::string inputs[] = {
+        "\xEF\xBB\xBF" + Fixture("表計算で保存_UTF8.csv") + "1,\"a\r\nb\"\r\n",
+        Fixture("表計算で保存_CP932.csv"),
+        Fixture("名簿_表計算.csv") + ",,\r\n",
+    };
+    for (const std::string& input : inputs) {
+        const ImportResult whole = ImportSpreadsheet(input, Options());
+        for (const size_t pieceSize : {1, 2, 3, 61}) {
+            BytesInPieces source(input, pieceSize);
+            std::vector<std::string> lines;
+            const ImportResult pieces = ImportSpreadsheet(
+                source, Options(), [&lines](std::string&& line) { lines.push_back(line); });
+            EXPECT_EQ(lines, whole.Content.ExamineeLines) << pieceSize;
+            EXPECT_EQ(pieces.Imported, lines.size());
+            EXPECT_EQ(ImportSummaryLines(pieces), ImportSummaryLines(whole)) << pieceSize;
+        }
+    }
+}
+
 TEST(ImportSpreadsheet, LeavesOutACellWithALineBreakOutsideTheMemo) {
     const ImportResult saved = ImportSpreadsheet(SavedHeader + "1,\"a\nb\"\n2,c\n", Options());
     EXPECT_EQ(saved.Content.ExamineeLines.size(), 1u);
