@@ -200,7 +200,7 @@ def report_rows(work):
         subprocess.run([sys.executable, os.path.join(HERE, "make-examinee-file.py"), path, count],
                        check=True)
     pdf = os.path.join(work, "report.pdf")
-    report = [cli, "report", pages, pdf]
+    report = [cli, "report", pages, pdf, "--force"]
     run(report)
     report_times, deflate_times = [], []
     for _ in range(SLOW_ROUNDS):
@@ -217,7 +217,7 @@ def report_rows(work):
     per_page = os.path.getsize(pdf) / 1000 / 1024
     row("report, bytes per page", "%.1f KB" % per_page, "", "", "<= 8 KB", per_page <= 8)
     big = os.path.join(work, "report10k.pdf")
-    _, many_kb = interleaved([[cli, "report", many, big]], SLOW_ROUNDS)[0]
+    _, many_kb = interleaved([[cli, "report", many, big, "--force"]], SLOW_ROUNDS)[0]
     row("report, 10,000 pages, resident", "%.1f MB" % (many_kb / 1024),
         "%.0f MB file" % (os.path.getsize(big) / 1024 / 1024), "", "<= 50 MB",
         many_kb <= 50 * 1024)
