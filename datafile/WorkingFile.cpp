@@ -203,18 +203,15 @@ WorkingFile::LockedMerge WorkingFile::MergeUnderLock(const SaveLock& lock,
         lastStamp_ = FileStamp{}; // gone: the lines here are written as they stand
         return LockedMerge::Merged;
     }
-    bool asked = false;
+    // A conflict that would ask the user cancels the merge here; without a resolver there is no
+    // question (this window's change is kept), so nothing cancels.
     ConflictResolver withoutAsking;
     if (resolve) {
-        withoutAsking = [&asked](const EditConflict&) {
-            asked = true;
-            return ConflictChoice::Cancel;
-        };
+        withoutAsking = [](const EditConflict&) { return ConflictChoice::Cancel; };
     }
-    if (Rebase(std::move(*fresh->Content), fresh->Stamp, withoutAsking)) {
-        return LockedMerge::Merged;
-    }
-    return asked ? LockedMerge::NeedsAnswer : LockedMerge::Unsettled;
+    return Rebase(std::move(*fresh->Content), fresh->Stamp, withoutAsking)
+               ? LockedMerge::Merged
+               : LockedMerge::NeedsAnswer;
 }
 
 // The lines are written from where they lie: a commit copies none of them.
