@@ -1,6 +1,7 @@
 #include "cli/CliDataFile.h"
 
 #include "cli/CliArguments.h"
+#include "datafile/tables/TableChoice.h"
 #include "text/Cp932.h"
 
 #include <cstdio>
@@ -22,6 +23,17 @@ std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::strin
     }
     options.Force = parsed->Switches.count("force") != 0;
     return options;
+}
+
+std::vector<Path> FilesRead(std::vector<Path> dataFiles, const DataFileOptions& options) {
+    if (options.TablePath) {
+        dataFiles.push_back(*options.TablePath);
+        return dataFiles;
+    }
+    for (const int item : {JuniorHighTableItem, HighSchoolTableItem}) {
+        dataFiles.push_back(TablePathOf(item));
+    }
+    return dataFiles;
 }
 
 void PrintCp932Error(const std::string& cp932Message) {

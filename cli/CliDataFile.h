@@ -21,6 +21,11 @@ struct DataFileOptions {
 std::optional<DataFileOptions> ParseDataFileOptions(const std::vector<std::string>& arguments,
                                                     bool allowForce);
 
+// The files a scoring command reads: `dataFiles`, then the table given with --table or, without
+// one, the table files of the search (TableFolders()) that may serve its examinees. No output may
+// be one of them, not even with --force.
+std::vector<Path> FilesRead(std::vector<Path> dataFiles, const DataFileOptions& options);
+
 // Prints a CP932 message as UTF-8 on standard error, with a line end.
 void PrintCp932Error(const std::string& cp932Message);
 

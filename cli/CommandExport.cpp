@@ -78,7 +78,8 @@ int RunExport(const std::vector<std::string>& arguments) {
         return CliExit::Failed;
     }
     ExamineeScorer scorer(options->Files.TablePath, TableItemsUsed(*file));
-    if (const auto refused = RefuseOutputs({source}, {target}, options->Files.Force)) {
+    if (const auto refused =
+            RefuseOutputs(FilesRead({source}, options->Files), {target}, options->Files.Force)) {
         return *refused;
     }
     if (options->Format == ExportFormat::Xlsx) {

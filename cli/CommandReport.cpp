@@ -92,8 +92,8 @@ int RunReport(const std::vector<std::string>& arguments) {
     if (!content) {
         return CliExit::Failed;
     }
-    if (const auto refused = RefuseOutputs({options->Files.Paths[0]}, {options->Files.Paths[1]},
-                                           options->Files.Force)) {
+    if (const auto refused = RefuseOutputs(FilesRead({options->Files.Paths[0]}, options->Files),
+                                           {options->Files.Paths[1]}, options->Files.Force)) {
         return *refused;
     }
     const size_t count = content->ExamineeLines.size();

@@ -241,8 +241,8 @@ int RunSummary(const std::vector<std::string>& arguments) {
         }
         files.push_back(std::move(*file));
     }
-    if (const auto refused =
-            RefuseOutputs(options->Files.Paths, OutputsOf(*options), options->Files.Force)) {
+    if (const auto refused = RefuseOutputs(FilesRead(options->Files.Paths, options->Files),
+                                           OutputsOf(*options), options->Files.Force)) {
         return *refused;
     }
     std::vector<ClassSource> sources;

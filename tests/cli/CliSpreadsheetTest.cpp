@@ -68,6 +68,32 @@ TEST_F(CliOutputs, NoCommandWritesOverItsInputEvenWithForce) {
     EXPECT_EQ(folder.EntryCount(), 7); // the program, two tables, two data files, two links
 }
 
+// A table is read as the data file is: `report DATA MirdaA.dat --force` once would have replaced
+// the tables beside the program, or a licensed table given with --table, by a PDF.
+TEST_F(CliOutputs, NoCommandWritesOverATableItReadsEvenWithForce) {
+    WriteDataFile(other, SummaryClassLines());
+    const Path given = folder.Path("本番の換算表.dat");
+    WriteBytes(given, ReadBytes(folder.Path("MirdaA.dat")));
+    const std::vector<std::pair<Path, std::vector<CliArgument>>> tables{
+        {folder.Path("MirdaA.dat"), {}},
+        {folder.Path("MirdaC.dat"), {}},
+        {given, {"--table", given}}};
+    for (const auto& [table, option] : tables) {
+        const std::string before = ReadBytes(table);
+        for (std::vector<CliArgument> arguments : Writers(table)) {
+            if (arguments[0].Bytes == "import") {
+                continue; // import reads no table
+            }
+            arguments.insert(arguments.end(), option.begin(), option.end());
+            arguments.push_back("--force");
+            const CliRun run = RunCli(arguments, cli_);
+            EXPECT_EQ(run.ExitCode, 1) << arguments[0].Bytes << " " << table.Bytes() << run.Err;
+            EXPECT_NE(run.Err.find("は読み込むファイルです"), std::string::npos) << run.Err;
+            EXPECT_EQ(ReadBytes(table), before) << arguments[0].Bytes << " " << table.Bytes();
+        }
+    }
+}
+
 TEST_F(CliOutputs, AnExistingOutputIsReplacedOnlyWithForce) {
     WriteDataFile(other, SummaryClassLines());
     const Path output = folder.Path("出力");
