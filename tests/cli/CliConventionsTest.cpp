@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -22,6 +23,32 @@ TEST(CliConventions, HelpPrintsTheUsageOfEveryCommandOnStandardOutput) {
                 << command;
         }
     }
+}
+
+// The manual page describes each command the program's help lists, by an item of its own whose
+// first word is the command.
+TEST(CliConventions, TheManualPageDescribesEveryCommandTheHelpLists) {
+    std::string manual = ReadBytes(Path(MIRDA_CLI_MANUAL));
+    for (size_t at = manual.find("\\-"); at != std::string::npos; at = manual.find("\\-", at)) {
+        manual.erase(at, 1); // roff writes a "-" in a name as "\-"
+    }
+    const CliRun help = RunCli({"--help"});
+    ASSERT_EQ(help.ExitCode, 0);
+    std::istringstream lines(help.Out);
+    int commands = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string prefix = "  mirda-cli ";
+        if (line.rfind(prefix, 0) != 0 || line[prefix.size()] == '-') {
+            continue; // not a command's usage, or the program's own options
+        }
+        const std::string command =
+            line.substr(prefix.size(), line.find(' ', prefix.size()) - prefix.size());
+        ++commands;
+        const bool described = manual.find(".BI \"" + command + " ") != std::string::npos ||
+                               manual.find(".BR \"" + command + " ") != std::string::npos;
+        EXPECT_TRUE(described) << command << " is not an item of the manual page";
+    }
+    EXPECT_EQ(commands, 10) << help.Out;
 }
 
 TEST(CliConventions, VersionComesFromTheProject) {
