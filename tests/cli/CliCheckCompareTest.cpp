@@ -141,6 +141,37 @@ TEST_F(CliCheckCompare, CompareAgreesOnTheSameExamineesInAnotherOrder) {
     EXPECT_NE(result.Out.find("二つのファイルは一致しています\n"), std::string::npos);
 }
 
+// Each thing that keeps two keyings from agreeing fails the comparison alone, not only a field
+// that differs.
+TEST_F(CliCheckCompare, CompareExitsOneForEachKindOfDisagreementAlone) {
+    const std::string yamada = Keyed("1001", "山田 太郎", "A", "16", "7");
+    const std::string sato = Keyed("1002", "佐藤 花子", "C", "13", "6");
+    const struct {
+        const char* Case;
+        std::vector<std::string> First;
+        std::vector<std::string> Second;
+    } cases[] = {
+        {"only in the first", {yamada, sato}, {yamada}},
+        {"only in the second", {yamada}, {sato, yamada}},
+        {"a number held twice", {yamada, yamada}, {yamada}},
+        {"an empty number", {yamada, Keyed("", "番号なし", "A", "16", "1")}, {yamada}},
+        {"a field", {yamada}, {Keyed("1001", "山田 太郎", "A", "16", "8")}},
+    };
+    for (const auto& c : cases) {
+        WriteDataFile(folder.Path("一人目.csv"), c.First);
+        WriteDataFile(folder.Path("二人目.csv"), c.Second);
+        for (const bool json : {false, true}) {
+            std::vector<CliArgument> arguments{"compare", folder.Path("一人目.csv"),
+                                               folder.Path("二人目.csv")};
+            if (json) {
+                arguments.push_back("--json");
+            }
+            const CliRun result = Run(arguments);
+            EXPECT_EQ(result.ExitCode, 1) << c.Case << (json ? " --json" : "") << result.Out;
+        }
+    }
+}
+
 TEST_F(CliCheckCompare, CompareNamesEveryDifferenceAndWhatCannotBePaired) {
     ExamineeRecord yamada = ReadExamineeLine(Keyed("1001", "山田 太郎", "A", "16", "7"));
     ExamineeRecord yamadaSecond = yamada;
