@@ -90,6 +90,40 @@ TEST_F(CliMerge, HeadersMustAgreeUnlessForcedThenTheFirstWins) {
     EXPECT_EQ(ReadBytes(Out()), Expected({L("001", "a"), L("002", "a")}));
 }
 
+// Each header value is held to the first file's alone: a difference in any one of them refuses
+// the merge and is named, and no value that agrees is named.
+TEST_F(CliMerge, EachHeaderValueThatDiffersIsNamedAlone) {
+    WriteDataFile(Sato(), {L("001", "a")});
+    const struct {
+        const char* Named;
+        void (*Change)(ExamineeFileContent&);
+    } cases[] = {
+        {"実施日",
+         [](ExamineeFileContent& c) {
+             c.TestDate = {2003, 2, 15};
+         }},
+        {"対象者", [](ExamineeFileContent& c) { c.TargetGroup = Sjis("第二中学 3年"); }},
+        {"採点者", [](ExamineeFileContent& c) { c.Scorer = Sjis("佐藤"); }},
+    };
+    for (const auto& c : cases) {
+        ExamineeFileContent other;
+        other.TestDate = {2003, 2, 14};
+        other.TargetGroup = Sjis("第一中学 3年");
+        other.Scorer = Sjis("山田");
+        other.ExamineeLines = {L("002", "a")};
+        c.Change(other);
+        WriteExamineeFile(Yamada(), other);
+        const CliRun refused = RunCli({"merge", Out(), Sato(), Yamada()});
+        EXPECT_EQ(refused.ExitCode, 1) << c.Named;
+        for (const auto& named : cases) {
+            const bool shown =
+                refused.Err.find(std::string(named.Named) + "は「") != std::string::npos;
+            EXPECT_EQ(shown, std::string(named.Named) == c.Named) << c.Named << ": " << refused.Err;
+        }
+        EXPECT_FALSE(OutExists()) << c.Named;
+    }
+}
+
 // An existing output needs --force; an output that is one of the inputs (also through a link)
 // is refused even then, and the input stays as it was.
 TEST_F(CliMerge, TheOutputIsNeverAnInputAndReplacedOnlyWithForce) {
