@@ -46,6 +46,10 @@ ROOMS = [
 # include one another.
 SIDE_BY_SIDE = [{"shell/about", "shell/help", "shell/newfile", "shell/printing", "shell/checking"}]
 
+# Folders whose code is not the program's: the tests, the benchmarks and what builds it. Every
+# other folder that holds code must be a room, so that new code cannot slip past the check.
+NOT_ROOMS = {"tests", "bench", "tools", "packaging", "data", "docs"}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
@@ -69,6 +73,7 @@ def main():
                 path = f"{room}/{name}"
                 with open(os.path.join(root, path), encoding="utf-8") as f:
                     sources[path] = INCLUDE.findall(f.read())
+    faults += folders_outside_the_rooms(root)
     unit_arrows = {}
     for path, includes in sources.items():
         room = os.path.dirname(path)
@@ -92,6 +97,21 @@ def main():
     for fault in faults:
         print(fault)
     return 1 if faults else 0
+
+
+def folders_outside_the_rooms(root):
+    """One line for each folder of code that is not listed as a room."""
+    found = []
+    for folder, subfolders, names in os.walk(root):
+        relative = os.path.relpath(folder, root).replace(os.sep, "/")
+        top = relative.split("/")[0]
+        if relative != "." and (top in NOT_ROOMS or top.startswith((".", "build"))):
+            subfolders[:] = []
+            continue
+        if relative != "." and relative not in ROOMS and any(
+                name.endswith((".h", ".cpp")) for name in names):
+            found.append(f"{relative}/: holds code but is not a room of tools/check-includes.py")
+    return found
 
 
 def circles(arrows):
