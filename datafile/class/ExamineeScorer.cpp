@@ -218,3 +218,8 @@ const ScoreSheet& ExamineeScorer::Score(const ExamineeFieldViews& fields) {
     ScoreExamineeFields(sheet, fields);
     return sheet;
 }
+
+std::array<int32_t, AptitudeCount>
+ExamineeScorer::AptitudeScores(const ExamineeFieldViews& fields) {
+    return AptitudeScoresOfFields(SheetFor(TableItemOfFields(fields)).Table, fields);
+}

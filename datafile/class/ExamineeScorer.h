@@ -5,6 +5,8 @@
 #include "datafile/tables/TableChoice.h"
 #include "scoring/ScoreSheet.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +43,10 @@ public:
     // The same for the examinee of a split line, without building its record or copying its
     // raw entries: the sheet's RawEntry is not set (the fields hold the raw entries).
     const ScoreSheet& Score(const ExamineeFieldViews& fields);
+    // The nine aptitude scores of the examinee of a split line, through the table that Score
+    // would choose (and the choice goes on as after Score), without the adjusted scores, the
+    // levels or a sheet: what the export writes.
+    std::array<int32_t, AptitudeCount> AptitudeScores(const ExamineeFieldViews& fields);
 
     // The table held now: before the first examinee, the one loaded at the start (empty when
     // no table was given and MirdaA.dat is missing).
