@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class GroupJudge;
+class JudgedSheet;
 class WindowTableChoice;
 
 // The 換算表 items (field 8) the examinee lines use, each once, in the order of first use.
@@ -48,6 +50,11 @@ public:
     // levels or a sheet: what the export writes.
     std::array<int32_t, AptitudeCount> AptitudeScores(const ExamineeFieldViews& fields);
 
+    // The judge of the groups of Table(), the table of the examinee scored last, valid until the
+    // next examinee is scored: made once for each table the scorer holds, and made again after
+    // that table has been loaded over.
+    const GroupJudge& Judge();
+
     // The table held now: before the first examinee, the one loaded at the start (empty when
     // no table was given and MirdaA.dat is missing).
     const ConversionTable& Table() const;
@@ -57,8 +64,8 @@ public:
 
 private:
     // The sheet whose table serves an examinee of 換算表 item `tableItem`.
-    ScoreSheet& SheetFor(int tableItem);
+    JudgedSheet& SheetFor(int tableItem);
 
-    std::unique_ptr<ScoreSheet> sheet_; // with the one table given
+    std::unique_ptr<JudgedSheet> sheet_; // with the one table given
     std::unique_ptr<WindowTableChoice> choice_;
 };
