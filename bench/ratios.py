@@ -18,7 +18,8 @@ import tempfile
 BUILD = os.path.abspath(sys.argv[1])
 QUICK = "--quick" in sys.argv[2:]
 # --only=memory: the import and summary memory rows alone; --only=startup-x11: the start-up
-# under X with a window manager alone. --million=FILE: the 1,000,000-row
+# under X with a window manager alone; --only=export, --only=score: that command's rows of
+# 100,000 examinees alone, beside iconv. --million=FILE: the 1,000,000-row
 # file of those rows, made there when it is missing and kept for the next run.
 OPTIONS = dict(a[2:].split("=", 1) for a in sys.argv[2:] if a.startswith("--") and "=" in a)
 ONLY = OPTIONS.get("only")
@@ -161,34 +162,32 @@ def startup_x11_rows():
             "%.2fx instr" % (figure / bare_ir), "instr <= 1.6x", figure <= 1.6 * bare_ir)
 
 
-def export_and_score_rows(work, data, file_kb):
-    """Export and score of 100,000 examinees against one iconv pass over the same file."""
+def export_and_score_rows(work, data, file_kb, steps=("export", "score")):
+    """Export and score of 100,000 examinees against one iconv pass over the same file; `steps`
+    names the ones measured (the rows of --only=export and --only=score)."""
     cli = program("mirda-cli")
-    out = os.path.join(work, "out.csv")
+    commands = {"export": [cli, "export", data, os.path.join(work, "out.csv"), "--force"],
+                "score": [cli, "score", data]}
     iconv = ["iconv", "-f", "CP932", "-t", "UTF-8", data]
-    export = [cli, "export", data, out, "--force"]
-    score = [cli, "score", data]
-    (export_ms, export_kb), (iconv_ms, _), (score_ms, score_kb), (bare_ms, bare_kb) = interleaved(
-        [export, iconv, score, [cli]], ROUNDS, [0, 0, 0, 64])
+    measured = interleaved([commands[step] for step in steps] + [iconv, [cli]], ROUNDS,
+                           [0] * len(steps) + [0, 64])
+    (iconv_ms, _), (_, bare_kb) = measured[-2:]
     iconv_ir = instructions(iconv)
-    export_ir = instructions(export)
-    score_ir = instructions(score)
-    row("export, 100,000 examinees", "%.0f ms, %.0f M instr" % (export_ms, export_ir / 1e6),
-        "%.0f ms, %.0f M instr (iconv)" % (iconv_ms, iconv_ir / 1e6),
-        "%.2fx time, %.2fx instr" % (export_ms / iconv_ms, export_ir / iconv_ir),
-        "instr <= 1.3x", export_ir <= 1.3 * iconv_ir)
-    extra_mb = (export_kb - bare_kb) / 1024.0
-    row("export peak memory above bare", "%.1f MB" % extra_mb,
-        "%.1f MB (the file)" % (file_kb / 1024), "%.2fx" % (extra_mb * 1024 / file_kb),
-        "<= 1.5x", extra_mb * 1024 <= 1.5 * file_kb)
-    score_mb = (score_kb - bare_kb) / 1024.0
-    row("score, 100,000 examinees", "%.0f ms, %.0f M instr" % (score_ms, score_ir / 1e6),
-        "%.0f ms, %.0f M instr (iconv)" % (iconv_ms, iconv_ir / 1e6),
-        "%.2fx time, %.2fx instr" % (score_ms / iconv_ms, score_ir / iconv_ir),
-        "instr <= 3x", score_ir <= 3 * iconv_ir)
-    row("score peak memory above bare", "%.1f MB" % score_mb,
-        "%.1f MB (the file)" % (file_kb / 1024), "%.2fx" % (score_mb * 1024 / file_kb),
-        "<= 1.5x", score_mb * 1024 <= 1.5 * file_kb)
+    for step, (step_ms, step_kb) in zip(steps, measured):
+        step_ir = instructions(commands[step])
+        row("%s, 100,000 examinees" % step, "%.0f ms, %.0f M instr" % (step_ms, step_ir / 1e6),
+            "%.0f ms, %.0f M instr (iconv)" % (iconv_ms, iconv_ir / 1e6),
+            "%.2fx time, %.2fx instr" % (step_ms / iconv_ms, step_ir / iconv_ir),
+            "instr <= %gx" % INSTRUCTION_GOALS[step],
+            step_ir <= INSTRUCTION_GOALS[step] * iconv_ir)
+        extra_mb = (step_kb - bare_kb) / 1024.0
+        row("%s peak memory above bare" % step, "%.1f MB" % extra_mb,
+            "%.1f MB (the file)" % (file_kb / 1024), "%.2fx" % (extra_mb * 1024 / file_kb),
+            "<= 1.5x", extra_mb * 1024 <= 1.5 * file_kb)
+
+
+# Instructions of export and score at most these times one iconv pass over the same file.
+INSTRUCTION_GOALS = {"export": 1.3, "score": 3}
 
 
 def report_rows(work):
@@ -268,6 +267,10 @@ def main():
         subprocess.run([sys.executable, os.path.join(HERE, "make-examinee-file.py"), data],
                        check=True)
         file_kb = os.path.getsize(data) / 1024.0
+        if ONLY in INSTRUCTION_GOALS:
+            export_and_score_rows(work, data, file_kb, (ONLY,))
+            print_rows()
+            return
         field_exit_rows()
         startup_rows()
         startup_x11_rows()

@@ -6,6 +6,8 @@
 #   bench/ratios.sh --quick --only=memory --million=/tmp/d1m.csv   import and summary memory alone
 #   bench/ratios.sh --quick --only=startup-x11   the start-up under X alone (on an X server and
 #                              window manager of its own: tools/under-x11.sh)
+#   bench/ratios.sh --quick --only=export    the export of 100,000 examinees beside iconv alone
+#                              (--only=score: the score command's rows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -13,19 +13,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
 
 // The text held before it goes out to stdout in one block.
 constexpr size_t OutputBlock = size_t{64} << 10;
-
-// What writing one examinee needs besides the sheet, kept from one examinee to the next so that
-// none costs an allocation.
-struct ExamineeScratch {
-    std::string Fields; // the fields of a line whose doubled quotes were undone
-    GroupJudges Judges;
-};
 
 void WriteGroups(JsonWriter& json, const GroupJudge& judge, const ScoreSheet& sheet) {
     const auto judgements = judge.Judge(sheet.AptLevel, sheet.AdjLevel);
@@ -61,7 +55,7 @@ void WriteExaminee(JsonWriter& json, size_t record, const ExamineeFieldViews& fi
 void WriteScoreJson(const ExamineeFileText& file, const std::optional<Path>& table) {
     ExamineeScorer scorer(table, table ? std::vector<int>() : TableItemsUsed(file));
     JsonWriter json;
-    ExamineeScratch scratch;
+    std::string fieldScratch; // the fields of a line whose doubled quotes were undone, reused
     const ExamineeFileHeader& header = file.Header();
     json.BeginObject().Key("test_date").String(FormatFileDate(header.TestDate));
     json.Key("target_group").Cp932String(header.TargetGroup);
@@ -69,10 +63,9 @@ void WriteScoreJson(const ExamineeFileText& file, const std::optional<Path>& tab
     json.Key("examinees").BeginLinedArray();
     size_t record = 0;
     const auto writeEach = [&](std::string_view line) {
-        const ExamineeFieldViews fields = SplitExamineeLineViews(line, scratch.Fields);
+        const ExamineeFieldViews fields = SplitExamineeLineViews(line, fieldScratch);
         const ScoreSheet& sheet = scorer.Score(fields);
-        const GroupJudge& judge = scratch.Judges.For(sheet.Table.Jobs);
-        WriteExaminee(json, ++record, fields, sheet, judge);
+        WriteExaminee(json, ++record, fields, sheet, scorer.Judge());
         if (json.Size() >= OutputBlock) {
             json.FlushToStandardOutput();
         }

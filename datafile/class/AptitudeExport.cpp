@@ -29,14 +29,14 @@ public:
     // split fields, without building its record.
     const std::string& Make(std::string_view examineeLine) {
         const ExamineeFieldViews fields = SplitExamineeLineViews(examineeLine, scratch_);
-        const ScoreSheet& sheet = scorer_.Score(fields);
+        const auto aptitudeScores = scorer_.AptitudeScores(fields);
         line_.clear();
         AppendCsvText(line_, fields[0], cells_);
         line_.push_back(',');
         AppendCsvText(line_, fields[5], cells_);
         char scores[AptitudeCount * 12]; // a comma and at most 11 characters each
         char* end = scores;
-        for (const int32_t score : sheet.AptScore) {
+        for (const int32_t score : aptitudeScores) {
             *end++ = ',';
             end = std::to_chars(end, scores + sizeof scores, score).ptr;
         }
@@ -68,9 +68,9 @@ SheetTable EmptyExportSheet() {
 void AddExportRow(SheetTable& sheet, std::string_view examineeLine, ExamineeScorer& scorer,
                   std::string& scratch) {
     const ExamineeFieldViews fields = SplitExamineeLineViews(examineeLine, scratch);
-    const ScoreSheet& scored = scorer.Score(fields);
+    const auto aptitudeScores = scorer.AptitudeScores(fields);
     SheetRow row{SheetCell::Of(std::string(fields[0])), SheetCell::Of(std::string(fields[5]))};
-    for (const int32_t score : scored.AptScore) {
+    for (const int32_t score : aptitudeScores) {
         row.push_back(SheetCell::Integer(score));
     }
     sheet.Rows.push_back(std::move(row));

@@ -1,5 +1,6 @@
 #include "datafile/class/ExamineeScorer.h"
 
+#include "datafile/class/JudgedSheet.h"
 #include "scoring/TableLoader.h"
 #include "text/FieldList.h"
 
@@ -71,15 +72,15 @@ std::vector<int> TableItemsUsed(const ExamineeFileText& file) {
 // Loading one file over what the other left gives the same table every time once both have
 // been loaded, so each table that a load produced is kept, with the load that led to it: a
 // switch back and forth between the two files reads each file only the first times. Each kept
-// table lives in a sheet of its own, which scores the examinees that use it, so a switch copies
-// nothing.
+// table lives in a sheet of its own, which scores the examinees that use it and holds the judge
+// of its groups, so a switch copies nothing and each kept table's judge is made once.
 class WindowTableChoice {
 public:
     // Every table of `items` is read and checked now; loads later apply the texts read here.
     WindowTableChoice(DataSearch folders, const std::vector<int>& items)
-        : folders_(std::move(folders)), working_(std::make_unique<ScoreSheet>()),
+        : folders_(std::move(folders)), working_(std::make_unique<JudgedSheet>()),
           sheet_(working_.get()) {
-        if (LoadStartingTable(working_->Table, folders_)) {
+        if (LoadStartingTable(working_->TableToChange(), folders_)) {
             loadedItem_ = HighSchoolTableItem;
         }
         for (const int item : items) {
@@ -88,14 +89,16 @@ public:
     }
 
     // The sheet whose table serves an examinee of 換算表 item `item`.
-    ScoreSheet& Choose(int item) {
+    JudgedSheet& Choose(int item) {
         if (item != loadedItem_) {
             Load(item);
         }
         return *sheet_;
     }
 
-    const ConversionTable& Table() const { return sheet_->Table; }
+    // The sheet of the table held now.
+    JudgedSheet& Current() { return *sheet_; }
+    const ConversionTable& Table() const { return sheet_->Table(); }
 
 private:
     static constexpr int Untouched = -1;    // the table as construction left it
@@ -118,12 +121,12 @@ private:
         }
         const int over = current_;
         if (sheet_ != working_.get()) {
-            working_->Table = sheet_->Table; // a kept table is never loaded over
+            working_->TableToChange() = sheet_->Table(); // a kept table is never loaded over
             sheet_ = working_.get();
         }
         loadedItem_ = NoTableItem;
         current_ = PartlyLoaded; // until the load succeeds
-        ApplyConversionTableText(working_->Table, TextOf(item));
+        ApplyConversionTableText(working_->TableToChange(), TextOf(item));
         if (over == PartlyLoaded) {
             Loaded(item, PartlyLoaded);
             return;
@@ -137,13 +140,13 @@ private:
     // none; the sheet in use becomes its.
     int Keep() {
         for (size_t k = 0; k < kept_.size(); ++k) {
-            if (SameTable(kept_[k]->Table, working_->Table)) {
+            if (SameTable(kept_[k]->Table(), working_->Table())) {
                 sheet_ = kept_[k].get();
                 return static_cast<int>(k);
             }
         }
         kept_.push_back(std::move(working_));
-        working_ = std::make_unique<ScoreSheet>();
+        working_ = std::make_unique<JudgedSheet>();
         sheet_ = kept_.back().get();
         return static_cast<int>(kept_.size() - 1);
     }
@@ -173,11 +176,11 @@ private:
     static size_t Slot(int item) { return item == JuniorHighTableItem ? 0 : 1; }
 
     DataSearch folders_;
-    std::unique_ptr<ScoreSheet> working_; // the table before any load is kept, or after a failure
-    ScoreSheet* sheet_;                   // working_ or one of kept_
+    std::unique_ptr<JudgedSheet> working_; // the table before any load is kept, or after a failure
+    JudgedSheet* sheet_;                   // working_ or one of kept_
     int loadedItem_ = NoTableItem;
     int current_ = Untouched;
-    std::vector<std::unique_ptr<ScoreSheet>> kept_;
+    std::vector<std::unique_ptr<JudgedSheet>> kept_;
     std::vector<KnownLoad> loads_;
     std::array<std::optional<std::string>, 2> texts_; // the table files' texts, by Slot
 };
@@ -185,36 +188,45 @@ private:
 ExamineeScorer::ExamineeScorer(const std::optional<Path>& tablePath,
                                const std::vector<int>& tableItems, const DataSearch& tableFolders) {
     if (tablePath) {
-        sheet_ = std::make_unique<ScoreSheet>();
-        LoadConversionTable(sheet_->Table, *tablePath);
+        sheet_ = std::make_unique<JudgedSheet>();
+        LoadConversionTable(sheet_->TableToChange(), *tablePath);
     } else {
         choice_ = std::make_unique<WindowTableChoice>(tableFolders, tableItems);
     }
 }
 
 ExamineeScorer::ExamineeScorer(const ConversionTable& table)
-    : sheet_(std::make_unique<ScoreSheet>()) {
-    sheet_->Table = table;
+    : sheet_(std::make_unique<JudgedSheet>()) {
+    sheet_->TableToChange() = table;
 }
 
 ExamineeScorer::~ExamineeScorer() = default;
 
 const ConversionTable& ExamineeScorer::Table() const {
-    return choice_ ? choice_->Table() : sheet_->Table;
+    return choice_ ? choice_->Table() : sheet_->Table();
 }
 
-ScoreSheet& ExamineeScorer::SheetFor(int tableItem) {
+JudgedSheet& ExamineeScorer::SheetFor(int tableItem) {
     return choice_ ? choice_->Choose(tableItem) : *sheet_;
 }
 
 const ScoreSheet& ExamineeScorer::Score(const ExamineeRecord& examinee) {
-    ScoreSheet& sheet = SheetFor(examinee.TableItem);
+    ScoreSheet& sheet = SheetFor(examinee.TableItem).Sheet();
     ScoreExamineeRecord(sheet, examinee);
     return sheet;
 }
 
 const ScoreSheet& ExamineeScorer::Score(const ExamineeFieldViews& fields) {
-    ScoreSheet& sheet = SheetFor(TableItemOfFields(fields));
+    ScoreSheet& sheet = SheetFor(TableItemOfFields(fields)).Sheet();
     ScoreExamineeFields(sheet, fields);
     return sheet;
+}
+
+std::array<int32_t, AptitudeCount>
+ExamineeScorer::AptitudeScores(const ExamineeFieldViews& fields) {
+    return AptitudeScoresOfFields(SheetFor(TableItemOfFields(fields)).Table(), fields);
+}
+
+const GroupJudge& ExamineeScorer::Judge() {
+    return (choice_ ? choice_->Current() : *sheet_).Judge();
 }

@@ -5,11 +5,15 @@
 #include "datafile/tables/TableChoice.h"
 #include "scoring/ScoreSheet.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class GroupJudge;
+class JudgedSheet;
 class WindowTableChoice;
 
 // The 換算表 items (field 8) the examinee lines use, each once, in the order of first use.
@@ -41,6 +45,15 @@ public:
     // The same for the examinee of a split line, without building its record or copying its
     // raw entries: the sheet's RawEntry is not set (the fields hold the raw entries).
     const ScoreSheet& Score(const ExamineeFieldViews& fields);
+    // The nine aptitude scores of the examinee of a split line, through the table that Score
+    // would choose (and the choice goes on as after Score), without the adjusted scores, the
+    // levels or a sheet: what the export writes.
+    std::array<int32_t, AptitudeCount> AptitudeScores(const ExamineeFieldViews& fields);
+
+    // The judge of the groups of Table(), the table of the examinee scored last, valid until the
+    // next examinee is scored: made once for each table the scorer holds, and made again after
+    // that table has been loaded over.
+    const GroupJudge& Judge();
 
     // The table held now: before the first examinee, the one loaded at the start (empty when
     // no table was given and MirdaA.dat is missing).
@@ -51,8 +64,8 @@ public:
 
 private:
     // The sheet whose table serves an examinee of 換算表 item `tableItem`.
-    ScoreSheet& SheetFor(int tableItem);
+    JudgedSheet& SheetFor(int tableItem);
 
-    std::unique_ptr<ScoreSheet> sheet_; // with the one table given
+    std::unique_ptr<JudgedSheet> sheet_; // with the one table given
     std::unique_ptr<WindowTableChoice> choice_;
 };

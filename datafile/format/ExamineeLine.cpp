@@ -102,6 +102,15 @@ void ScoreExamineeFields(ScoreSheet& sheet, const ExamineeFieldViews& fields) {
     ComputeAptitudes(sheet);
 }
 
+std::array<int32_t, AptitudeCount> AptitudeScoresOfFields(const ConversionTable& table,
+                                                          const ExamineeFieldViews& fields) {
+    RawScores raw;
+    ReadRawScores(&fields[FirstRawField], raw);
+    ConvertedScores converted;
+    ConvertRawScores(table, raw, converted);
+    return AptitudeScores(converted);
+}
+
 void ScoreExamineeRecord(ScoreSheet& sheet, const ExamineeRecord& record) {
     sheet.RawEntry = record.RawEntry;
     ConvertAllTests(sheet);

@@ -4,6 +4,7 @@
 #include "scoring/Sections.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,11 @@ int TableItemOfFields(const ExamineeFieldViews& fields);
 // ScoreExamineeRecord scores a record's, without copying them: the sheet's RawEntry is left as
 // it was.
 void ScoreExamineeFields(ScoreSheet& sheet, const ExamineeFieldViews& fields);
+
+// The nine aptitude scores of a split line's raw entries through `table`, as
+// ScoreExamineeFields sets the sheet's AptScore, without the adjusted scores and the levels.
+std::array<int32_t, AptitudeCount> AptitudeScoresOfFields(const ConversionTable& table,
+                                                          const ExamineeFieldViews& fields);
 
 // Puts the record's raw entries into `sheet`, converts them through the sheet's table and
 // computes the aptitude and adjusted scores and levels.

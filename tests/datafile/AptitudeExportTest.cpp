@@ -125,4 +125,28 @@ TEST(WriteExportFile, FromTheFileTextWritesTheBytesOfTheLinesBuiltFromItsExamine
     EXPECT_NE(ReadBytes(streamed).find("\"1,2\",\"say \"\"hi\"\"\""), std::string::npos);
 }
 
+// A mixed class through the tables of a folder: the lines and the workbook sheet give each
+// examinee the scores of its own 換算表's table (Q is -3 with MirdaA.dat, 7 with MirdaC.dat).
+TEST(BuildExportSheet, ScoresEachExamineeOfAMixedClassWithItsOwnTableAsTheLinesDo) {
+    TempFolder folder;
+    WriteBytes(folder.Path("MirdaA.dat"), "T04Q\n0,-3\n");
+    WriteBytes(folder.Path("MirdaC.dat"), "T04Q\n0,7\n");
+    const std::vector<std::string> tables{"A", "C", "C", "A", "C"};
+    std::vector<std::string> examinees;
+    for (const std::string& table : tables) {
+        examinees.push_back(ExamineeLineOf("1", "a", table.c_str(), {}));
+    }
+    ExamineeScorer byLines(std::nullopt, TableItemsUsed(examinees), folder.FolderWithSlash());
+    ExamineeScorer bySheet(std::nullopt, TableItemsUsed(examinees), folder.FolderWithSlash());
+    const std::vector<std::string> lines = BuildExportLines(examinees, byLines);
+    const SheetTable sheet = BuildExportSheet(examinees, bySheet);
+    ASSERT_EQ(lines.size(), tables.size() + 1);
+    ASSERT_EQ(sheet.Rows.size(), tables.size() + 1);
+    for (size_t k = 0; k < tables.size(); ++k) {
+        const int32_t q = tables[k] == "A" ? -3 : 7;
+        EXPECT_EQ(lines[k + 1], "1,a,0,0,0," + std::to_string(q) + ",0,0,0,0,0") << k;
+        EXPECT_EQ(sheet.Rows[k + 1][5].Scaled, q) << k;
+    }
+}
+
 } // namespace

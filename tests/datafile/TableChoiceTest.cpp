@@ -2,6 +2,7 @@
 
 #include "TempFolder.h"
 #include "datafile/class/ExamineeScorer.h"
+#include "scoring/GroupMatching.h"
 #include "text/MirdaError.h"
 #include "text/Path.h"
 
@@ -101,6 +102,29 @@ TEST(ExamineeScorer, ReadsTheTablesOfItsExamineesBeforeTheFirst) {
     ExamineeScorer mixed(std::nullopt, TableItemsUsed(lines), folder.FolderWithSlash());
     WriteBytes(folder.Path("MirdaC.dat"), "T01K\n5,61\n");
     EXPECT_EQ(mixed.Score(JuniorWithTest1("5")).ConvScore[0], 60);
+}
+
+// Each examinee is judged by the groups of the table it was scored with, also after a load that
+// failed, when each table is loaded over the one judged before: group 1 asks for Ａ on G in
+// MirdaA.dat and for nothing in MirdaC.dat, so an examinee with no scores misses it with A only.
+TEST(ExamineeScorer, JudgesEachExamineeByTheGroupsOfItsTableAlsoAfterAFailedLoad) {
+    TempFolder folder;
+    WriteBytes(folder.Path("MirdaA.dat"), "JOB\n1,a,5,0,0,0,0,0,0,0,0\n");
+    // No item named at the start: MirdaC.dat is read when the first junior examinee needs it.
+    ExamineeScorer scorer(std::nullopt, {}, folder.FolderWithSlash());
+    const auto groupOne = [&scorer](const ExamineeRecord& examinee) {
+        const ScoreSheet& sheet = scorer.Score(examinee);
+        return scorer.Judge().Judge(sheet.AptLevel, sheet.AdjLevel)[0];
+    };
+    const ExamineeRecord senior;
+    const ExamineeRecord junior = JuniorWithTest1("");
+    EXPECT_EQ(groupOne(senior), GroupMatch::L);
+    EXPECT_THROW(scorer.Score(junior), MirdaError);
+    WriteBytes(folder.Path("MirdaC.dat"), "JOB\n1,c,0,0,0,0,0,0,0,0,0\n");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(groupOne(junior), GroupMatch::H) << round;
+        EXPECT_EQ(groupOne(senior), GroupMatch::L) << round;
+    }
 }
 
 } // namespace
