@@ -9,6 +9,7 @@
 #include "datafile/verify/VerificationRecord.h"
 #include "shell/checking/UCheck.h"
 #include "shell/checking/UVerify.h"
+#include "shell/controls/RadioGroup.h"
 #include "shell/services/SharingTexts.h"
 #include "text/Cp932.h"
 
@@ -58,6 +59,13 @@ ExamineeRecord Clean(const char* name, const char* number, const char* test1 = "
     examinee.Age = "16";
     examinee.RawEntry.fill("5");
     examinee.RawEntry[0] = test1;
+    return examinee;
+}
+
+// A pupil of 14, scored with 中学生用 (item 0 of 換算表).
+ExamineeRecord Junior(const char* name, const char* number, const char* test1) {
+    ExamineeRecord examinee = Examinee(name, number, 0, test1);
+    examinee.Age = "14";
     return examinee;
 }
 
@@ -141,14 +149,14 @@ void Click(QDialog& dialog, const QString& name) {
 TEST_F(VerifyWindowTest, ResolvingWritesTheFileAClerkKeyingByHandWrites) {
     // The first clerk keyed 佐藤's test 1 as 7 and 鈴木's name as 鈴本, and left 高橋 out; the
     // second clerk keyed the same sheets in another order, 山田's 5 as 05 and 佐藤's test 1 as 8.
-    // The paper says 9 for 佐藤.
-    OpenOn("二年一組.csv",
-           {Examinee("山田 太郎", "1001", 1, "5"), Examinee("佐藤 花子", "1002", 1, "7"),
-            Examinee("鈴本 一郎", "1003", 1, "5")});
+    // The paper says 9 for 佐藤. The class is a junior high school's, scored with 中学生用, the
+    // table the window does not start on.
+    WriteTable("MirdaC.dat", "T01K\n5,60\n180,98\n");
+    OpenOn("二年一組.csv", {Junior("山田 太郎", "1001", "5"), Junior("佐藤 花子", "1002", "7"),
+                            Junior("鈴本 一郎", "1003", "5")});
     const std::string second = WorkPath("二年一組_二人目.csv");
-    WriteDataFile(second,
-                  {Examinee("鈴木 一郎", "1003", 1, "5"), Examinee("高橋 四郎", "1004", 1, "180"),
-                   Examinee("山田 太郎", "1001", 1, "05"), Examinee("佐藤 花子", "1002", 1, "8")});
+    WriteDataFile(second, {Junior("鈴木 一郎", "1003", "5"), Junior("高橋 四郎", "1004", "180"),
+                           Junior("山田 太郎", "1001", "05"), Junior("佐藤 花子", "1002", "8")});
     prompts_->OpenFileAnswers.push_back(QString::fromStdString(second));
     QStringList progress;
     prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
@@ -205,8 +213,10 @@ TEST_F(VerifyWindowTest, ResolvingWritesTheFileAClerkKeyingByHandWrites) {
                   {"鈴木 一郎", "1003", "5"},
                   {"高橋 四郎", "1004", "180"}};
     TypeAndEnter("ed_School", QStringLiteral("南高校"));
+    ASSERT_EQ(Find<TRadioGroup>("RadioGroup3")->ItemIndex(), 1) << "高校以上用 to begin with";
     for (const auto& sheet : sheets) {
         TypeAndEnter("ed_PName", QString::fromUtf8(sheet.Name));
+        TypeAndEnter("ed_PAge", QStringLiteral("14")); // chooses 中学生用
         TypeAndEnter("ed_PNum", QString::fromUtf8(sheet.Number));
         TypeAndEnter("EditEx1", QString::fromUtf8(sheet.Test1));
         ClickButton(window_.get(), "Button1");
