@@ -158,6 +158,7 @@ TEST_F(X11StartTest, ClosingKeepsTheManagersFrame) {
     ASSERT_TRUE(frame.has_value());
     ASSERT_EQ(frame->topLeft(), QPoint(300, 200)) << "the frame moved";
     ASSERT_NE(frame->size(), window_->size()) << "a framing manager";
+    QTest::qWait(300); // the window takes the X server's notices of the move before closing
     ASSERT_TRUE(window_->close());
     QFile file(QString::fromStdString(SettingsPath()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
