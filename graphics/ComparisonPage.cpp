@@ -35,6 +35,7 @@ const ComparisonTexts& Words() {
 }
 
 constexpr int RowsPerClass = 2 + LevelCount;
+constexpr size_t ComparisonColorCount = 8;
 constexpr size_t FirstAptitudeColumn = 2;
 
 // size * numerator div denominator, the product taken wide enough not to overflow.
@@ -101,9 +102,16 @@ void DrawHeading(Canvas& canvas, const GraphContext& area, const ComparisonPageD
     }
 }
 
-// One class's means as a line of its colour, with a dot at each aptitude.
+// A filled square of `color` with its centre at `centre`, `half` pixels from it to each side.
+void DrawSquare(Canvas& canvas, CanvasPoint centre, int32_t half, CanvasColor color) {
+    canvas.SetBrushColor(color);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.Rectangle(centre.X - half, centre.Y - half, centre.X + half + 1, centre.Y + half + 1);
+}
+
+// One class's means as a line of its colour, with a dot or a square at each aptitude.
 void DrawMeanLine(Canvas& canvas, const GraphContext& area, const ClassSummary& summary,
-                  CanvasColor color, int32_t penWidth) {
+                  CanvasColor color, int32_t penWidth, ComparisonMark mark) {
     if (summary.Examinees == 0) {
         return;
     }
@@ -118,7 +126,11 @@ void DrawMeanLine(Canvas& canvas, const GraphContext& area, const ClassSummary& 
     canvas.SetBrushStyle(BrushStyle::Solid);
     const int32_t r = penWidth * 2;
     for (const CanvasPoint& p : points) {
-        canvas.Ellipse(p.X - r, p.Y - r, p.X + r + 1, p.Y + r + 1);
+        if (mark == ComparisonMark::Square) {
+            DrawSquare(canvas, p, r, color);
+        } else {
+            canvas.Ellipse(p.X - r, p.Y - r, p.X + r + 1, p.Y + r + 1);
+        }
     }
     canvas.Polyline(points);
 }
@@ -128,16 +140,19 @@ void DrawProfiles(Canvas& canvas, const GraphContext& area, const ComparisonPage
     canvas.SetPenStyle(PenStyle::Solid);
     const int32_t penWidth = std::max(1, ProfileTextHeight(area) / 6);
     for (size_t k = 0; k < data.Classes.size(); ++k) {
-        DrawMeanLine(canvas, area, data.Classes[k].Summary, ComparisonColor(k), penWidth);
+        DrawMeanLine(canvas, area, data.Classes[k].Summary, ComparisonColor(k), penWidth,
+                     ComparisonMarkOf(k));
     }
     if (data.Classes.size() > 1) {
-        DrawMeanLine(canvas, area, data.All.Summary, Colors::Black, std::max(1, penWidth / 2));
+        DrawMeanLine(canvas, area, data.All.Summary, Colors::Black, std::max(1, penWidth / 2),
+                     ComparisonMark::Round);
     }
     canvas.SetPenColor(Colors::Black);
     canvas.SetPenWidth(1);
 }
 
-// One line per class and one for all: a stroke of its colour, its name, its tables, its count.
+// One line per class and one for all: a stroke of its colour (with a square in its middle for
+// a class whose colour comes round again), its name, its tables, its count.
 void DrawLegend(Canvas& canvas, const GraphContext& area, const ComparisonPageData& data) {
     const int32_t lines = static_cast<int32_t>(data.Classes.size()) + 1;
     const int32_t step =
@@ -151,9 +166,14 @@ void DrawLegend(Canvas& canvas, const GraphContext& area, const ComparisonPageDa
         const bool all = k + 1 == lines;
         const LabelledSummary& entry = all ? data.All : data.Classes[static_cast<size_t>(k)];
         const int32_t y = area.Top + k * step;
-        canvas.SetPenColor(all ? Colors::Black : ComparisonColor(static_cast<size_t>(k)));
+        const CanvasColor color = all ? Colors::Black : ComparisonColor(static_cast<size_t>(k));
+        canvas.SetPenColor(color);
         canvas.SetPenWidth(std::max(1, em / (all ? 8 : 4)));
         canvas.Line(area.Left, y + em / 2, area.Left + stroke, y + em / 2);
+        if (!all && ComparisonMarkOf(static_cast<size_t>(k)) == ComparisonMark::Square) {
+            DrawSquare(canvas, {area.Left + stroke / 2, y + em / 2}, std::max(1, em / 3), color);
+            canvas.SetBrushStyle(BrushStyle::Clear);
+        }
         const std::string text = entry.Label + "  " + entry.Tables + "  " +
                                  CoreTexts::FormatD(Words().ExamineeCount, entry.Summary.Examinees);
         canvas.SetFontHeight(-FitWidth(text, area.Right - area.Left - stroke - em, em));
@@ -256,15 +276,19 @@ void DrawTable(Canvas& canvas, const GraphContext& area, const ComparisonPageDat
 } // namespace
 
 CanvasColor ComparisonColor(size_t index) {
-    static constexpr std::array<CanvasColor, 8> palette{{{230, 25, 75},
-                                                         {0, 110, 200},
-                                                         {40, 160, 60},
-                                                         {245, 130, 48},
-                                                         {145, 30, 180},
-                                                         {0, 150, 150},
-                                                         {170, 110, 40},
-                                                         {240, 50, 230}}};
+    static constexpr std::array<CanvasColor, ComparisonColorCount> palette{{{230, 25, 75},
+                                                                            {0, 110, 200},
+                                                                            {40, 160, 60},
+                                                                            {245, 130, 48},
+                                                                            {145, 30, 180},
+                                                                            {0, 150, 150},
+                                                                            {170, 110, 40},
+                                                                            {240, 50, 230}}};
     return palette[index % palette.size()];
+}
+
+ComparisonMark ComparisonMarkOf(size_t index) {
+    return index < ComparisonColorCount ? ComparisonMark::Round : ComparisonMark::Square;
 }
 
 ComparisonPageLayout LayOutComparisonPage(int32_t pageWidth, int32_t pageHeight) {

@@ -31,6 +31,13 @@ ComparisonPageLayout LayOutComparisonPage(int32_t pageWidth, int32_t pageHeight)
 // table; all classes together are drawn in black.
 CanvasColor ComparisonColor(size_t index);
 
+// How the means of class `index` (0-based) are marked: round points in the chart for the first
+// eight classes, whose colours all differ; square points, and a square on the stroke of its
+// legend line, for a class whose colour comes round again (the ninth on), so that it stands
+// apart from the class whose colour it shares. All classes together have round points.
+enum class ComparisonMark { Round, Square };
+ComparisonMark ComparisonMarkOf(size_t index);
+
 // The rows of the table: a heading row, then for each class and for all eight rows (平均,
 // 標準偏差, and the counts at the six levels), all of `RowHeight`.
 struct ComparisonTableGrid {

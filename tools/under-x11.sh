@@ -2,10 +2,10 @@
 # Runs a program on an X server of its own (Xvfb, on a display number it finds free) with a
 # window manager (openbox), as a desktop runs the program, and stops both after it:
 #   tools/under-x11.sh PROGRAM [ARGS...]
-# Where Xvfb, openbox or xprop is missing, or the server does not come up, the program runs on
+# Where Xvfb, openbox, xprop or xwininfo is missing, or the server does not come up, the program runs on
 # the offscreen platform instead (its X tests skip themselves there).
 set -uo pipefail
-for tool in Xvfb openbox xprop; do
+for tool in Xvfb openbox xprop xwininfo; do
     if ! command -v "$tool" >/dev/null; then
         echo "under-x11.sh: $tool is missing (tools/install-deps.sh); running offscreen" >&2
         QT_QPA_PLATFORM=offscreen exec "$@"

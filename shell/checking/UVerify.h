@@ -42,7 +42,8 @@ public:
     // The examinees to walk, and notes on what cannot be walked (numbers held twice or empty,
     // examinees only in the working file). Shows the first.
     void SetWalk(std::vector<VerifyItem> items, const QStringList& notes);
-    // Commits the settled fields of an item; true when it was committed.
+    // Commits the settled fields of an item; true when the file holds them (the item then counts
+    // as settled), false leaves it open.
     void SetResolver(std::function<bool(const VerifyItem&, const ExamineeFields&)> resolver);
 
     int Current() const { return current_; }

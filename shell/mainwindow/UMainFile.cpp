@@ -13,6 +13,7 @@
 #include "shell/services/ErrorReport.h"
 #include "shell/services/FileTexts.h"
 #include "shell/services/ProgressWork.h"
+#include "shell/services/SaveDialogFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -284,14 +285,12 @@ void TForm1::SaveWorkingFile() {
     }
 }
 
-// A folder the user may not write (the installed sample's) gives way to the home folder, so that
-// a save dialog never starts where nothing can be saved.
+// The working file's folder (the data folder before there is one), or the home folder where
+// the user may not write there.
 QString TForm1::DataFileFolder() const {
-    const QString folder = workingFile_.FileName().Empty()
-                               ? QFileInfo(PathToQString(settings_.DataFolder)).absoluteFilePath()
-                               : QFileInfo(PathToQString(workingFile_.FileName())).absolutePath();
-    const QFileInfo place(folder);
-    return place.isDir() && place.isWritable() ? folder : QDir::homePath();
+    return SaveDialogFolder(workingFile_.FileName().Empty()
+                                ? QFileInfo(PathToQString(settings_.DataFolder)).absoluteFilePath()
+                                : QFileInfo(PathToQString(workingFile_.FileName())).absolutePath());
 }
 
 void TForm1::ShowCaption() {

@@ -2,8 +2,8 @@
 // compared with the working file by 受験番号; the examinees that agree are recorded as verified
 // at once, and the dialog walks those that differ (and those only the second file holds). Each
 // examinee settled there is put on the screen and committed as 入力終了 commits it, so the file
-// written is the one a clerk typing the right values would have written, and the record of
-// verified examinees beside the working file takes it in.
+// written is the one a clerk typing the right values would have written; once the file holds
+// the settled line, the record of verified examinees beside the working file takes it in.
 #include "shell/mainwindow/UMain.h"
 
 #include "datafile/format/ExamineeFieldNames.h"
@@ -90,6 +90,14 @@ int32_t PositionOfNumber(const std::vector<std::string>& lines, const std::strin
     return found;
 }
 
+// True when `file`, with nothing left to write, holds `settled` as the one line of its 受験番号.
+bool FileHoldsSettledLine(const WorkingFile& file, const std::string& number,
+                          const std::string& settled) {
+    const int32_t position = PositionOfNumber(file.ExamineeLines(), number);
+    return file.UnsavedChanges() == 0 && position >= 0 &&
+           file.ExamineeLines()[static_cast<size_t>(position)] == settled;
+}
+
 } // namespace
 
 // A read-only working file is not verified: 確定 and 追加 would have to write it.
@@ -138,8 +146,14 @@ void TForm1::File_VerifyExecute() {
 }
 
 // The settled examinee on the screen, committed by 入力終了 itself: replacing the line with its
-// 受験番号 (found again, in case the file moved on), or added as a new examinee.
+// 受験番号 (found again, in case the file moved on), or added as a new examinee. It counts as
+// verified only when the file then holds exactly the settled line and no edit waits to be
+// written: a save that failed or was cancelled, or a conflict where the clerk kept the line on
+// disk, leaves it unverified. A window that may not write commits nothing.
 bool TForm1::CommitResolved(const VerifyItem& item, const ExamineeFields& fields) {
+    if (IsReadOnly()) {
+        throw AppError(VerifyTexts::ReadOnlyNow());
+    }
     const int32_t position = PositionOfNumber(workingFile_.ExamineeLines(), item.Number);
     if (item.First.has_value() != (position >= 0)) {
         throw AppError(VerifyTexts::NumberMoved(TextToQString(item.Number)));
@@ -154,8 +168,12 @@ bool TForm1::CommitResolved(const VerifyItem& item, const ExamineeFields& fields
     ShowFields(fields);
     ConvertStoredEntries();
     UpdateResults();
+    const std::string settled = BuildExamineeLine(ScreenFields()); // what 入力終了 commits
     Button1Click();
-    RecordVerified({*workingFile_.CurrentLine()});
+    if (!FileHoldsSettledLine(workingFile_, item.Number, settled)) {
+        throw AppError(VerifyTexts::NotWritten(TextToQString(item.Number)));
+    }
+    RecordVerified({settled});
     return true;
 }
 

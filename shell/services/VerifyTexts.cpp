@@ -82,6 +82,16 @@ QString NumberMoved(const QString& number) {
         .arg(number);
 }
 
+QString ReadOnlyNow() {
+    return QStringLiteral("作業中のﾌｧｲﾙが読み取り専用のため、照合した値を書き込めません");
+}
+
+QString NotWritten(const QString& number) {
+    return QStringLiteral("受験番号 %1 の受検者は、照合した値がﾌｧｲﾙに書かれていないため、"
+                          "未照合のままです")
+        .arg(number);
+}
+
 QString Progress(int count, int open) {
     return QStringLiteral("%1 人中 %2 人が未照合").arg(count).arg(open);
 }

@@ -29,6 +29,8 @@ QString VerifyTitle();                      // "照合"
 QString SecondFileCaption();                // "照合する２人目のﾌｧｲﾙ"
 QString SameFileRefused();                  // the second file is the working file itself
 QString NumberMoved(const QString& number); // the examinee is no longer where the walk found it
+QString ReadOnlyNow();                      // the working file turned read-only meanwhile
+QString NotWritten(const QString& number);  // the file does not hold the settled line
 QString Progress(int count, int open);      // "12 人中 3 人が未照合"
 QString AllResolved();                      // "すべての受検者を照合しました"
 QString Settled();                          // "この受検者は照合済みです"

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -80,6 +82,65 @@ TEST(ComparisonPageTest, EachClassIsALineOfItsColourAndABlockOfTheTable) {
                                    "平均は同じ換算表どうしで比べてください"))
                   .size(),
               1u);
+}
+
+// Eight colours go round: the ninth class has the first one's, and squares where the first has
+// round points in the chart, and a square on its legend stroke where the first has none.
+TEST(ComparisonPageTest, AClassWhoseColourComesRoundAgainHasSquares) {
+    std::vector<LabelledSummary> classes;
+    for (int k = 0; k < 9; ++k) {
+        classes.push_back(ClassWithMean((std::to_string(k + 1) + "組").c_str(), 700 + 50 * k, 1));
+    }
+    const LabelledSummary all = ClassWithMean("全体", 1500, 9);
+    RecordingCanvas canvas;
+    ComposeComparisonPage(canvas, 1123, 794, {classes, all, false});
+    const ComparisonPageLayout layout = LayOutComparisonPage(1123, 794);
+    ASSERT_EQ(ComparisonColor(8), ComparisonColor(0));
+
+    const auto centredOn = [](const DrawCall& shape, CanvasPoint p) {
+        return (shape.X1 + shape.X2 - 1) / 2 == p.X && (shape.Y1 + shape.Y2 - 1) / 2 == p.Y;
+    };
+    const auto ellipses = canvas.CallsOf(CallKind::Ellipse);
+    const auto rectangles = canvas.CallsOf(CallKind::Rectangle);
+    const auto first = std::find_if(ellipses.begin(), ellipses.end(), [&](const DrawCall& e) {
+        return centredOn(e, ProfilePoint(layout.Profile, 0, 70));
+    });
+    ASSERT_NE(first, ellipses.end());
+    const int32_t dot = first->X2 - first->X1; // the first class's point
+    for (size_t k = 0; k < classes.size(); ++k) {
+        for (int a = 0; a < AptitudeCount; ++a) {
+            const CanvasPoint p = ProfilePoint(layout.Profile, a, 70 + 5 * static_cast<int>(k));
+            const auto at = [&](const DrawCall& shape) {
+                return centredOn(shape, p) && shape.State.BrushColor == ComparisonColor(k) &&
+                       shape.X2 - shape.X1 == dot && shape.Y2 - shape.Y1 == dot;
+            };
+            const bool square = k == 8;
+            EXPECT_EQ(std::count_if(ellipses.begin(), ellipses.end(), at), square ? 0 : 1)
+                << k << " " << a;
+            EXPECT_EQ(std::count_if(rectangles.begin(), rectangles.end(), at), square ? 1 : 0)
+                << k << " " << a;
+        }
+    }
+
+    const auto inLegend = [&](const DrawCall& call) {
+        return call.X1 >= layout.Legend.Left && call.X1 < layout.Legend.Right &&
+               call.Y1 >= layout.Legend.Top && call.Y1 < layout.Legend.Bottom;
+    };
+    std::vector<DrawCall> strokes;
+    for (const DrawCall& line : canvas.CallsOf(CallKind::Line)) {
+        if (inLegend(line)) {
+            strokes.push_back(line);
+        }
+    }
+    ASSERT_EQ(strokes.size(), classes.size() + 1);
+    std::vector<DrawCall> marks;
+    std::copy_if(rectangles.begin(), rectangles.end(), std::back_inserter(marks), inLegend);
+    ASSERT_EQ(marks.size(), 1u) << "only the ninth class's stroke has a mark";
+    const DrawCall& ninth = strokes[8];
+    EXPECT_EQ(ninth.State.PenColor, ComparisonColor(8));
+    EXPECT_TRUE(centredOn(marks[0], {(ninth.X1 + ninth.X2) / 2, ninth.Y1}));
+    EXPECT_EQ(marks[0].State.BrushColor, ComparisonColor(8));
+    EXPECT_GT(marks[0].Y2 - marks[0].Y1, ninth.State.PenWidth) << "wider than the stroke";
 }
 
 } // namespace

@@ -314,4 +314,28 @@ TEST(SummaryPageTest, HeadingAndGroupRowsTellTheFigures) {
     EXPECT_EQ(bars.size(), 1u);
 }
 
+// The heading's figures end with the examinees not yet scored, whom no figure of the page
+// counts, when there are any; a class scored throughout has no such words.
+TEST(SummaryPageTest, TheHeadingCountsTheExamineesNotYetScored) {
+    const std::string figures = "実施日 2003/02/14　　採点者 山田　　受検者 12 人";
+    for (const auto& [notScored, tail] :
+         {std::pair{0, ""}, std::pair{1, "　　未採点 1 人（集計に含めず）"},
+          std::pair{31, "　　未採点 31 人（集計に含めず）"}}) {
+        ClassSummary summary;
+        summary.Examinees = 12;
+        summary.NotScored = notScored;
+        RecordingCanvas canvas;
+        ComposeSummaryPage(canvas, 1123, 794, summary,
+                           {"2003/02/14", Sjis("第一中学 3年"), Sjis("山田")});
+        EXPECT_EQ(canvas.TextsEqual(Sjis((figures + tail).c_str())).size(), 1u) << notScored;
+        const auto texts = canvas.CallsOf(CallKind::Text);
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                                [](const DrawCall& call) {
+                                    return call.Text.find(Sjis("未採点")) != std::string::npos;
+                                }),
+                  notScored > 0 ? 1 : 0)
+            << notScored;
+    }
+}
+
 } // namespace

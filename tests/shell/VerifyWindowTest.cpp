@@ -1,13 +1,16 @@
 // データの点検 and 照合 through the real window: the check's list and the examinee it shows, the
 // list before the whole-class print, and two keyings of one class resolved into the file a clerk
 // keying the right values by hand would have written, with the record of verified examinees that
-// survives closing and counts an examinee changed since as unverified.
+// takes an examinee only once the file holds its settled line, survives closing and counts an
+// examinee changed since as unverified.
 #include "WindowFixture.h"
 #include "WorkingFileSupport.h"
 
 #include "datafile/verify/VerificationRecord.h"
 #include "shell/checking/UCheck.h"
 #include "shell/checking/UVerify.h"
+#include "shell/controls/RadioGroup.h"
+#include "shell/services/SharingTexts.h"
 #include "text/Cp932.h"
 
 #include <QAction>
@@ -56,6 +59,13 @@ ExamineeRecord Clean(const char* name, const char* number, const char* test1 = "
     examinee.Age = "16";
     examinee.RawEntry.fill("5");
     examinee.RawEntry[0] = test1;
+    return examinee;
+}
+
+// A pupil of 14, scored with 中学生用 (item 0 of 換算表).
+ExamineeRecord Junior(const char* name, const char* number, const char* test1) {
+    ExamineeRecord examinee = Examinee(name, number, 0, test1);
+    examinee.Age = "14";
     return examinee;
 }
 
@@ -139,14 +149,14 @@ void Click(QDialog& dialog, const QString& name) {
 TEST_F(VerifyWindowTest, ResolvingWritesTheFileAClerkKeyingByHandWrites) {
     // The first clerk keyed 佐藤's test 1 as 7 and 鈴木's name as 鈴本, and left 高橋 out; the
     // second clerk keyed the same sheets in another order, 山田's 5 as 05 and 佐藤's test 1 as 8.
-    // The paper says 9 for 佐藤.
-    OpenOn("二年一組.csv",
-           {Examinee("山田 太郎", "1001", 1, "5"), Examinee("佐藤 花子", "1002", 1, "7"),
-            Examinee("鈴本 一郎", "1003", 1, "5")});
+    // The paper says 9 for 佐藤. The class is a junior high school's, scored with 中学生用, the
+    // table the window does not start on.
+    WriteTable("MirdaC.dat", "T01K\n5,60\n180,98\n");
+    OpenOn("二年一組.csv", {Junior("山田 太郎", "1001", "5"), Junior("佐藤 花子", "1002", "7"),
+                            Junior("鈴本 一郎", "1003", "5")});
     const std::string second = WorkPath("二年一組_二人目.csv");
-    WriteDataFile(second,
-                  {Examinee("鈴木 一郎", "1003", 1, "5"), Examinee("高橋 四郎", "1004", 1, "180"),
-                   Examinee("山田 太郎", "1001", 1, "05"), Examinee("佐藤 花子", "1002", 1, "8")});
+    WriteDataFile(second, {Junior("鈴木 一郎", "1003", "5"), Junior("高橋 四郎", "1004", "180"),
+                           Junior("山田 太郎", "1001", "05"), Junior("佐藤 花子", "1002", "8")});
     prompts_->OpenFileAnswers.push_back(QString::fromStdString(second));
     QStringList progress;
     prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
@@ -203,14 +213,85 @@ TEST_F(VerifyWindowTest, ResolvingWritesTheFileAClerkKeyingByHandWrites) {
                   {"鈴木 一郎", "1003", "5"},
                   {"高橋 四郎", "1004", "180"}};
     TypeAndEnter("ed_School", QStringLiteral("南高校"));
+    ASSERT_EQ(Find<TRadioGroup>("RadioGroup3")->ItemIndex(), 1) << "高校以上用 to begin with";
     for (const auto& sheet : sheets) {
         TypeAndEnter("ed_PName", QString::fromUtf8(sheet.Name));
+        TypeAndEnter("ed_PAge", QStringLiteral("14")); // chooses 中学生用
         TypeAndEnter("ed_PNum", QString::fromUtf8(sheet.Number));
         TypeAndEnter("EditEx1", QString::fromUtf8(sheet.Test1));
         ClickButton(window_.get(), "Button1");
         ClickButton(window_.get(), "SpeedButton5");
     }
     EXPECT_EQ(ReadBytes(byHand), resolved);
+}
+
+// 確定 records an examinee as verified only when the file then holds the line settled: not when
+// another clerk changed that examinee on disk meanwhile and the clerk kept that change in the
+// conflict question, and not when the window may no longer write (an examinee the file lacks
+// included, whose line is then nowhere).
+TEST_F(VerifyWindowTest, AnExamineeIsVerifiedOnlyWhenTheFileHoldsTheSettledLine) {
+    const ExamineeRecord yamada = Clean("山田 太郎", "1001");
+    const ExamineeRecord sato = Clean("佐藤 花子", "1002", "7");
+    const ExamineeRecord takahashi = Clean("高橋 四郎", "1004");
+    const ExamineeRecord satoElsewhere = Clean("佐藤 花子", "1002", "180"); // another clerk's
+    const struct {
+        const char* What;
+        std::function<void()> Interfere; // while the dialog is open, before 確定
+        std::vector<ExamineeRecord> OnDisk;
+        QString Count;
+        std::vector<const char*> Recorded;
+        int Open; // examinees the dialog leaves unsettled
+        int Errors;
+    } cases[] = {
+        {"the other clerk's change kept",
+         [&] {
+             WriteDataFile(path_, {yamada, satoElsewhere});
+             prompts_->ChoiceAnswers.push_back(SharingTexts::KeepOnDisk);
+         },
+         {yamada, satoElsewhere, takahashi},
+         QStringLiteral("照合済み 2/3 人"),
+         {"1001,", "1004,"},
+         1,
+         1},
+        {"read-only meanwhile",
+         [&] { window_->SetReadOnly(true, QStringLiteral("ほかの人が使用中")); },
+         {yamada, sato},
+         QStringLiteral("照合済み 1/2 人"),
+         {"1001,"},
+         2,
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        window_.reset();
+        QFile::remove(QString::fromStdString(WorkPath("二年一組.csv.照合記録.txt")));
+        OpenOn("二年一組.csv", {yamada, sato});
+        const std::string second = WorkPath("二年一組_二人目.csv");
+        WriteDataFile(second, {yamada, Clean("佐藤 花子", "1002", "8"), takahashi});
+        prompts_->OpenFileAnswers.push_back(QString::fromStdString(second));
+        prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+            TFVerify* verify = As<TFVerify>(dialog);
+            EXPECT_EQ(verify->Items().size(), 2u);
+            c.Interfere();
+            verify->findChild<QLineEdit*>(QStringLiteral("Paper_12"))->setText(QStringLiteral("9"));
+            Click(dialog, QStringLiteral("ResolveButton"));
+            EXPECT_EQ(verify->Current(), 0) << "佐藤 stays open";
+            Click(dialog, QStringLiteral("NextButton"));
+            Click(dialog, QStringLiteral("ResolveButton")); // 高橋, added
+            EXPECT_EQ(verify->OpenCount(), c.Open);
+            return static_cast<int>(QDialog::Rejected);
+        });
+        Trigger("File_Verify");
+        EXPECT_EQ(prompts_->Errors.size(), c.Errors) << prompts_->Errors.join(u'\n').toStdString();
+        EXPECT_EQ(ReadBytes(path_), FileBytes({2003, 2, 14}, "", "", c.OnDisk));
+        EXPECT_EQ(VerifiedCount(), c.Count);
+        const std::string record = ReadBytes(VerificationRecord::PathBeside(Path(path_)).Bytes());
+        for (const char* number : {"1001,", "1002,", "1004,"}) {
+            const bool listed = record.find(std::string("\r\n") + number) != std::string::npos;
+            EXPECT_EQ(listed, std::count(c.Recorded.begin(), c.Recorded.end(), number) > 0)
+                << number;
+        }
+    }
 }
 
 // The record survives closing and opening; an examinee changed after verification counts as
