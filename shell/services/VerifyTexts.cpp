@@ -99,7 +99,7 @@ QString Deleted(const QString& number) {
 }
 
 QString FirstReread() {
-    return QStringLiteral("ほかで変えられたため、1人目の値を作業中のﾌｧｲﾙから読み直しました。"
+    return QStringLiteral("作業中のﾌｧｲﾙが変わったため、1人目の値を読み直しました。"
                           "用紙と見比べてから確定してください");
 }
 

@@ -371,14 +371,16 @@ TEST_F(VerifyWindowTest, ASettledExamineeKeepsWhatAnotherClerkWroteMeanwhile) {
         const std::string record = ReadBytes(VerificationRecord::PathBeside(Path(path_)).Bytes());
         EXPECT_NE(record.find("\r\n1001,"), std::string::npos);
         if (c.Elsewhere) {
-            EXPECT_EQ(shown, QStringList({QStringLiteral("180"),
-                                          VerifyTexts::Examinee(QStringLiteral("1002"),
-                                                                QStringLiteral("佐藤 花江")),
-                                          VerifyTexts::FirstReread()}));
+            const QStringList expected{
+                QStringLiteral("180"),
+                VerifyTexts::Examinee(QStringLiteral("1002"), QStringLiteral("佐藤 花江")),
+                VerifyTexts::FirstReread()};
+            EXPECT_EQ(shown.join(u'|').toStdString(), expected.join(u'|').toStdString());
             EXPECT_EQ(VerifiedCount(), QStringLiteral("照合済み 2/2 人"));
             EXPECT_NE(record.find("\r\n1002,"), std::string::npos);
         } else {
-            EXPECT_EQ(shown.value(2), VerifyTexts::Deleted(QStringLiteral("1002")));
+            EXPECT_EQ(shown.value(2).toStdString(),
+                      VerifyTexts::Deleted(QStringLiteral("1002")).toStdString());
             EXPECT_FALSE(resolvable);
             EXPECT_EQ(VerifiedCount(), QStringLiteral("照合済み 1/1 人"));
             EXPECT_EQ(record.find("\r\n1002,"), std::string::npos);
