@@ -62,6 +62,24 @@ QString EditorName(int field) {
     return QStringLiteral("Paper_%1").arg(field);
 }
 
+QString NoteOf(const VerifyItem& item) {
+    if (item.Resolved) {
+        return VerifyTexts::Settled();
+    }
+    const QString number = TextToQString(item.Number);
+    switch (item.Hold) {
+    case VerifyHold::Gone:
+        return VerifyTexts::Deleted(number);
+    case VerifyHold::Moved:
+        return VerifyTexts::NumberMoved(number);
+    case VerifyHold::Changed:
+        return VerifyTexts::FirstReread();
+    case VerifyHold::AsFound:
+        break;
+    }
+    return item.First ? QString() : VerifyTexts::OnlyInSecond();
+}
+
 } // namespace
 
 std::string EditorValue(int field, const QWidget* editor) {
@@ -153,7 +171,11 @@ void TFVerify::SetWalk(std::vector<VerifyItem> items, const QStringList& notes) 
     Show(0);
 }
 
-void TFVerify::SetResolver(std::function<bool(const VerifyItem&, const ExamineeFields&)> resolver) {
+void TFVerify::SetFileReader(VerifyFileReader reader) {
+    reader_ = std::move(reader);
+}
+
+void TFVerify::SetResolver(VerifyResolver resolver) {
     resolver_ = std::move(resolver);
 }
 
@@ -173,11 +195,42 @@ void TFVerify::Show(int item) {
         UpdateState();
         return;
     }
+    VerifyItem& shown = items_[static_cast<size_t>(current_)];
+    Reread(shown);
+    BuildRows(shown);
+    ShowFirstKeying();
+    UpdateState();
+}
+
+// The item as the working file holds it now; for one to settle, the first clerk's values and
+// name become those of its line there.
+void TFVerify::Reread(VerifyItem& item) {
+    if (!reader_ || item.Resolved) {
+        return;
+    }
+    const std::vector<ExamineeFields> held = reader_(item.Number);
+    if (!item.First) {
+        item.Hold = held.empty() ? VerifyHold::AsFound : VerifyHold::Moved;
+        return;
+    }
+    if (held.size() != 1) {
+        item.Hold = held.empty() ? VerifyHold::Gone : VerifyHold::Moved;
+        return;
+    }
+    const bool changed = held.front() != *item.First || item.Hold == VerifyHold::Changed;
+    item.First = held.front();
+    item.Name = held.front()[NameField];
+    item.Hold = changed ? VerifyHold::Changed : VerifyHold::AsFound;
+}
+
+// The shown examinee's name and the first clerk's values, as last read.
+void TFVerify::ShowFirstKeying() {
     const VerifyItem& shown = items_[static_cast<size_t>(current_)];
     ExamineeLabel->setText(
         VerifyTexts::Examinee(TextToQString(shown.Number), TextToQString(shown.Name)));
-    BuildRows(shown);
-    UpdateState();
+    for (const FieldRow& row : rows_) {
+        ShowKeyed(row.First, row.Field, Keying::First);
+    }
 }
 
 void TFVerify::BuildRows(const VerifyItem& item) {
@@ -198,13 +251,13 @@ void TFVerify::AddRow(int row, int field, const VerifyItem& item) {
     const size_t index = rows_.size();
     const auto k = static_cast<size_t>(field);
     layout->addWidget(new QLabel(TextToQString(ExamineeFieldName(field))), row, 0);
-    layout->addWidget(PickButton(field, "First", item.First ? &(*item.First)[k] : nullptr, index),
-                      row, 1);
-    layout->addWidget(PickButton(field, "Second", &item.Second[k], index), row, 2);
+    QPushButton* first = PickButton(field, Keying::First, index);
+    layout->addWidget(first, row, 1);
+    layout->addWidget(PickButton(field, Keying::Second, index), row, 2);
     QWidget* editor = MakeEditor(field, Rows->widget());
     editor->setObjectName(EditorName(field));
     layout->addWidget(editor, row, 3);
-    rows_.push_back({field, editor, false});
+    rows_.push_back({field, editor, first, false});
     if (!item.First) {
         Take(index, item.Second[k]); // an examinee to add starts as the second clerk keyed it
     }
@@ -222,18 +275,35 @@ void TFVerify::AddRow(int row, int field, const VerifyItem& item) {
     }
 }
 
-// A button that takes one clerk's value; none when that clerk has no such examinee.
-QPushButton* TFVerify::PickButton(int field, const char* side, const std::string* value,
-                                  size_t row) {
-    auto* button = new QPushButton(value != nullptr ? Shown(field, *value) : QString());
+// A button that takes one clerk's value, as the item holds it when clicked.
+QPushButton* TFVerify::PickButton(int field, Keying keying, size_t row) {
+    auto* button = new QPushButton();
+    const char* side = keying == Keying::First ? "First" : "Second";
     button->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(side)).arg(field));
     button->setAutoDefault(false);
-    button->setEnabled(value != nullptr);
-    if (value != nullptr) {
-        const std::string taken = *value;
-        connect(button, &QPushButton::clicked, this, [this, row, taken] { Take(row, taken); });
-    }
+    ShowKeyed(button, field, keying);
+    connect(button, &QPushButton::clicked, this, [this, row, field, keying] {
+        if (const std::string* value =
+                KeyedValue(items_[static_cast<size_t>(current_)], keying, field)) {
+            Take(row, *value);
+        }
+    });
     return button;
+}
+
+// A clerk's value on its button; none, and the button off, when that clerk has no such examinee.
+void TFVerify::ShowKeyed(QPushButton* button, int field, Keying keying) const {
+    const std::string* value = KeyedValue(items_[static_cast<size_t>(current_)], keying, field);
+    button->setText(value != nullptr ? Shown(field, *value) : QString());
+    button->setEnabled(value != nullptr);
+}
+
+const std::string* TFVerify::KeyedValue(const VerifyItem& item, Keying keying, int field) {
+    const auto k = static_cast<size_t>(field);
+    if (keying == Keying::Second) {
+        return &item.Second[k];
+    }
+    return item.First ? &(*item.First)[k] : nullptr;
 }
 
 void TFVerify::Take(size_t row, const std::string& value) {
@@ -259,32 +329,41 @@ void TFVerify::UpdateState() {
     const VerifyItem& item = items_[static_cast<size_t>(current_)];
     const bool decided =
         std::all_of(rows_.begin(), rows_.end(), [](const FieldRow& row) { return row.Decided; });
+    const bool held = item.Hold == VerifyHold::AsFound || item.Hold == VerifyHold::Changed;
     ResolveButton->setText(item.First ? QStringLiteral("確定(&R)") : QStringLiteral("追加(&A)"));
-    ResolveButton->setEnabled(!item.Resolved && decided);
-    Note->setText(item.Resolved ? VerifyTexts::Settled()
-                  : item.First  ? QString()
-                                : VerifyTexts::OnlyInSecond());
+    ResolveButton->setEnabled(!item.Resolved && held && decided);
+    Note->setText(NoteOf(item));
     for (const FieldRow& row : rows_) {
         row.Editor->setEnabled(!item.Resolved);
     }
 }
 
-ExamineeFields TFVerify::SettledFields() const {
-    const VerifyItem& item = items_[static_cast<size_t>(current_)];
-    ExamineeFields fields = item.First ? *item.First : item.Second;
+std::vector<std::string> TFVerify::SettledValues() const {
+    std::vector<std::string> values;
     for (const FieldRow& row : rows_) {
-        fields[static_cast<size_t>(row.Field)] = EditorValue(row.Field, row.Editor);
+        values.push_back(EditorValue(row.Field, row.Editor));
     }
-    return fields;
+    return values;
 }
 
-// Committed, the examinee counts as settled and the next one still open is shown.
+// Committed, the examinee counts as settled and the next one still open is shown; otherwise it
+// is read again, since the save may have taken in another clerk's change to it.
 void TFVerify::Resolve() {
     VerifyItem& item = items_[static_cast<size_t>(current_)];
-    if (!resolver_ || !resolver_(item, SettledFields())) {
+    if (!resolver_) {
         return;
     }
-    item.Resolved = true;
+    if (resolver_(item, SettledValues())) {
+        item.Resolved = true;
+        ShowNextOpen();
+        return;
+    }
+    Reread(item);
+    ShowFirstKeying();
+    UpdateState();
+}
+
+void TFVerify::ShowNextOpen() {
     const int count = static_cast<int>(items_.size());
     for (int step = 1; step <= count; ++step) {
         const int next = (current_ + step) % count;

@@ -284,7 +284,7 @@ private:
 
     // UMainVerify.cpp: 照合: the second clerk's keying of the class, walked where it differs.
     void File_VerifyExecute();
-    bool CommitResolved(const VerifyItem& item, const ExamineeFields& fields);
+    bool CommitResolved(const VerifyItem& item, const std::vector<std::string>& settled);
     void RecordVerified(const std::vector<std::string>& lines);
 
     // UMainKeys.cpp: shortcuts of the record buttons, 入力終了, print and help.

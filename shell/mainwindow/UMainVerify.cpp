@@ -76,26 +76,42 @@ QStringList NotesOf(const FileComparison& comparison, const QString& secondName)
     return notes;
 }
 
-// The position of the one examinee line with this 受験番号, or -1.
-int32_t PositionOfNumber(const std::vector<std::string>& lines, const std::string& number) {
-    int32_t found = -1;
+// The positions of the examinee lines with this 受験番号.
+std::vector<size_t> PositionsOfNumber(const std::vector<std::string>& lines,
+                                      const std::string& number) {
+    std::vector<size_t> positions;
     for (size_t k = 0; k < lines.size(); ++k) {
         if (SplitExamineeLine(lines[k])[NumberField] == number) {
-            if (found >= 0) {
-                return -1;
-            }
-            found = static_cast<int32_t>(k);
+            positions.push_back(k);
         }
     }
-    return found;
+    return positions;
+}
+
+std::vector<ExamineeFields> FieldsOfNumber(const std::vector<std::string>& lines,
+                                           const std::string& number) {
+    std::vector<ExamineeFields> held;
+    for (const size_t position : PositionsOfNumber(lines, number)) {
+        held.push_back(SplitExamineeLine(lines[position]));
+    }
+    return held;
+}
+
+// `base` with the values settled for the item's fields put in.
+ExamineeFields WithSettled(ExamineeFields base, const VerifyItem& item,
+                           const std::vector<std::string>& settled) {
+    for (size_t k = 0; k < item.Fields.size() && k < settled.size(); ++k) {
+        base[static_cast<size_t>(item.Fields[k])] = settled[k];
+    }
+    return base;
 }
 
 // True when `file`, with nothing left to write, holds `settled` as the one line of its 受験番号.
 bool FileHoldsSettledLine(const WorkingFile& file, const std::string& number,
                           const std::string& settled) {
-    const int32_t position = PositionOfNumber(file.ExamineeLines(), number);
-    return file.UnsavedChanges() == 0 && position >= 0 &&
-           file.ExamineeLines()[static_cast<size_t>(position)] == settled;
+    const std::vector<size_t> positions = PositionsOfNumber(file.ExamineeLines(), number);
+    return file.UnsavedChanges() == 0 && positions.size() == 1 &&
+           file.ExamineeLines()[positions.front()] == settled;
 }
 
 } // namespace
@@ -135,45 +151,54 @@ void TForm1::File_VerifyExecute() {
     RecordVerified(agreeing);
 
     TFVerify dialog(this);
-    dialog.SetWalk(WalkOf(comparison, firstLines, secondLines),
-                   NotesOf(comparison, QFileInfo(path).fileName()));
-    dialog.SetResolver([this](const VerifyItem& item, const ExamineeFields& fields) {
+    dialog.SetFileReader([this](const std::string& number) {
+        return FieldsOfNumber(workingFile_.ExamineeLines(), number);
+    });
+    dialog.SetResolver([this](const VerifyItem& item, const std::vector<std::string>& settled) {
         bool committed = false;
-        Guard([&] { committed = CommitResolved(item, fields); });
+        Guard([&] { committed = CommitResolved(item, settled); });
         return committed;
     });
+    dialog.SetWalk(WalkOf(comparison, firstLines, secondLines),
+                   NotesOf(comparison, QFileInfo(path).fileName()));
     prompts_->RunDialog(dialog);
 }
 
-// The settled examinee on the screen, committed by 入力終了 itself: replacing the line with its
-// 受験番号 (found again, in case the file moved on), or added as a new examinee. It counts as
-// verified only when the file then holds exactly the settled line and no edit waits to be
+// The settled examinee on the screen, committed by 入力終了 itself: the settled values put into
+// the line the file holds now under its 受験番号 (found again: the file may have moved on, and
+// what other clerks wrote to the fields not settled stays), or added as a new examinee. It counts
+// as verified only when the file then holds exactly the settled line and no edit waits to be
 // written: a save that failed or was cancelled, or a conflict where the clerk kept the line on
-// disk, leaves it unverified. A window that may not write commits nothing.
-bool TForm1::CommitResolved(const VerifyItem& item, const ExamineeFields& fields) {
+// disk, leaves it unverified. An examinee the file no longer holds is not put back, one to add
+// that it holds now not added twice; a window that may not write commits nothing.
+bool TForm1::CommitResolved(const VerifyItem& item, const std::vector<std::string>& settled) {
     if (IsReadOnly()) {
         throw AppError(VerifyTexts::ReadOnlyNow());
     }
-    const int32_t position = PositionOfNumber(workingFile_.ExamineeLines(), item.Number);
-    if (item.First.has_value() != (position >= 0)) {
-        throw AppError(VerifyTexts::NumberMoved(TextToQString(item.Number)));
+    const std::vector<size_t> positions =
+        PositionsOfNumber(workingFile_.ExamineeLines(), item.Number);
+    if (positions.size() != (item.First ? 1U : 0U)) {
+        throw AppError(positions.empty() ? VerifyTexts::Deleted(TextToQString(item.Number))
+                                         : VerifyTexts::NumberMoved(TextToQString(item.Number)));
     }
+    ExamineeFields base = item.Second; // an examinee to add: each field it holds is settled
     if (item.First) {
-        workingFile_.MoveTo(position);
+        base = SplitExamineeLine(workingFile_.ExamineeLines()[positions.front()]);
+        workingFile_.MoveTo(static_cast<int32_t>(positions.front()));
         ShowRecord();
     } else {
         workingFile_.Move(RecordMove::New);
         ClearForNewRecord();
     }
-    ShowFields(fields);
+    ShowFields(WithSettled(std::move(base), item, settled));
     ConvertStoredEntries();
     UpdateResults();
-    const std::string settled = BuildExamineeLine(ScreenFields()); // what 入力終了 commits
+    const std::string line = BuildExamineeLine(ScreenFields()); // what 入力終了 commits
     Button1Click();
-    if (!FileHoldsSettledLine(workingFile_, item.Number, settled)) {
+    if (!FileHoldsSettledLine(workingFile_, item.Number, line)) {
         throw AppError(VerifyTexts::NotWritten(TextToQString(item.Number)));
     }
-    RecordVerified({settled});
+    RecordVerified({line});
     return true;
 }
 

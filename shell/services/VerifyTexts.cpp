@@ -92,6 +92,17 @@ QString NotWritten(const QString& number) {
         .arg(number);
 }
 
+QString Deleted(const QString& number) {
+    return QStringLiteral("受験番号 %1 の受検者は、ほかで削除されて作業中のﾌｧｲﾙにないため、"
+                          "未照合のままです")
+        .arg(number);
+}
+
+QString FirstReread() {
+    return QStringLiteral("作業中のﾌｧｲﾙが変わったため、1人目の値を読み直しました。"
+                          "用紙と見比べてから確定してください");
+}
+
 QString Progress(int count, int open) {
     return QStringLiteral("%1 人中 %2 人が未照合").arg(count).arg(open);
 }

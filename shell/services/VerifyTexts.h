@@ -31,6 +31,8 @@ QString SameFileRefused();                  // the second file is the working fi
 QString NumberMoved(const QString& number); // the examinee is no longer where the walk found it
 QString ReadOnlyNow();                      // the working file turned read-only meanwhile
 QString NotWritten(const QString& number);  // the file does not hold the settled line
+QString Deleted(const QString& number);     // deleted from the working file meanwhile
+QString FirstReread();                      // the first values read again after a change
 QString Progress(int count, int open);      // "12 人中 3 人が未照合"
 QString AllResolved();                      // "すべての受検者を照合しました"
 QString Settled();                          // "この受検者は照合済みです"

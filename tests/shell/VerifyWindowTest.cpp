@@ -11,6 +11,7 @@
 #include "shell/checking/UVerify.h"
 #include "shell/controls/RadioGroup.h"
 #include "shell/services/SharingTexts.h"
+#include "shell/services/VerifyTexts.h"
 #include "text/Cp932.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace {
 
@@ -290,6 +293,97 @@ TEST_F(VerifyWindowTest, AnExamineeIsVerifiedOnlyWhenTheFileHoldsTheSettledLine)
             const bool listed = record.find(std::string("\r\n") + number) != std::string::npos;
             EXPECT_EQ(listed, std::count(c.Recorded.begin(), c.Recorded.end(), number) > 0)
                 << number;
+        }
+    }
+}
+
+// Another clerk changes an examinee of the walk while the dialog is open, and a save takes that
+// in: at 確定 the clerk keeps the line on disk in the conflict question and then presses 確定
+// again, or the save at another examinee's 確定 takes it in without a question. The dialog then
+// shows the first clerk's values as the file holds them, and the line committed is the file's
+// with only the settled field put in: the other clerk's 氏名 and the raw score both keyings
+// agreed on stay. An examinee deleted meanwhile is not put back, and stays unverified.
+TEST_F(VerifyWindowTest, ASettledExamineeKeepsWhatAnotherClerkWroteMeanwhile) {
+    const ExamineeRecord yamadaKeyed = Clean("山田 太郎", "1001", "180");
+    const ExamineeRecord yamada = Clean("山田 太郎", "1001", "5"); // as settled
+    ExamineeRecord satoElsewhere = Clean("佐藤 花江", "1002", "180");
+    satoElsewhere.RawEntry[1] = "6";
+    ExamineeRecord satoSettled = satoElsewhere;
+    satoSettled.RawEntry[0] = "9";
+    const struct {
+        const char* What;
+        bool WhileShown;                         // else while 1001 is shown, before its 確定
+        std::optional<ExamineeRecord> Elsewhere; // none: deleted
+        std::vector<ExamineeRecord> OnDisk;
+        int Errors;
+    } cases[] = {
+        {"changed, the line on disk kept", true, satoElsewhere, {yamada, satoSettled}, 1},
+        {"changed, taken in at another 確定", false, satoElsewhere, {yamada, satoSettled}, 0},
+        {"deleted, taken in at another 確定", false, std::nullopt, {yamada}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        window_.reset();
+        QFile::remove(QString::fromStdString(WorkPath("二年一組.csv.照合記録.txt")));
+        OpenOn("二年一組.csv", {yamadaKeyed, Clean("佐藤 花子", "1002", "7")});
+        const std::string second = WorkPath("二年一組_二人目.csv");
+        WriteDataFile(second, {yamada, Clean("佐藤 花子", "1002", "8")});
+        prompts_->OpenFileAnswers.push_back(QString::fromStdString(second));
+        const auto interfere = [&] {
+            std::vector<ExamineeRecord> written{c.WhileShown ? yamada : yamadaKeyed};
+            if (c.Elsewhere) {
+                written.push_back(*c.Elsewhere);
+            }
+            WriteDataFile(path_, written);
+        };
+        QStringList shown; // 1002 before the last 確定: first value, examinee, note
+        bool resolvable = false;
+        prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+            TFVerify* verify = As<TFVerify>(dialog);
+            if (!c.WhileShown) {
+                interfere();
+            }
+            Click(dialog, QStringLiteral("Second_12"));
+            Click(dialog, QStringLiteral("ResolveButton")); // 1001
+            EXPECT_EQ(verify->Current(), 1);
+            verify->findChild<QLineEdit*>(QStringLiteral("Paper_12"))->setText(QStringLiteral("9"));
+            auto* resolve = verify->findChild<QPushButton*>(QStringLiteral("ResolveButton"));
+            if (c.WhileShown) {
+                interfere();
+                prompts_->ChoiceAnswers.push_back(SharingTexts::KeepOnDisk);
+                resolve->click();
+                EXPECT_EQ(verify->OpenCount(), 1) << "1002 stays open";
+            }
+            for (const char* name : {"First_12", "VerifyExaminee", "VerifyNote"}) {
+                const QObject* widget = verify->findChild<QObject*>(QString::fromLatin1(name));
+                shown.push_back(widget->property("text").toString());
+            }
+            resolvable = resolve->isEnabled();
+            if (resolvable) {
+                resolve->click();
+            }
+            return static_cast<int>(QDialog::Rejected);
+        });
+        Trigger("File_Verify");
+        EXPECT_EQ(prompts_->ChoiceQuestions.size(), c.WhileShown ? 1 : 0);
+        EXPECT_EQ(prompts_->Errors.size(), c.Errors) << prompts_->Errors.join(u'\n').toStdString();
+        EXPECT_EQ(ReadBytes(path_), FileBytes({2003, 2, 14}, "", "", c.OnDisk));
+        const std::string record = ReadBytes(VerificationRecord::PathBeside(Path(path_)).Bytes());
+        EXPECT_NE(record.find("\r\n1001,"), std::string::npos);
+        if (c.Elsewhere) {
+            const QStringList expected{
+                QStringLiteral("180"),
+                VerifyTexts::Examinee(QStringLiteral("1002"), QStringLiteral("佐藤 花江")),
+                VerifyTexts::FirstReread()};
+            EXPECT_EQ(shown.join(u'|').toStdString(), expected.join(u'|').toStdString());
+            EXPECT_EQ(VerifiedCount(), QStringLiteral("照合済み 2/2 人"));
+            EXPECT_NE(record.find("\r\n1002,"), std::string::npos);
+        } else {
+            EXPECT_EQ(shown.value(2).toStdString(),
+                      VerifyTexts::Deleted(QStringLiteral("1002")).toStdString());
+            EXPECT_FALSE(resolvable);
+            EXPECT_EQ(VerifiedCount(), QStringLiteral("照合済み 1/1 人"));
+            EXPECT_EQ(record.find("\r\n1002,"), std::string::npos);
         }
     }
 }
