@@ -6,6 +6,8 @@
 //                                 dialog painted
 //   startup_probe --bare          a bare QMainWindow of the same size with a menu and a status
 //                                 bar, painted
+//   startup_probe --file=FILE     the main window's first painting with FILE given at start-up
+//                                 (as `mirda FILE`)
 // With --settled the probe waits instead until the window, once painted, has been quiet for a
 // second after its last painting (a window manager may resize and repaint it after mapping) and
 // prints "CPU_MS paints=N resizes=M": the paintings and resizes of the window after it was shown.
@@ -89,7 +91,9 @@ private:
         } else if (event->type() == QEvent::Show) {
             shown_ = true;
         } else if (event->type() == QEvent::Paint && ++paints_ == 1 && !settle_) {
-            QTimer::singleShot(0, [] { Report(); });
+            // Posted before what the window queues from its painting, which is not measured.
+            QMetaObject::invokeMethod(
+                QApplication::instance(), [] { Report(); }, Qt::QueuedConnection);
         }
         if (settle_ && paints_ > 0 &&
             (event->type() == QEvent::Resize || event->type() == QEvent::Paint)) {
@@ -150,6 +154,16 @@ bool HasOption(int argc, char** argv, const char* option) {
     return false;
 }
 
+// The value of "--name=VALUE" given as `prefix` "--name=", or nullptr.
+const char* OptionValue(int argc, char** argv, const char* prefix) {
+    for (int k = 1; k < argc; ++k) {
+        if (std::strncmp(argv[k], prefix, std::strlen(prefix)) == 0) {
+            return argv[k] + std::strlen(prefix);
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -175,6 +189,9 @@ int main(int argc, char** argv) {
         TForm1& form = program->MainWindow();
         form.SetSettingsFile(
             Path(QDir(folder.path()).filePath(QStringLiteral("mirda.ini")).toStdString()));
+        if (const char* file = OptionValue(argc, argv, "--file=")) {
+            form.SetStartingFile(Path(file));
+        }
         window = &form;
     }
     watch.Watch(window);

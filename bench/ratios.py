@@ -17,10 +17,11 @@ import tempfile
 
 BUILD = os.path.abspath(sys.argv[1])
 QUICK = "--quick" in sys.argv[2:]
-# --only=memory: the import and summary memory rows alone; --only=startup-x11: the start-up
-# under X with a window manager alone; --only=export, --only=score: that command's rows of
-# 100,000 examinees alone, beside iconv. --million=FILE: the 1,000,000-row
-# file of those rows, made there when it is missing and kept for the next run.
+# --only=memory: the import and summary memory rows alone; --only=startup: the offscreen
+# start-up rows alone; --only=startup-x11: the start-up under X with a window manager alone;
+# --only=export, --only=score: that command's rows of 100,000 examinees alone, beside iconv.
+# --million=FILE: the 1,000,000-row file of those rows, made there when it is missing and kept
+# for the next run.
 OPTIONS = dict(a[2:].split("=", 1) for a in sys.argv[2:] if a.startswith("--") and "=" in a)
 ONLY = OPTIONS.get("only")
 ROUNDS = 1 if QUICK else 5
@@ -259,6 +260,10 @@ def main():
             return
         if shutil.which("valgrind") is None:
             sys.exit("valgrind is needed for the instruction counts (apt install valgrind)")
+        if ONLY == "startup":
+            startup_rows()
+            print_rows()
+            return
         if ONLY == "startup-x11":
             startup_x11_rows()
             print_rows()

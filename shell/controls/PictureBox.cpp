@@ -6,13 +6,15 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TImage::SetPictureSize(QSize size) {
+bool TImage::SetPictureSize(QSize size) {
     const qreal ratio = devicePixelRatioF();
-    if (PictureSize() != size || picture_.devicePixelRatio() != ratio) {
-        picture_ = QImage(size * ratio, QImage::Format_RGB32);
-        picture_.setDevicePixelRatio(ratio);
-        picture_.fill(Qt::white);
+    if (PictureSize() == size && picture_.devicePixelRatio() == ratio) {
+        return false;
     }
+    picture_ = QImage(size * ratio, QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(ratio);
+    picture_.fill(Qt::white);
+    return true;
 }
 
 QSize TImage::PictureSize() const {

@@ -15,9 +15,9 @@ public:
     QImage& Picture() { return picture_; }
     const QImage& Picture() const { return picture_; }
 
-    // Gives the bitmap a new size in logical pixels, at the control's device pixel ratio; its
-    // content is undefined until drawn.
-    void SetPictureSize(QSize size);
+    // Gives the bitmap a new size in logical pixels, at the control's device pixel ratio, and
+    // returns true; a new bitmap is white until drawn. False when it had both already.
+    bool SetPictureSize(QSize size);
     // The bitmap's size in logical pixels.
     QSize PictureSize() const;
 

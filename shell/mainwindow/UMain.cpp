@@ -20,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QScopeGuard>
 #include <QStatusBar>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -128,7 +127,10 @@ void TForm1::FormResize() {
     KeepWindowBounds();
     // Each time, so that a move to a screen of another pixel ratio is followed.
     Image1->SetPictureSize(Image1->size());
-    Image2->SetPictureSize(Image2->size());
+    if (Image2->SetPictureSize(Image2->size())) {
+        levelsDrawn_.reset(); // a blank strip at the screen's new pixel ratio
+        DrawLevels();
+    }
     Image3->SetPictureSize(Image3->size());
     const float pixelsPerMm = PixelsPerMm(logicalDpiY());
     GroupViewContext =
@@ -138,11 +140,11 @@ void TForm1::FormResize() {
                                           pixelsPerMm, 1.0F, ProfileViewContext.Scores);
     profileWaitsForFit_ = true;
     // Until the window is on the screen its size is not final (the showing and the window
-    // manager resize it again): the pictures are drawn once, when it first shows them.
-    if (IsOnScreen()) {
-        DrawResizedPictures();
-    } else {
-        picturesWaitForScreen_ = true;
+    // manager resize it again): the pictures are drawn once, after it is first painted.
+    if (!IsOnScreen()) {
+        pictureState_ = PictureState::WaitForScreen;
+    } else if (pictureState_ == PictureState::Drawn) {
+        DrawPictures();
     }
 }
 
@@ -151,10 +153,39 @@ bool TForm1::IsOnScreen() const {
     return isVisible() && window != nullptr && window->isExposed();
 }
 
-void TForm1::DrawResizedPictures() {
-    picturesWaitForScreen_ = false;
-    DrawProfileChart();
-    UpdateResults();
+// The window is about to be painted for the first time since it was shown: its figures are
+// shown now, so that its first painting shows them; the pictures, which cost more than the
+// rest of the window, follow its painting (white until then).
+void TForm1::ShowBeforeExposure() {
+    ShowResults();
+    pictureState_ = PictureState::WaitForPainting;
+}
+
+// Queued from a painting, in turn after what is queued already: what waits for the window to
+// be on the screen. The file given at start-up first, so that its read runs beside the drawing
+// of the pictures.
+void TForm1::QueueAfterPainting() {
+    if (startingFileWaits_ && startingFileLoad_ == nullptr) {
+        QMetaObject::invokeMethod(
+            this, [this] { Guard([this] { BeginStartingFileLoad(); }); }, Qt::QueuedConnection);
+    }
+    if (pictureState_ == PictureState::WaitForPainting) {
+        pictureState_ = PictureState::Queued;
+        QMetaObject::invokeMethod(
+            this, [this] { Guard([this] { DrawWaitingPictures(); }); }, Qt::QueuedConnection);
+    }
+}
+
+// Drawn unless the window left the screen again since (they wait for its return then), or
+// something has drawn them meanwhile.
+void TForm1::DrawWaitingPictures() {
+    if (pictureState_ == PictureState::Queued) {
+        DrawPictures();
+    }
+}
+
+bool TForm1::PicturesWait() const {
+    return pictureState_ != PictureState::Drawn;
 }
 
 // Enter moves the focus on as Tab does and never reaches the focused control. Ctrl+Enter in
@@ -177,14 +208,13 @@ bool TForm1::FormKeyPress(QObject* receiver, QEvent* event) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // Before the window system's exposure is handled, which paints the window.
-    if (event->type() == QEvent::Expose && watched == windowHandle() && picturesWaitForScreen_ &&
-        IsOnScreen()) {
-        Guard([this] { DrawResizedPictures(); });
+    if (event->type() == QEvent::Expose && watched == windowHandle() &&
+        pictureState_ == PictureState::WaitForScreen && IsOnScreen()) {
+        Guard([this] { ShowBeforeExposure(); });
         return false;
     }
-    // The window painted for the first time: the file given at start-up is read next.
-    if (watched == this && event->type() == QEvent::Paint && startingFileWaits_) {
-        QTimer::singleShot(0, this, [this] { Guard([this] { OpenStartingFile(); }); });
+    if (watched == this && event->type() == QEvent::Paint) {
+        QueueAfterPainting();
     }
     if (watched == centralWidget() && event->type() == QEvent::Resize) {
         ArrangeAreas();

@@ -9,6 +9,7 @@
 #include "datafile/verify/VerificationRecord.h"
 #include "scoring/ScoreSheet.h"
 #include "shell/mainwindow/EntryForm.h"
+#include "shell/mainwindow/StartingFileTiming.h"
 #include "shell/services/Prompts.h"
 
 #include "graphics/GraphContext.h"
@@ -16,6 +17,7 @@
 #include "graphics/ScreenPictures.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QPrinter>
 #include <QStringList>
 
@@ -74,6 +76,9 @@ public:
     void ConvertAllEntries();
     // Computes the aptitude and adjusted scores and levels and refreshes every result shown.
     void UpdateResults();
+    // The figures alone: the aptitude and adjusted scores, their levels (the level strip) and
+    // their sum, computed and shown; the profile chart and the group table are left as they are.
+    void ShowResults();
     // Draws the two-ring sunken edge around Image1.
     void DrawSunkenFrame();
 
@@ -83,10 +88,14 @@ public:
     // The data file to open as the working file at the first showing, instead of asking with
     // the new/open dialog; when it is rejected (as File_Open rejects it) the dialog follows.
     // The path keeps the bytes it was given (a CP932 name too); a relative one is taken from the
-    // current folder. It is read once the window has been painted (a progress window shows
-    // when that takes longer than a blink); StartingFileWaits() is true until then.
-    void SetStartingFile(const Path& path);
+    // current folder. A small file is read before the window shows, so that its first painting
+    // shows the examinee; a larger one once the window has been painted (UMainStartingFile.cpp).
+    // StartingFileWaits() is true until the file is taken or given up.
+    void SetStartingFile(const Path& path, StartingFileTiming timing = {});
     bool StartingFileWaits() const;
+    // True while the profile chart and the group table wait to be drawn: from the showing to
+    // just after the first painting, and while a window resized off the screen is not back.
+    bool PicturesWait() const;
     // UMainPrint.cpp, UMainHelp.cpp: the windows created at program start that the commands
     // show (they must outlive the window's use of them), and the one printer of the window.
     void SetPreviewWindow(TFPreview* preview);
@@ -131,7 +140,9 @@ private:
     void FormCreate();
     void FormResize();
     bool IsOnScreen() const;
-    void DrawResizedPictures();
+    void ShowBeforeExposure();
+    void QueueAfterPainting();
+    void DrawWaitingPictures();
     bool FormKeyPress(QObject* receiver, QEvent* event);
     void File_eXitExecute();
     void Guard(const std::function<void()>& handler);
@@ -150,6 +161,7 @@ private:
     void ShowTableKind();
     void ShowResultLabels();
     void DrawLevels();
+    void DrawPictures();
     void DrawProfileChart();
     void DrawGroupTable();
 
@@ -157,7 +169,14 @@ private:
     void ConnectWorkingFile();
     void FormShow();
     void ChooseStartingFile();
-    void OpenStartingFile();
+
+    // UMainStartingFile.cpp: the file given at start-up, read before the window shows or, when
+    // large, on a thread of its own once the window is painted, while the window waits for it.
+    bool OpenSmallStartingFile();
+    void BeginStartingFileLoad();
+    void TakeStartingFile(ExamineeFileReading reading, const std::exception_ptr& failure);
+    void HoldForStartingFile(bool held);
+    bool GiveUpStartingFile();
     void File_NewExecute();
     void File_OpenExecute();
     void OpenWorkingFile(const QString& path);
@@ -307,8 +326,12 @@ private:
     bool rawExportTexts_ = false; // the export dialog's choice: texts without the formula guard
     GraphContext ProfileViewContext{};
     GraphContext GroupViewContext{};
-    bool profileWaitsForFit_ = false;    // ProfileViewContext not yet kept whole for its size
-    bool picturesWaitForScreen_ = false; // resized while off the screen, not drawn since
+    bool profileWaitsForFit_ = false; // ProfileViewContext not yet kept whole for its size
+    // Where the profile chart and the group table stand: drawn; waiting for the window to be on
+    // the screen (not yet shown, or resized while off it); exposed, its figures shown, waiting
+    // for the window's painting; painted, their drawing queued.
+    enum class PictureState { Drawn, WaitForScreen, WaitForPainting, Queued };
+    PictureState pictureState_ = PictureState::WaitForScreen;
     ProfilePicture profilePicture_;
     GroupTablePicture groupPicture_;
     std::optional<std::tuple<std::array<int32_t, AptitudeCount>, std::array<int32_t, AptitudeCount>,
@@ -316,7 +339,10 @@ private:
         levelsDrawn_;
     Path settingsFile_;
     Path startingFile_;
-    bool startingFileWaits_ = false; // given at start-up, read once the window is painted
+    StartingFileTiming startingFileTiming_;
+    bool startingFileWaits_ = false; // given at start-up, not yet taken nor given up
+    std::unique_ptr<ProgressWork> startingFileLoad_; // its read, once begun after the painting
+    QPointer<QWidget> focusBeforeHold_;              // the focus while the window waits for it
     bool formShown_ = false;
     std::optional<QRect> pendingFrame_;   // the frame read at start-up, until the frame is known
     bool stateWaitsForFrame_ = false;     // the saved state is applied once the frame is known

@@ -12,7 +12,6 @@
 #include "shell/services/AppTexts.h"
 #include "shell/services/ErrorReport.h"
 #include "shell/services/FileTexts.h"
-#include "shell/services/ProgressWork.h"
 #include "shell/services/SaveDialogFolder.h"
 
 #include <QAction>
@@ -22,7 +21,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QShowEvent>
 #include <QStatusBar>
@@ -84,12 +82,6 @@ void TForm1::SetSettingsFile(Path path) {
     settingsFile_ = std::move(path);
 }
 
-void TForm1::SetStartingFile(const Path& path) {
-    startingFile_ = path.Empty() || path.Bytes().front() == '/'
-                        ? path
-                        : QStringToPath(QDir::currentPath()).Child(path.Bytes());
-}
-
 void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!formShown_ && !event->spontaneous()) {
@@ -99,15 +91,21 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 // The first showing: the settings, the choice of a working file, and last the saved state. A
-// file given at start-up is read once the window has been painted (OpenStartingFile), so that
-// a large one leaves no one before an empty screen; a window that starts minimised reads it
-// at once. The start-up is done (StartupDone) once the working file is chosen or read.
+// large file given at start-up is read once the window has been painted (BeginStartingFileLoad),
+// so that it leaves no one before an empty screen; a window that starts minimised, which is
+// not painted, begins to read it at once. The start-up is done (StartupDone) once the working
+// file is chosen or read.
 void TForm1::FormShow() {
     Guard([this] { ReadSettings(); });
     if (startingFile_.Empty()) {
         Guard([this] { ChooseStartingFile(); });
     } else {
         startingFileWaits_ = true;
+        Guard([this] {
+            if (OpenSmallStartingFile()) {
+                startingFileWaits_ = false;
+            }
+        });
     }
     Guard([this] { ApplySavedWindowState(); });
     if (!startingFileWaits_) {
@@ -115,29 +113,8 @@ void TForm1::FormShow() {
         return;
     }
     if (StartsMinimised()) {
-        QTimer::singleShot(0, this, [this] { Guard([this] { OpenStartingFile(); }); });
+        QTimer::singleShot(0, this, [this] { Guard([this] { BeginStartingFileLoad(); }); });
     }
-}
-
-// The file given at start-up, read while the window is shown and painted, with a progress
-// window when it takes longer than a blink; when it cannot be taken, the start dialog offers
-// the choice as it does without a file.
-void TForm1::OpenStartingFile() {
-    if (!startingFileWaits_) {
-        return;
-    }
-    startingFileWaits_ = false;
-    const auto done = qScopeGuard([this] { emit StartupDone(); });
-    ExamineeFileReading reading;
-    RunShowingProgress(this, FileTexts::ReadingFile(PathToQString(startingFile_)),
-                       [&] { reading = ReadExamineeFile(startingFile_); });
-    if (!TakeReading(startingFile_, std::move(reading))) {
-        ChooseStartingFile();
-    }
-}
-
-bool TForm1::StartingFileWaits() const {
-    return startingFileWaits_;
 }
 
 // The dialog shows no file name of before, and says whether examinees move into a new file.
@@ -299,8 +276,13 @@ void TForm1::ShowCaption() {
 }
 
 // キャンセル to the question about changes not committed keeps the window open; so does a
-// failed save unless the user, told what would be lost, closes without saving.
+// failed save unless the user, told what would be lost, closes without saving. A window that
+// still waits for its starting file closes at once and writes nothing, the settings neither.
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (GiveUpStartingFile()) {
+        event->accept();
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;

@@ -72,12 +72,24 @@ void TForm1::ConvertAllEntries() {
     }
 }
 
+// The pictures follow at once, unless they wait for the window's painting (FormResize).
 void TForm1::UpdateResults() {
+    ShowResults();
+    if (pictureState_ == PictureState::Drawn || pictureState_ == PictureState::Queued) {
+        DrawPictures();
+    }
+}
+
+void TForm1::ShowResults() {
     ComputeAptitudes(sheet_);
     ShowResultLabels();
     DrawLevels();
     LabelExSum->setText(NumberText(TotalAdjustedScore(sheet_)));
     ProfileViewContext.Scores = ProfileScores(sheet_);
+}
+
+void TForm1::DrawPictures() {
+    pictureState_ = PictureState::Drawn;
     DrawProfileChart();
     DrawGroupTable();
 }

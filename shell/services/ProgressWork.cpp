@@ -1,34 +1,68 @@
 #include "shell/services/ProgressWork.h"
 
-#include <QEventLoop>
 #include <QProgressDialog>
-#include <QTimer>
 
-#include <exception>
-#include <thread>
+#include <utility>
 
-void RunShowingProgress(QWidget* parent, const QString& label, const std::function<void()>& work) {
-    QEventLoop loop;
-    std::exception_ptr failure;
-    std::thread worker([&] {
+ProgressWork::ProgressWork(QWidget* parent, const QString& label, int progressAfter,
+                           std::function<void()> work, Done done)
+    : parent_(parent), label_(label), done_(std::move(done)) {
+    if (progressAfter <= 0) {
+        ShowProgress();
+    } else {
+        progressDelay_.setSingleShot(true);
+        connect(&progressDelay_, &QTimer::timeout, this, [this] { ShowProgress(); });
+        progressDelay_.start(progressAfter);
+    }
+    worker_ = std::thread([this, work = std::move(work)] {
         try {
             work();
         } catch (...) {
-            failure = std::current_exception();
+            failure_ = std::current_exception();
         }
-        // Queued to this thread: it ends the loop once the loop runs, also when the work ended
-        // before the loop began.
+        // Queued to this thread; dropped unseen when this object is gone by then.
         QMetaObject::invokeMethod(
-            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+            this, [this] { Finish(); }, Qt::QueuedConnection);
     });
-    QProgressDialog progress(label, QString(), 0, 0, parent);
-    progress.setObjectName(QStringLiteral("WorkProgress"));
-    progress.setCancelButton(nullptr);
-    progress.setWindowModality(Qt::WindowModal);
-    QTimer::singleShot(BlinkMilliseconds, &progress, [&progress] { progress.show(); });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker.join();
-    if (failure) {
-        std::rethrow_exception(failure);
+}
+
+ProgressWork::~ProgressWork() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+    HideProgress();
+}
+
+bool ProgressWork::Running() const {
+    return static_cast<bool>(done_);
+}
+
+void ProgressWork::Abandon() {
+    done_ = nullptr;
+    progressDelay_.stop();
+    HideProgress();
+}
+
+// A busy indicator without a cancel button, over the window but blocking none, and taking
+// neither the activation nor the focus from it.
+void ProgressWork::ShowProgress() {
+    progress_ = new QProgressDialog(label_, QString(), 0, 0, parent_);
+    progress_->setObjectName(QStringLiteral("WorkProgress"));
+    progress_->setCancelButton(nullptr);
+    progress_->setWindowModality(Qt::NonModal);
+    progress_->setAttribute(Qt::WA_ShowWithoutActivating);
+    progress_->show();
+}
+
+void ProgressWork::HideProgress() {
+    delete progress_.data();
+}
+
+void ProgressWork::Finish() {
+    worker_.join();
+    progressDelay_.stop();
+    HideProgress();
+    if (Done done = std::exchange(done_, nullptr)) {
+        done(failure_);
     }
 }

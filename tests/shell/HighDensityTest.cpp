@@ -23,6 +23,7 @@ bool HasSingleDevicePixelDetail(const QImage& image) {
 
 TEST_F(WindowTest, ThePicturesAreDrawnAtTheScreensPixelRatio) {
     OpenWindow();
+    WaitForPictures();
     ASSERT_EQ(window_->devicePixelRatioF(), 2.0);
     for (const char* name : {"Image1", "Image2", "Image3"}) {
         const auto* image = Find<TImage>(name);

@@ -2,6 +2,7 @@
 
 #include "shell/controls/PictureBox.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -149,6 +150,7 @@ TEST_F(WindowTest, LevelStripCirclesOnlyTheUpperC) {
 
 TEST_F(WindowTest, WindowKeepsItsMinimumSizeAndImage1FollowsTheHeight) {
     OpenWindow();
+    WaitForPictures();
     window_->resize(700, 500);
     EXPECT_EQ(window_->size(), QSize(800, 600));
     auto* image1 = Find<TImage>("Image1");
@@ -182,9 +184,54 @@ int DarkPixels(const QImage& image, QRect area) {
     return count;
 }
 
+// What the window shows in its first painting, read while it paints.
+struct FirstPainting : public QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<TForm1*>(watched);
+        if (window != nullptr && event->type() == QEvent::Paint && !Seen) {
+            Seen = true;
+            const auto caption = [window](const char* name) {
+                return window->findChild<QLabel*>(QString::fromLatin1(name))->text();
+            };
+            Sum = caption("LabelExSum");
+            AdjustedG = caption("LabelExGC");
+            AdjustedM = caption("LabelExMC");
+            const QImage& strip = window->findChild<TImage*>(QStringLiteral("Image2"))->Picture();
+            LevelLetters = AnyInColumn(strip, 32 * 8 + 17, 0, 11, Reddish);
+            PicturesWaited = window->PicturesWait();
+        }
+        return false;
+    }
+    bool Seen = false;
+    QString Sum, AdjustedG, AdjustedM;
+    bool LevelLetters = false;
+    bool PicturesWaited = false;
+};
+
+// The figures are right from the first painting on (a window without tables scores zero raw
+// scores as 8 to 12, 86 in all), the level strip too; the profile chart and the group table,
+// which cost more than all the rest, are drawn just after it.
+TEST_F(WindowTest, TheFirstPaintingShowsTheFiguresAndThePicturesFollow) {
+    RemoveTable("MirdaA.dat");
+    FirstPainting painting;
+    QApplication::instance()->installEventFilter(&painting);
+    OpenWindow();
+    QApplication::instance()->removeEventFilter(&painting);
+    ASSERT_TRUE(painting.Seen);
+    EXPECT_EQ(painting.Sum, QStringLiteral("86"));
+    EXPECT_EQ(painting.AdjustedG, QStringLiteral("8"));
+    EXPECT_EQ(painting.AdjustedM, QStringLiteral("12"));
+    EXPECT_TRUE(painting.LevelLetters);
+    EXPECT_TRUE(painting.PicturesWaited);
+    WaitForPictures();
+    const QImage& chart = Find<TImage>("Image1")->Picture();
+    EXPECT_GT(DarkPixels(chart, QRect(56, 8, chart.width() - 66, chart.height() - 24)), 100);
+}
+
 // The chart is drawn inside the sunken frame and the group table onto the white Image3.
 TEST_F(WindowTest, ResultsDrawTheProfileChartAndTheGroupTable) {
     OpenWindow();
+    WaitForPictures();
     const QImage& chart = Find<TImage>("Image1")->Picture();
     const QImage& groups = Find<TImage>("Image3")->Picture();
     EXPECT_GT(DarkPixels(chart, QRect(56, 8, chart.width() - 66, chart.height() - 24)), 100);
@@ -192,7 +239,7 @@ TEST_F(WindowTest, ResultsDrawTheProfileChartAndTheGroupTable) {
     EXPECT_EQ(groups.pixel(groups.width() - 1, groups.height() - 1), qRgb(255, 255, 255));
 }
 
-// Resized off the screen, the pictures wait, and are drawn at the new size before the window
+// Resized off the screen, the pictures wait, and are drawn at the new size once the window
 // shows them again: the chart inside its sunken frame at the new bottom edge.
 TEST_F(WindowTest, PicturesResizedOffTheScreenAreDrawnWhenShownAgain) {
     OpenWindow();
@@ -204,6 +251,7 @@ TEST_F(WindowTest, PicturesResizedOffTheScreenAreDrawnWhenShownAgain) {
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     ASSERT_EQ(image1->height(), shownHeight + 200);
+    WaitForPictures();
 
     const QImage& chart = image1->Picture();
     EXPECT_EQ(chart.size(), image1->size());

@@ -46,6 +46,13 @@ void WindowTest::RemoveTable(const char* fileName) {
 }
 
 void WindowTest::OpenWindow(std::function<int(QDialog&)> startDialog) {
+    ShowWindow(std::move(startDialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    // A large file given at start-up is read once the window is painted.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->StartingFileWaits(); }));
+}
+
+void WindowTest::ShowWindow(std::function<int(QDialog&)> startDialog) {
     auto prompts = std::make_unique<ScriptedPrompts>();
     prompts_ = prompts.get();
     prompts_->DialogAnswers.push_back(startDialog ? std::move(startDialog)
@@ -54,13 +61,14 @@ void WindowTest::OpenWindow(std::function<int(QDialog&)> startDialog) {
         std::make_unique<TForm1>(std::move(prompts), Path(folder_.path().toStdString() + "/"));
     window_->SetSettingsFile(Path(SettingsPath()));
     if (!startingFile_.Empty()) {
-        window_->SetStartingFile(startingFile_);
+        window_->SetStartingFile(startingFile_, startingFileTiming_);
     }
     window_->show();
     window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    // A file given at start-up is read once the window is painted.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->StartingFileWaits(); }));
+}
+
+void WindowTest::WaitForPictures() {
+    EXPECT_EVENTUALLY(!window_->PicturesWait());
 }
 
 QString WindowTest::FocusedName() const {

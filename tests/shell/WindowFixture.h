@@ -49,7 +49,13 @@ protected:
     void RemoveTable(const char* fileName);
     std::string TablePath(const char* fileName) const;
     // Shows the window; its start-up dialog is answered by `startDialog` (cancelled when none).
+    // Returns once the window is active and its starting file, if any, is read.
     void OpenWindow(std::function<int(QDialog&)> startDialog = nullptr);
+    // Shows the window as OpenWindow does, but waits for nothing.
+    void ShowWindow(std::function<int(QDialog&)> startDialog = nullptr);
+    // Waits until the profile chart and the group table are drawn (they follow the window's
+    // first painting).
+    void WaitForPictures();
     std::string SettingsPath() const;
     std::string WorkPath(const char* fileName) const; // in the current directory, 作業
 
@@ -66,6 +72,7 @@ protected:
     void Focus(const char* controlName);
 
     Path startingFile_; // given to the window as `mirda FILE` would, when not empty
+    StartingFileTiming startingFileTiming_; // when the window reads it
     QTemporaryDir folder_{QDir::tempPath() + QStringLiteral("/ミルダ検査-XXXXXX")};
     QString previousDirectory_;
     ScriptedPrompts* prompts_ = nullptr; // owned by the window

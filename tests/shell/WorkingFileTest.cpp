@@ -122,8 +122,8 @@ public:
 };
 
 // `mirda FILE`: the file opens at start-up (a relative name from the current folder) and the
-// dialog is never shown. It is read after the window has been painted, so that the window
-// shows at once however large the file.
+// dialog is never shown. A small file is read before the window is painted, so that its first
+// painting shows the examinee (a large one: StartingFileTest.cpp).
 TEST_F(WorkingFileTest, StartingFileOpensInsteadOfTheDialog) {
     const std::string path = WorkPath("起動.csv");
     WriteDataFile(path, {Examinee("一郎", "1"), Examinee("二郎", "2")});
@@ -132,7 +132,7 @@ TEST_F(WorkingFileTest, StartingFileOpensInsteadOfTheDialog) {
     QApplication::instance()->installEventFilter(&watch);
     OpenWindow();
     QApplication::instance()->removeEventFilter(&watch);
-    EXPECT_EQ(watch.HeldAtFirstPaint, std::optional<int32_t>(0)) << "painted before reading";
+    EXPECT_EQ(watch.HeldAtFirstPaint, std::optional<int32_t>(2)) << "read before painting";
     EXPECT_EQ(prompts_->DialogAnswers.size(), 1u) << "the start-up dialog ran";
     EXPECT_EQ(Position(), QStringLiteral("2/2"));
     EXPECT_EQ(window_->Working().FileName().Bytes(), path);
