@@ -20,7 +20,9 @@
 
 namespace {
 
-constexpr int AnswerMilliseconds = 100;
+// A window manager that names the request among what it supports answers within a millisecond on
+// an idle machine, but may take a few hundred on a loaded one; the wait ends at the answer.
+constexpr int AnswerMilliseconds = 1000;
 
 template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
