@@ -36,10 +36,11 @@ fi
 export DISPLAY=":$(head -n1 "$display_file")"
 openbox --sm-disable >/dev/null 2>&1 &
 manager=$!
-# The manager is ready once it has named itself on the root window.
+# The manager is ready once it has named itself and what it supports on the root window.
 ready=
 for _ in $(seq 400); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" &&
+        xprop -root _NET_SUPPORTED 2>/dev/null | grep -q "_NET_REQUEST_FRAME_EXTENTS"; then
         ready=1
         break
     fi
