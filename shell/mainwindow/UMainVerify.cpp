@@ -14,6 +14,7 @@
 #include "shell/services/ErrorReport.h"
 #include "shell/services/FileTexts.h"
 #include "shell/services/VerifyTexts.h"
+#include "text/LineSpan.h"
 
 #include <QFileInfo>
 
@@ -29,9 +30,7 @@ std::vector<int> FieldsHeld(const ExamineeFields& fields) {
     return held;
 }
 
-std::vector<VerifyItem> WalkOf(const FileComparison& comparison,
-                               const std::vector<std::string>& first,
-                               const std::vector<std::string>& second) {
+std::vector<VerifyItem> WalkOf(const FileComparison& comparison, LineSpan first, LineSpan second) {
     std::vector<VerifyItem> items;
     for (const ExamineeDifference& pair : comparison.Differences) {
         VerifyItem item{pair.First.Number,
@@ -77,7 +76,7 @@ QStringList NotesOf(const FileComparison& comparison, const QString& secondName)
 }
 
 // The position of the one examinee line with this 受験番号, or -1.
-int32_t PositionOfNumber(const std::vector<std::string>& lines, const std::string& number) {
+int32_t PositionOfNumber(LineSpan lines, const std::string& number) {
     int32_t found = -1;
     for (size_t k = 0; k < lines.size(); ++k) {
         if (SplitExamineeLine(lines[k])[NumberField] == number) {
@@ -118,11 +117,11 @@ void TForm1::File_VerifyExecute() {
         return;
     }
     const std::vector<std::string>& secondLines = second.Content->ExamineeLines;
-    const std::vector<std::string> firstLines = workingFile_.ExamineeLines();
+    const LineSpan firstLines = workingFile_.ExamineeLines();
     const FileComparison comparison = CompareExamineeLines(firstLines, secondLines);
     std::vector<std::string> agreeing;
     for (const auto& pair : comparison.Agreeing) {
-        agreeing.push_back(firstLines[static_cast<size_t>(pair[0])]);
+        agreeing.emplace_back(firstLines[static_cast<size_t>(pair[0])]);
     }
     RecordVerified(agreeing);
 
@@ -155,7 +154,7 @@ bool TForm1::CommitResolved(const VerifyItem& item, const ExamineeFields& fields
     ConvertStoredEntries();
     UpdateResults();
     Button1Click();
-    RecordVerified({*workingFile_.CurrentLine()});
+    RecordVerified({std::string(*workingFile_.CurrentLine())});
     return true;
 }
 
