@@ -162,7 +162,7 @@ private:
     void File_OpenExecute();
     void OpenWorkingFile(const QString& path);
     bool TakeWorkingFile(const Path& path);
-    bool TakeReading(const Path& path, ExamineeFileReading reading);
+    bool TakeReading(const Path& path, ExamineeFileText reading);
     void SaveWorkingFile();
     void TakeNewFile(const QString& candidate);
     bool MayOverwrite(const QString& path);

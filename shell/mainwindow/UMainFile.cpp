@@ -4,6 +4,7 @@
 
 #include "datafile/WorkingFile.h"
 #include "datafile/format/ExamineeFile.h"
+#include "datafile/format/ExamineeFileText.h"
 #include "datafile/io/FileWriteError.h"
 #include "datafile/settings/SettingsFile.h"
 #include "graphics/QtBoundary.h"
@@ -27,6 +28,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -127,10 +130,10 @@ void TForm1::OpenStartingFile() {
     }
     startingFileWaits_ = false;
     const auto done = qScopeGuard([this] { emit StartupDone(); });
-    ExamineeFileReading reading;
+    std::optional<ExamineeFileText> reading;
     RunShowingProgress(this, FileTexts::ReadingFile(PathToQString(startingFile_)),
-                       [&] { reading = ReadExamineeFile(startingFile_); });
-    if (!TakeReading(startingFile_, std::move(reading))) {
+                       [&] { reading = ExamineeFileText::ReadStamped(startingFile_); });
+    if (!TakeReading(startingFile_, std::move(*reading))) {
         ChooseStartingFile();
     }
 }
@@ -222,14 +225,14 @@ void TForm1::OpenWorkingFile(const QString& path) {
 // that cannot be read at all is rejected as "ファイル %s は開けません". A file another holds is
 // opened as the clerk chooses (UMainSharing.cpp); キャンセル changes nothing either.
 bool TForm1::TakeWorkingFile(const Path& path) {
-    return TakeReading(path, ReadExamineeFile(path));
+    return TakeReading(path, ExamineeFileText::ReadStamped(path));
 }
 
 // The file read from `path` becomes the working file, or its rejection is shown; a file another
 // clerk holds asks first (LockForOpening).
-bool TForm1::TakeReading(const Path& path, ExamineeFileReading reading) {
-    if (reading.Rejection) {
-        const FileRejection& rejection = *reading.Rejection;
+bool TForm1::TakeReading(const Path& path, ExamineeFileText reading) {
+    if (reading.Rejection()) {
+        const FileRejection& rejection = *reading.Rejection();
         const QString details = TextToQString(rejection.Detail);
         if (rejection.Display == RejectionDisplay::InvalidFileBox) {
             prompts_->ShowCaptionedError(this, FileTexts::InvalidFileCaption(),
@@ -244,7 +247,7 @@ bool TForm1::TakeReading(const Path& path, ExamineeFileReading reading) {
     if (!access) {
         return false;
     }
-    workingFile_.Adopt(path, std::move(*reading.Content), reading.Stamp);
+    workingFile_.Adopt(path, std::move(reading));
     AdoptOwnerLock(path, std::move(lock), *access);
     ClearForNewRecord();
     ShowRecord();
