@@ -1,6 +1,6 @@
 // The core's steps on made-up examinees: table loading, the line split, scoring, the export's
-// lines, the commit's file write against writing the same bytes once, and the figures of the
-// CLI's JSON.
+// lines, the commit's file write against writing the same bytes once, the working file's
+// moves, deletion and merge with another writer's change, and the figures of the CLI's JSON.
 #include "cli/JsonWriter.h"
 #include "datafile/WorkingFile.h"
 #include "datafile/class/AptitudeExport.h"
@@ -158,6 +158,95 @@ void BM_WriteBytesOnce100k(benchmark::State& state) {
     std::remove(path.CStr());
 }
 BENCHMARK(BM_WriteBytesOnce100k)->Unit(benchmark::kMillisecond);
+
+// The examinee of `line` with another 所属.
+std::string Changed(const std::string& line) {
+    ExamineeFields fields = SplitExamineeLine(line);
+    fields[1] = CoreTexts::Sjis("第二中学");
+    return BuildExamineeLine(fields);
+}
+
+// A file of 100,000 examinees written at `path`, as the window reads it.
+void WriteFile100k(const Path& path) {
+    ExamineeFileContent content;
+    content.TestDate = {2003, 2, 14};
+    content.ExamineeLines = Lines();
+    WriteExamineeFile(path, content);
+}
+
+// The moves of the navigation buttons and 移動 on a file of 100,000 examinees opened from disk,
+// each followed by the split of the line shown, as the window shows it.
+void BM_Navigate100k(benchmark::State& state) {
+    const Path path = TemporaryPath("navigate.csv");
+    WriteFile100k(path);
+    WorkingFile file;
+    file.Open(path);
+    const RecordMove moves[] = {RecordMove::First, RecordMove::Next, RecordMove::Last,
+                                RecordMove::Previous};
+    size_t turn = 0;
+    for (auto _ : state) {
+        const size_t step = turn++;
+        if (step % 5 == 4) {
+            file.MoveTo(static_cast<int32_t>(step * 7919 % Lines().size()));
+        } else {
+            file.Move(moves[step % 5]);
+        }
+        benchmark::DoNotOptimize(SplitExamineeLine(*file.CurrentLine()));
+    }
+    std::remove(path.CStr());
+}
+BENCHMARK(BM_Navigate100k);
+
+// 削除 on a file of 100,000 examinees opened from disk: an examinee in the middle deleted and the
+// file written. Untimed: the examinee put back, so that every round deletes from the same file.
+void BM_DeleteWrite100k(benchmark::State& state) {
+    const Path path = TemporaryPath("delete.csv");
+    WriteFile100k(path);
+    WorkingFile file;
+    file.Open(path);
+    const int32_t middle = file.Count() / 2;
+    for (auto _ : state) {
+        file.MoveTo(middle);
+        const std::string line(*file.CurrentLine());
+        file.DeleteCurrent();
+        file.Save();
+        state.PauseTiming();
+        file.Move(RecordMove::New);
+        file.Commit(line);
+        file.Save();
+        state.ResumeTiming();
+    }
+    std::remove(path.CStr());
+}
+BENCHMARK(BM_DeleteWrite100k)->Unit(benchmark::kMillisecond);
+
+// 入力終了 on a file of 100,000 examinees that another window changed since it was read: the
+// fresh file is read, the commit applied to it and the whole written. Untimed: the other
+// window's change of another examinee, written.
+void BM_CommitMerge100k(benchmark::State& state) {
+    const Path path = TemporaryPath("merge.csv");
+    WriteFile100k(path);
+    WorkingFile mine;
+    mine.Open(path);
+    WorkingFile other;
+    other.Open(path);
+    const std::string theirs[2] = {Lines()[10], Changed(Lines()[10])};
+    const std::string ours[2] = {Lines()[20], Changed(Lines()[20])};
+    size_t turn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++turn;
+        other.MoveTo(10);
+        other.Commit(theirs[turn % 2]);
+        other.Save();
+        state.ResumeTiming();
+        mine.MoveTo(20);
+        mine.Commit(ours[turn % 2]);
+        mine.Save();
+    }
+    std::remove(path.CStr());
+}
+BENCHMARK(BM_CommitMerge100k)->Unit(benchmark::kMillisecond);
 
 // The numbers of 100,000 examinees as `mirda-cli score` writes them (record, five arrays of
 // scores and levels, the total and the 40 judgements), into a writer flushed to /dev/null in

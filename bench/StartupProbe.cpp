@@ -8,6 +8,9 @@
 //                                 bar, painted
 //   startup_probe --file=FILE     the main window's first painting with FILE given at start-up
 //                                 (as `mirda FILE`)
+//   startup_probe --open=FILE     the main window with FILE given at start, closed as a clerk
+//                                 closes it once the file is read (its peak memory, against the
+//                                 bare window's, is what holding the file costs)
 // With --settled the probe waits instead until the window, once painted, has been quiet for a
 // second after its last painting (a window manager may resize and repaint it after mapping) and
 // prints "CPU_MS paints=N resizes=M": the paintings and resizes of the window after it was shown.
@@ -164,6 +167,19 @@ const char* OptionValue(int argc, char** argv, const char* prefix) {
     return nullptr;
 }
 
+// Once the start-up is done (the file read), the window is closed as the user closes it (a
+// save that finds nothing to write, the settings, the lock beside the file let go).
+void CloseOnceStarted(TForm1& form, const char* file) {
+    form.SetStartingFile(Path(file));
+    QObject::connect(
+        &form, &TForm1::StartupDone, &form,
+        [&form] {
+            form.close();
+            Report();
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -193,9 +209,14 @@ int main(int argc, char** argv) {
             form.SetStartingFile(Path(file));
         }
         window = &form;
+        if (const char* file = OptionValue(argc, argv, "--open=")) {
+            CloseOnceStarted(form, file);
+        }
     }
-    watch.Watch(window);
-    application.installEventFilter(&watch);
+    if (OptionValue(argc, argv, "--open=") == nullptr) {
+        watch.Watch(window);
+        application.installEventFilter(&watch);
+    }
     window->show();
     return QApplication::exec();
 }

@@ -17,7 +17,7 @@ import tempfile
 
 BUILD = os.path.abspath(sys.argv[1])
 QUICK = "--quick" in sys.argv[2:]
-# --only=memory: the import and summary memory rows alone; --only=startup: the offscreen
+# --only=memory: the import, summary and window memory rows alone; --only=startup: the offscreen
 # start-up rows alone; --only=startup-x11: the start-up under X with a window manager alone;
 # --only=export, --only=score: that command's rows of 100,000 examinees alone, beside iconv.
 # --million=FILE: the 1,000,000-row file of those rows, made there when it is missing and kept
@@ -225,23 +225,31 @@ def report_rows(work):
 
 def memory_rows(work):
     """Peak resident memory of import and summary of a 1,000,000-row data file, against the file
-    itself: nothing subtracted (the bare program's own memory is shown beside it)."""
-    cli = program("mirda-cli")
+    itself: nothing subtracted (the bare program's own memory is shown beside it); and of the main
+    window opening that file and closing, against the file above the bare window's own memory."""
+    cli, probe = program("mirda-cli"), program("startup_probe")
     data = OPTIONS.get("million") or os.path.join(work, "d1m.csv")
     if not os.path.exists(data):
         subprocess.run([sys.executable, os.path.join(HERE, "make-examinee-file.py"), data,
                         "1000000"], check=True)
     file_kb = os.path.getsize(data) / 1024.0
     out = os.path.join(work, "imported.csv")
-    (import_ms, import_kb), (summary_ms, summary_kb), (_, bare_kb) = interleaved(
-        [[cli, "import", data, out, "--force"], [cli, "summary", data], [cli, "--version"]],
-        SLOW_ROUNDS)
+    (import_ms, import_kb), (summary_ms, summary_kb), (_, bare_kb), (window_ms, window_kb), \
+        (_, bare_window_kb) = interleaved(
+            [[cli, "import", data, out, "--force"], [cli, "summary", data], [cli, "--version"],
+             [probe, "--open=" + data], [probe, "--bare"]], SLOW_ROUNDS)
     for step, cpu_ms, peak_kb, goal in (("import", import_ms, import_kb, 2.0),
                                         ("summary", summary_ms, summary_kb, 1.2)):
         row("%s, 1,000,000 rows, peak memory" % step,
             "%.0f MB (%.1f s CPU)" % (peak_kb / 1024, cpu_ms / 1000),
             "%.0f MB file; bare program %.0f MB" % (file_kb / 1024, bare_kb / 1024),
             "%.2fx" % (peak_kb / file_kb), "<= %gx the file" % goal, peak_kb <= goal * file_kb)
+    held_kb = window_kb - bare_window_kb
+    row("window, 1,000,000 examinees, peak memory",
+        "%.0f MB (%.1f s CPU)" % (window_kb / 1024, window_ms / 1000),
+        "%.0f MB file; bare window %.0f MB" % (file_kb / 1024, bare_window_kb / 1024),
+        "%.2fx above bare" % (held_kb / file_kb), "<= 1.5x the file above bare",
+        held_kb <= 1.5 * file_kb)
 
 
 def commit_rows():

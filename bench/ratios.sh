@@ -3,7 +3,8 @@
 # run on this machine, each step's figure beside its anchor: now, anchor, ratio and goal.
 #   bench/ratios.sh            five runs of each step (the slow CLI steps three), medians
 #   bench/ratios.sh --quick    one run of each, for a look
-#   bench/ratios.sh --quick --only=memory --million=/tmp/d1m.csv   import and summary memory alone
+#   bench/ratios.sh --quick --only=memory --million=/tmp/d1m.csv   import, summary and window
+#                              memory alone
 #   bench/ratios.sh --quick --only=startup       the offscreen start-up rows alone
 #   bench/ratios.sh --quick --only=startup-x11   the start-up under X alone (on an X server and
 #                              window manager of its own: tools/under-x11.sh)

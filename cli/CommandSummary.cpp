@@ -248,7 +248,9 @@ int RunSummary(const std::vector<std::string>& arguments) {
     std::vector<ClassSource> sources;
     for (size_t k = 0; k < files.size(); ++k) {
         sources.push_back({PathForMessage(Path(std::string(options->Files.Paths[k].FileName()))),
-                           files[k].Header(), nullptr, &files[k]});
+                           files[k].Header(),
+                           {},
+                           &files[k]});
     }
     const ClassComparison comparison = CompareClasses(sources, options->Files.TablePath);
     WriteOutputs(*options, comparison);

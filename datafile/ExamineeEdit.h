@@ -1,10 +1,13 @@
 #pragma once
 
+#include "datafile/format/ExamineeLineList.h"
+#include "text/LineSpan.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 // One change that a window made to the examinee lines and has not yet written: the line as it
 // was read (none for a new examinee) and the line now (none when the examinee was deleted).
@@ -44,10 +47,8 @@ enum class EditOutcome {
 //   deleted one stays gone.
 // On Applied, `edit.Before` becomes the line the edit replaced in `lines` (so that the edit can
 // be applied once more to a later version of the file) and `edit.Index` where it now stands.
-EditOutcome ApplyEdit(std::vector<std::string>& lines, ExamineeEdit& edit,
-                      const ConflictResolver& resolve);
+EditOutcome ApplyEdit(ExamineeLineList& lines, ExamineeEdit& edit, const ConflictResolver& resolve);
 
 // Where the examinee of `line` stands in `lines`: the line equal to it, or else the line with
 // the same non-empty 受験番号; of several, the one nearest `near`. Nothing when there is none.
-std::optional<size_t> FindExamineeLine(const std::vector<std::string>& lines,
-                                       const std::string& line, int32_t near);
+std::optional<size_t> FindExamineeLine(LineSpan lines, std::string_view line, int32_t near);

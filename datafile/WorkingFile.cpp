@@ -5,6 +5,7 @@
 #include "datafile/io/SaveLock.h"
 #include "text/CoreTexts.h"
 #include "text/MirdaError.h"
+#include "text/TextLines.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +35,18 @@ FileIdentity IdentityNow(const Path& path) {
     return stat(path.CStr(), &info) == 0 ? IdentityOf(info) : FileIdentity{};
 }
 
+// True when the examinee lines of `file` are `lines`, byte for byte.
+bool HoldsLines(const ExamineeFileText& file, LineSpan lines) {
+    TextLineCursor cursor = file.ExamineeLines();
+    std::string_view line;
+    for (std::string_view held : lines) {
+        if (!cursor.Next(line) || line != held) {
+            return false;
+        }
+    }
+    return !cursor.Next(line);
+}
+
 // "Mirdatmp-N.csv" for "Mirdatmp.csv".
 Path NumberedName(std::string_view name, int number) {
     const size_t dot = name.rfind('.');
@@ -43,7 +56,7 @@ Path NumberedName(std::string_view name, int number) {
 
 } // namespace
 
-const std::string* WorkingFile::CurrentLine() const {
+const std::string_view* WorkingFile::CurrentLine() const {
     if (currentRecord_ < 0 || OnNewExaminee()) {
         return nullptr;
     }
@@ -86,14 +99,14 @@ void WorkingFile::MoveTo(int32_t record) {
 void WorkingFile::Commit(std::string line) {
     ExamineeEdit edit;
     edit.Index = currentRecord_;
-    edit.After = line;
+    const auto current = static_cast<size_t>(currentRecord_);
     if (OnNewExaminee()) {
-        lines_.push_back(std::move(line));
+        lines_.Insert(lines_.size(), line);
     } else {
-        std::string& current = lines_[static_cast<size_t>(currentRecord_)];
-        edit.Before = std::move(current);
-        current = std::move(line);
+        edit.Before = std::string(lines_[current]);
+        lines_.Replace(current, line);
     }
+    edit.After = std::move(line);
     pending_.push_back(std::move(edit));
 }
 
@@ -101,9 +114,9 @@ bool WorkingFile::DeleteCurrent() {
     if (CurrentLine() == nullptr) {
         return false;
     }
-    pending_.push_back(
-        {std::move(lines_[static_cast<size_t>(currentRecord_)]), std::nullopt, currentRecord_});
-    lines_.erase(lines_.begin() + currentRecord_);
+    const auto current = static_cast<size_t>(currentRecord_);
+    pending_.push_back({std::string(lines_[current]), std::nullopt, currentRecord_});
+    lines_.Erase(current);
     const int32_t count = Count();
     if (currentRecord_ == count && count > 0) {
         currentRecord_ = count - 1;
@@ -112,20 +125,30 @@ bool WorkingFile::DeleteCurrent() {
 }
 
 std::optional<FileRejection> WorkingFile::Open(const Path& path) {
-    ExamineeFileReading reading = ReadExamineeFile(path);
-    if (reading.Rejection) {
-        return reading.Rejection;
+    ExamineeFileText file = ExamineeFileText::ReadStamped(path);
+    if (file.Rejection()) {
+        return file.Rejection();
     }
-    Adopt(path, std::move(*reading.Content), reading.Stamp);
+    Adopt(path, std::move(file));
     return std::nullopt;
 }
 
 void WorkingFile::Adopt(Path path, ExamineeFileContent content, const FileStamp& stamp) {
     fileName_ = std::move(path);
     header_ = {content.TestDate, std::move(content.TargetGroup), std::move(content.Scorer)};
-    lines_ = std::move(content.ExamineeLines);
+    lines_ = ExamineeLineList(content.ExamineeLines);
     currentRecord_ = std::max(Count() - 1, 0);
     lastStamp_ = stamp;
+    pending_.clear();
+    renamed_ = false;
+}
+
+void WorkingFile::Adopt(Path path, ExamineeFileText file) {
+    fileName_ = std::move(path);
+    header_ = file.Header();
+    lastStamp_ = file.Stamp();
+    lines_ = ExamineeLineList(std::move(file));
+    currentRecord_ = std::max(Count() - 1, 0);
     pending_.clear();
     renamed_ = false;
 }
@@ -175,11 +198,11 @@ SaveResult WorkingFile::Save(const ConflictResolver& resolve) {
                 break;
             }
         }
-        std::optional<ExamineeFileReading> fresh = ReadFresh();
+        std::optional<ExamineeFileText> fresh = ReadFresh();
         if (!fresh) {
             continue; // gone meanwhile: the next round writes the lines here
         }
-        if (!Rebase(std::move(*fresh->Content), fresh->Stamp, resolve)) {
+        if (!Rebase(std::move(*fresh), resolve)) {
             result.Result = SaveResult::Outcome::Cancelled;
             return result;
         }
@@ -194,8 +217,8 @@ SaveResult WorkingFile::Save(const ConflictResolver& resolve) {
 // changed). Unsettled when the file changed again while it was read.
 WorkingFile::LockedMerge WorkingFile::MergeUnderLock(const SaveLock& lock,
                                                      const ConflictResolver& resolve) {
-    std::optional<ExamineeFileReading> fresh = ReadFresh();
-    const FileStamp freshStamp = fresh ? fresh->Stamp : FileStamp{};
+    std::optional<ExamineeFileText> fresh = ReadFresh();
+    const FileStamp freshStamp = fresh ? fresh->Stamp() : FileStamp{};
     if (!lock.FileMatches(freshStamp)) {
         return LockedMerge::Unsettled;
     }
@@ -209,39 +232,39 @@ WorkingFile::LockedMerge WorkingFile::MergeUnderLock(const SaveLock& lock,
     if (resolve) {
         withoutAsking = [](const EditConflict&) { return ConflictChoice::Cancel; };
     }
-    return Rebase(std::move(*fresh->Content), fresh->Stamp, withoutAsking)
-               ? LockedMerge::Merged
-               : LockedMerge::NeedsAnswer;
+    return Rebase(std::move(*fresh), withoutAsking) ? LockedMerge::Merged
+                                                    : LockedMerge::NeedsAnswer;
 }
 
 // The lines are written from where they lie: a commit copies none of them.
 void WorkingFile::WriteWhole() {
-    lastStamp_ = WriteExamineeFile(fileName_, header_, lines_).Stamp;
+    lastStamp_ = WriteExamineeFile(fileName_, header_, lines_.Lines()).Stamp;
     pending_.clear();
     renamed_ = false;
 }
 
 // The file's content as it is now; nothing when there is no file. Throws the rejection of a
 // file that is there but cannot be taken as examinee data.
-std::optional<ExamineeFileReading> WorkingFile::ReadFresh() {
-    ExamineeFileReading reading = ReadExamineeFile(fileName_);
-    if (reading.Rejection) {
+std::optional<ExamineeFileText> WorkingFile::ReadFresh() {
+    ExamineeFileText file = ExamineeFileText::ReadStamped(fileName_);
+    if (file.Rejection()) {
         if (IsMissing(fileName_)) {
             return std::nullopt;
         }
-        throw MirdaError(reading.Rejection->Message);
+        throw MirdaError(file.Rejection()->Message);
     }
-    return reading;
+    return file;
 }
 
 // The fresh content with the pending edits applied to it becomes the lines here; a cancelled
 // conflict leaves everything as it was and answers false.
-bool WorkingFile::Rebase(ExamineeFileContent fresh, const FileStamp& stamp,
-                         const ConflictResolver& resolve) {
+bool WorkingFile::Rebase(ExamineeFileText fresh, const ConflictResolver& resolve) {
     const std::optional<std::string> shown =
         CurrentLine() ? std::optional<std::string>(*CurrentLine()) : std::nullopt;
     const bool onNew = OnNewExaminee();
-    std::vector<std::string> lines = std::move(fresh.ExamineeLines);
+    const ExamineeFileHeader header = fresh.Header();
+    const FileStamp stamp = fresh.Stamp();
+    ExamineeLineList lines(std::move(fresh));
     std::vector<ExamineeEdit> kept;
     for (ExamineeEdit edit : pending_) {
         switch (ApplyEdit(lines, edit, resolve)) {
@@ -254,7 +277,7 @@ bool WorkingFile::Rebase(ExamineeFileContent fresh, const FileStamp& stamp,
             return false;
         }
     }
-    header_ = {fresh.TestDate, std::move(fresh.TargetGroup), std::move(fresh.Scorer)};
+    header_ = header;
     lines_ = std::move(lines);
     pending_ = std::move(kept);
     lastStamp_ = stamp;
@@ -270,7 +293,8 @@ void WorkingFile::KeepPositionOn(const std::optional<std::string>& shown, bool o
         return;
     }
     if (shown) {
-        if (const std::optional<size_t> found = FindExamineeLine(lines_, *shown, currentRecord_)) {
+        if (const std::optional<size_t> found =
+                FindExamineeLine(lines_.Lines(), *shown, currentRecord_)) {
             currentRecord_ = static_cast<int32_t>(*found);
             return;
         }
@@ -286,17 +310,18 @@ ReloadResult WorkingFile::Reload() {
     if (fileName_.Empty() || !DiskIsBase() || !pending_.empty()) {
         return ReloadResult::Unchanged;
     }
-    ExamineeFileReading reading = ReadExamineeFile(fileName_);
-    if (reading.Rejection) {
+    ExamineeFileText fresh = ExamineeFileText::ReadStamped(fileName_);
+    if (fresh.Rejection()) {
         return IsMissing(fileName_) ? ReloadResult::Missing : ReloadResult::Unreadable;
     }
-    const ExamineeFileContent& fresh = *reading.Content;
-    if (fresh.ExamineeLines == lines_ && fresh.TestDate == header_.TestDate &&
-        fresh.TargetGroup == header_.TargetGroup && fresh.Scorer == header_.Scorer) {
-        lastStamp_ = reading.Stamp; // touched, or written again as it was
+    const ExamineeFileHeader& freshHeader = fresh.Header();
+    if (freshHeader.TestDate == header_.TestDate &&
+        freshHeader.TargetGroup == header_.TargetGroup && freshHeader.Scorer == header_.Scorer &&
+        HoldsLines(fresh, lines_.Lines())) {
+        lastStamp_ = fresh.Stamp(); // touched, or written again as it was
         return ReloadResult::Unchanged;
     }
-    Rebase(std::move(*reading.Content), reading.Stamp, {});
+    Rebase(std::move(fresh), {});
     return ReloadResult::Reloaded;
 }
 
@@ -311,7 +336,7 @@ bool WorkingFile::DiskIsBase() const {
 // (a file read with LF line ends is written again).
 bool WorkingFile::NothingWaits() const {
     return pending_.empty() && lastStamp_.Identity.Size >= 0 &&
-           ExamineeFileHash(header_, lines_) == lastStamp_.Hash;
+           ExamineeFileHash(header_, lines_.Lines()) == lastStamp_.Hash;
 }
 
 // The whole content is hashed only when the file on disk is still the one last read or written
@@ -321,7 +346,7 @@ bool WorkingFile::NothingToSave() const {
         return false;
     }
     if (fileName_.Empty()) {
-        return lines_.empty() && SomethingLiesAt(Path(DefaultExamineeFileName));
+        return lines_.size() == 0 && SomethingLiesAt(Path(DefaultExamineeFileName));
     }
     return NothingWaits() && IdentityNow(fileName_) == lastStamp_.Identity;
 }

@@ -2,7 +2,10 @@
 
 #include "datafile/ExamineeEdit.h"
 #include "datafile/format/ExamineeFile.h"
+#include "datafile/format/ExamineeFileText.h"
+#include "datafile/format/ExamineeLineList.h"
 #include "datafile/io/FileStamp.h"
+#include "text/LineSpan.h"
 #include "text/Path.h"
 
 #include <cstdint>
@@ -40,12 +43,16 @@ enum class ReloadResult { Unchanged, Reloaded, Unreadable, Missing };
 // kept as an edit until it is written, and a save first compares the file on disk with what was
 // last read or written; when someone else changed it, the fresh content is read and only the
 // edits are applied to it (ApplyEdit), so that nobody's examinees are lost.
+//
+// The lines of a file read lie where they were read, in its text (ExamineeLineList): a large
+// file is held in about its own size.
 class WorkingFile {
 public:
     // The file in use; empty while there is none (the first save then writes "Mirdatmp.csv").
     const Path& FileName() const { return fileName_; }
     const ExamineeFileHeader& Header() const { return header_; }
-    const std::vector<std::string>& ExamineeLines() const { return lines_; }
+    // The examinee lines, valid until the next change.
+    LineSpan ExamineeLines() const { return lines_.Lines(); }
     // 0-based; equal to the number of lines while a new examinee is on screen.
     int32_t CurrentRecord() const { return currentRecord_; }
     // What the file was on disk when it was last read or written (Size -1 before either).
@@ -66,8 +73,9 @@ public:
     int32_t Count() const { return static_cast<int32_t>(lines_.size()); }
     // True while a new examinee, not yet in the list, is on screen.
     bool OnNewExaminee() const { return currentRecord_ >= Count(); }
-    // The line at the current record, or nullptr while a new examinee is on screen.
-    const std::string* CurrentLine() const;
+    // The line at the current record, or nullptr while a new examinee is on screen; valid until
+    // the next change.
+    const std::string_view* CurrentLine() const;
     // "current + 1/count", or "0/0" when there are no lines (a new examinee shows one more than
     // the count, e.g. "4/3").
     std::string PositionText() const;
@@ -93,8 +101,11 @@ public:
     // examinee (0 when there is none). A rejected file changes nothing; its rejection is returned.
     std::optional<FileRejection> Open(const Path& path);
     // Makes a file's content, read from `path` as `stamp` says, the working file, positioned on
-    // its last examinee (0 when there is none).
+    // its last examinee (0 when there is none). The lines are copied.
     void Adopt(Path path, ExamineeFileContent content, const FileStamp& stamp);
+    // The same for the text of the file at `path` as read (ExamineeFileText::ReadStamped), which
+    // is not rejected, with its stamp: the lines stay where they lie in the text.
+    void Adopt(Path path, ExamineeFileText file);
     // The file the next save writes, with the header it writes; the lines and the position stay.
     // That save writes the whole file as it stands here, whatever is on disk.
     void Rename(Path path, ExamineeFileHeader header);
@@ -130,14 +141,14 @@ private:
     bool DiskIsBase() const;
     bool NothingWaits() const;
     void WriteWhole();
-    std::optional<ExamineeFileReading> ReadFresh();
+    std::optional<ExamineeFileText> ReadFresh();
     LockedMerge MergeUnderLock(const SaveLock& lock, const ConflictResolver& resolve);
-    bool Rebase(ExamineeFileContent fresh, const FileStamp& stamp, const ConflictResolver& resolve);
+    bool Rebase(ExamineeFileText fresh, const ConflictResolver& resolve);
     void KeepPositionOn(const std::optional<std::string>& shown, bool onNew);
 
     Path fileName_;
     ExamineeFileHeader header_;
-    std::vector<std::string> lines_;
+    ExamineeLineList lines_;
     int32_t currentRecord_ = 0;
     FileStamp lastStamp_;
     std::vector<ExamineeEdit> pending_;

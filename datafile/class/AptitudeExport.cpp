@@ -78,12 +78,12 @@ void AddExportRow(SheetTable& sheet, std::string_view examineeLine, ExamineeScor
 
 } // namespace
 
-std::vector<std::string> BuildExportLines(const std::vector<std::string>& examineeLines,
-                                          ExamineeScorer& scorer, TextCells cells) {
+std::vector<std::string> BuildExportLines(LineSpan examineeLines, ExamineeScorer& scorer,
+                                          TextCells cells) {
     ExportLineMaker maker(scorer, cells);
     std::vector<std::string> lines{ExportHeaderLine()};
     lines.reserve(examineeLines.size() + 1);
-    for (const std::string& examineeLine : examineeLines) {
+    for (std::string_view examineeLine : examineeLines) {
         lines.push_back(maker.Make(examineeLine));
     }
     return lines;
@@ -104,10 +104,10 @@ void WriteExportFile(const Path& path, const ExamineeFileText& file, ExamineeSco
     });
 }
 
-SheetTable BuildExportSheet(const std::vector<std::string>& examineeLines, ExamineeScorer& scorer) {
+SheetTable BuildExportSheet(LineSpan examineeLines, ExamineeScorer& scorer) {
     SheetTable sheet = EmptyExportSheet();
     std::string scratch;
-    for (const std::string& examineeLine : examineeLines) {
+    for (std::string_view examineeLine : examineeLines) {
         AddExportRow(sheet, examineeLine, scorer, scratch);
     }
     return sheet;

@@ -3,6 +3,7 @@
 #include "datafile/format/ExamineeFileText.h"
 #include "datafile/sheets/FormulaGuard.h"
 #include "datafile/sheets/SheetTable.h"
+#include "text/LineSpan.h"
 
 #include <string>
 #include <vector>
@@ -17,8 +18,7 @@ class ExamineeScorer;
 // The export as CSV lines (CP932). The number and the name are written as AppendCsvText
 // writes them with `cells`: guarded against formulas, and quoted when they hold a comma, a
 // double quote, a CR or a LF, so the columns stay in place. Throws the scorer's MirdaError.
-std::vector<std::string> BuildExportLines(const std::vector<std::string>& examineeLines,
-                                          ExamineeScorer& scorer,
+std::vector<std::string> BuildExportLines(LineSpan examineeLines, ExamineeScorer& scorer,
                                           TextCells cells = TextCells::Guarded);
 
 // Writes export lines to `path` atomically, CR LF after every line. Throws MirdaError
@@ -33,5 +33,5 @@ void WriteExportFile(const Path& path, const ExamineeFileText& file, ExamineeSco
 
 // The export as a sheet for a workbook: the number and the name text cells as they stand, the
 // scores number cells, the header row a title row that stays in view.
-SheetTable BuildExportSheet(const std::vector<std::string>& examineeLines, ExamineeScorer& scorer);
+SheetTable BuildExportSheet(LineSpan examineeLines, ExamineeScorer& scorer);
 SheetTable BuildExportSheet(const ExamineeFileText& file, ExamineeScorer& scorer);

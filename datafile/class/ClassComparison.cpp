@@ -68,14 +68,14 @@ ClassComparison CompareClasses(const std::vector<ClassSource>& sources,
     ClassSummaryBuilder all;
     std::optional<std::array<TJob, JobCount>> firstJobs;
     for (const ClassSource& source : sources) {
-        const bool held = source.ExamineeLines != nullptr;
+        const bool held = source.File == nullptr;
         ExamineeScorer scorer(
-            tablePath, held ? TableItemsUsed(*source.ExamineeLines) : TableItemsUsed(*source.File),
+            tablePath, held ? TableItemsUsed(source.ExamineeLines) : TableItemsUsed(*source.File),
             tableFolders);
         if (!firstJobs) {
             firstJobs = scorer.Table().Jobs;
         }
-        ScoredClass scored = held ? SummarizeWith(*source.ExamineeLines, scorer, &all)
+        ScoredClass scored = held ? SummarizeWith(source.ExamineeLines, scorer, &all)
                                   : SummarizeWith(*source.File, scorer, &all);
         comparison.Classes.push_back(
             {source.Label, TablesUsedText(scored.Tables), std::move(scored.Summary)});

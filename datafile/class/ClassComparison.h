@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafile/class/ClassSummaryFile.h"
+#include "text/LineSpan.h"
 
 #include <optional>
 #include <string>
@@ -10,11 +11,11 @@
 // side, and all of them together.
 
 // One data file to compare: how it is named (CP932, its file name), its header and its lines,
-// held one by one or read where they lie in the file's text (File, when ExamineeLines is null).
+// held elsewhere or read where they lie in the file's text (File, when it is given).
 struct ClassSource {
     std::string Label;
     ExamineeFileHeader Header;
-    const std::vector<std::string>* ExamineeLines = nullptr;
+    LineSpan ExamineeLines;
     const ExamineeFileText* File = nullptr;
 };
 

@@ -125,10 +125,10 @@ private:
 
 } // namespace
 
-ScoredClass SummarizeWith(const std::vector<std::string>& examineeLines, ExamineeScorer& scorer,
+ScoredClass SummarizeWith(LineSpan examineeLines, ExamineeScorer& scorer,
                           ClassSummaryBuilder* alsoInto) {
     ClassScoring scoring(scorer, alsoInto);
-    for (const std::string& line : examineeLines) {
+    for (std::string_view line : examineeLines) {
         scoring.Take(line);
     }
     return scoring.Result();
@@ -141,8 +141,7 @@ ScoredClass SummarizeWith(const ExamineeFileText& file, ExamineeScorer& scorer,
     return scoring.Result();
 }
 
-ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLines,
-                                    const std::optional<Path>& tablePath,
+ClassSummary SummarizeExamineeLines(LineSpan examineeLines, const std::optional<Path>& tablePath,
                                     const DataSearch& tableFolders) {
     ExamineeScorer scorer(tablePath, TableItemsUsed(examineeLines), tableFolders);
     return SummarizeWith(examineeLines, scorer).Summary;

@@ -7,6 +7,7 @@
 #include "datafile/sheets/SheetTable.h"
 #include "datafile/tables/TableChoice.h"
 #include "scoring/ClassSummary.h"
+#include "text/LineSpan.h"
 
 #include <optional>
 #include <string>
@@ -47,7 +48,7 @@ struct ScoredClass {
 // table for the examinees after it; an empty line (IsEmptyExaminee) is then left out and counted
 // as skipped, an examinee not yet scored (IsNotScored) left out and counted as not scored.
 // `alsoInto`, when given, counts every examinee too (the summary of all classes together).
-ScoredClass SummarizeWith(const std::vector<std::string>& examineeLines, ExamineeScorer& scorer,
+ScoredClass SummarizeWith(LineSpan examineeLines, ExamineeScorer& scorer,
                           ClassSummaryBuilder* alsoInto = nullptr);
 // The same for the examinee lines of a file's text, read where they lie.
 ScoredClass SummarizeWith(const ExamineeFileText& file, ExamineeScorer& scorer,
@@ -56,8 +57,7 @@ ScoredClass SummarizeWith(const ExamineeFileText& file, ExamineeScorer& scorer,
 // The summary of the examinee lines of a data file, scored by an ExamineeScorer(tablePath,
 // tableFolders) as SummarizeWith says. With no examinee counted, the groups are named from the
 // table loaded at the start. Throws the table loader's MirdaError.
-ClassSummary SummarizeExamineeLines(const std::vector<std::string>& examineeLines,
-                                    const std::optional<Path>& tablePath,
+ClassSummary SummarizeExamineeLines(LineSpan examineeLines, const std::optional<Path>& tablePath,
                                     const DataSearch& tableFolders = TableFolders());
 
 // The summary as a sheet: a title row, one row per aptitude G to M, an empty row, one row per

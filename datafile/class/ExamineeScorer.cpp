@@ -39,10 +39,10 @@ bool AddItem(std::vector<int>& items, std::string_view line, std::string& scratc
 
 } // namespace
 
-std::vector<int> TableItemsUsed(const std::vector<std::string>& examineeLines) {
+std::vector<int> TableItemsUsed(LineSpan examineeLines) {
     std::vector<int> items;
     std::string scratch;
-    for (const std::string& line : examineeLines) {
+    for (std::string_view line : examineeLines) {
         if (AddItem(items, line, scratch)) {
             break;
         }

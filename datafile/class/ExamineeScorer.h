@@ -4,6 +4,7 @@
 #include "datafile/format/ExamineeLine.h"
 #include "datafile/tables/TableChoice.h"
 #include "scoring/ScoreSheet.h"
+#include "text/LineSpan.h"
 
 #include <array>
 #include <cstdint>
@@ -17,7 +18,7 @@ class JudgedSheet;
 class WindowTableChoice;
 
 // The 換算表 items (field 8) the examinee lines use, each once, in the order of first use.
-std::vector<int> TableItemsUsed(const std::vector<std::string>& examineeLines);
+std::vector<int> TableItemsUsed(LineSpan examineeLines);
 std::vector<int> TableItemsUsed(const ExamineeFileText& file);
 
 // Scores the examinees of a data file one after another, in file order, as the window would

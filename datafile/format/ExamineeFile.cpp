@@ -61,11 +61,11 @@ WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileContent& conte
 }
 
 WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileHeader& header,
-                              const std::vector<std::string>& examineeLines) {
+                              LineSpan examineeLines) {
     const Path target = path.Empty() ? Path(DefaultExamineeFileName) : path;
     const std::vector<std::string> headerLines = HeaderLines(header);
     // The lines are not copied.
-    const FileStamp stamp = WriteStampedLines(target, {&headerLines, &examineeLines});
+    const FileStamp stamp = WriteStampedLines(target, {headerLines, examineeLines});
     return {target, stamp};
 }
 
@@ -84,15 +84,14 @@ void WriteExamineeFile(const Path& path, const ExamineeFileHeader& header,
     });
 }
 
-uint64_t ExamineeFileHash(const ExamineeFileHeader& header,
-                          const std::vector<std::string>& examineeLines) {
+uint64_t ExamineeFileHash(const ExamineeFileHeader& header, LineSpan examineeLines) {
     const std::vector<std::string> headerLines = HeaderLines(header);
     ContentHasher hasher;
-    for (const std::vector<std::string>* lines : {&headerLines, &examineeLines}) {
-        for (const std::string& line : *lines) {
+    for (const LineSpan& lines : {LineSpan(headerLines), examineeLines}) {
+        lines.ForEach([&hasher](std::string_view line) {
             hasher.Add(line);
             hasher.Add("\r\n");
-        }
+        });
     }
     return hasher.Digest();
 }

@@ -3,6 +3,7 @@
 #include "datafile/format/ExamineeFileContent.h"
 #include "datafile/format/PackedLines.h"
 #include "datafile/io/FileStamp.h"
+#include "text/LineSpan.h"
 #include "text/Path.h"
 
 #include <cstdint>
@@ -42,7 +43,7 @@ WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileContent& conte
 // The same for the header values and the examinee lines held apart: the lines are written from
 // where they lie, not copied.
 WrittenFile WriteExamineeFile(const Path& path, const ExamineeFileHeader& header,
-                              const std::vector<std::string>& examineeLines);
+                              LineSpan examineeLines);
 
 // The same for lines held packed, written a block at a time as they lie.
 void WriteExamineeFile(const Path& path, const ExamineeFileHeader& header,
@@ -50,5 +51,4 @@ void WriteExamineeFile(const Path& path, const ExamineeFileHeader& header,
 
 // The ContentHash of the bytes WriteExamineeFile writes for the header values and the lines,
 // without writing them.
-uint64_t ExamineeFileHash(const ExamineeFileHeader& header,
-                          const std::vector<std::string>& examineeLines);
+uint64_t ExamineeFileHash(const ExamineeFileHeader& header, LineSpan examineeLines);

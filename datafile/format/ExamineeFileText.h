@@ -28,6 +28,8 @@ public:
     const std::optional<FileRejection>& Rejection() const { return rejection_; }
 
     const ExamineeFileHeader& Header() const { return header_; }
+    // The whole text checked (empty when rejected).
+    std::string_view Text() const { return text_; }
 
     // The stamp of the file as ReadStamped read it (none otherwise).
     const FileStamp& Stamp() const { return stamp_; }

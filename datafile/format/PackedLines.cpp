@@ -12,11 +12,17 @@ constexpr std::string_view LineEnd = "\r\n";
 
 } // namespace
 
-void PackedLines::Append(std::string_view line) {
+// A block is never grown past the room it was made with, so its bytes never move: a new one
+// is started instead. Its room is far beyond what a string holds within itself, so moving the
+// block does not move its bytes either.
+std::string_view PackedLines::Append(std::string_view line) {
     const size_t needed = line.size() + LineEnd.size();
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < needed) {
         blocks_.emplace_back().reserve(std::max(BlockSize, needed));
     }
-    blocks_.back().append(line).append(LineEnd);
+    std::string& block = blocks_.back();
+    const size_t start = block.size();
+    block.append(line).append(LineEnd);
     ++count_;
+    return std::string_view(block).substr(start, line.size());
 }

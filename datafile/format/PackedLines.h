@@ -9,8 +9,9 @@
 // million short lines cost their bytes, not a string and an allocation each.
 class PackedLines {
 public:
-    // Adds a line, which holds no CR or LF.
-    void Append(std::string_view line);
+    // Adds a line, which holds no CR or LF, and returns it as held here (without its CR LF): it
+    // stays where it is while this lives, also when this is moved.
+    std::string_view Append(std::string_view line);
 
     size_t Count() const { return count_; }
 

@@ -248,24 +248,20 @@ void WriteAtomicallyInPieces(const Path& path,
 
 namespace {
 
-void WriteParts(BufferedWriter& writer,
-                std::initializer_list<const std::vector<std::string>*> parts) {
-    for (const std::vector<std::string>* lines : parts) {
-        for (const std::string& line : *lines) {
-            writer.WriteLine(line);
-        }
+void WriteParts(BufferedWriter& writer, std::initializer_list<LineSpan> parts) {
+    for (const LineSpan& lines : parts) {
+        lines.ForEach([&writer](std::string_view line) { writer.WriteLine(line); });
     }
 }
 
 } // namespace
 
-FileStamp WriteStampedLines(const Path& path,
-                            std::initializer_list<const std::vector<std::string>*> parts) {
+FileStamp WriteStampedLines(const Path& path, std::initializer_list<LineSpan> parts) {
     ContentHasher hasher;
     return WriteAtomically(
         path, [parts](BufferedWriter& writer) { WriteParts(writer, parts); }, &hasher);
 }
 
 void WriteLinesAtomically(const Path& path, const std::vector<std::string>& lines) {
-    WriteAtomically(path, [&lines](BufferedWriter& writer) { WriteParts(writer, {&lines}); });
+    WriteAtomically(path, [&lines](BufferedWriter& writer) { WriteParts(writer, {lines}); });
 }

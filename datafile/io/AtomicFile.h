@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafile/io/FileStamp.h"
+#include "text/LineSpan.h"
 #include "text/Path.h"
 
 #include <functional>
@@ -36,8 +37,7 @@ void WriteLinesAtomically(const Path& path, const std::vector<std::string>& line
 
 // The same for the lines of each of `parts` in turn, returning the stamp of the file as written
 // (its hash taken of the bytes on their way out).
-FileStamp WriteStampedLines(const Path& path,
-                            std::initializer_list<const std::vector<std::string>*> parts);
+FileStamp WriteStampedLines(const Path& path, std::initializer_list<LineSpan> parts);
 
 // Takes the bytes of a file in pieces.
 using ByteSink = std::function<void(std::string_view bytes)>;

@@ -45,12 +45,11 @@ CheckFinding DuplicateFinding(const std::string& number, const std::vector<int32
 
 } // namespace
 
-FileCheck CheckExamineeLines(const std::vector<std::string>& lines,
-                             const std::optional<Path>& tablePath, const DataSearch& tableFolders,
-                             const VerificationRecord* record) {
+FileCheck CheckExamineeLines(LineSpan lines, const std::optional<Path>& tablePath,
+                             const DataSearch& tableFolders, const VerificationRecord* record) {
     std::vector<ExamineeRecord> examinees;
     examinees.reserve(lines.size());
-    for (const std::string& line : lines) {
+    for (std::string_view line : lines) {
         examinees.push_back(ReadExamineeLine(line));
     }
     const auto repeated = RepeatedNumbers(examinees);

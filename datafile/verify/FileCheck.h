@@ -4,6 +4,7 @@
 #include "datafile/tables/TableChoice.h"
 #include "datafile/verify/EntryChecks.h"
 #include "datafile/verify/VerificationRecord.h"
+#include "text/LineSpan.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,8 +37,7 @@ struct FileCheck {
 // Checks the examinee lines in file order, each examinee against the table an ExamineeScorer
 // (tablePath, tableFolders) holds for it, as the whole-class print scores it; `record` when a
 // record of verified examinees exists. Throws the table loader's MirdaError.
-FileCheck CheckExamineeLines(const std::vector<std::string>& lines,
-                             const std::optional<Path>& tablePath,
+FileCheck CheckExamineeLines(LineSpan lines, const std::optional<Path>& tablePath,
                              const DataSearch& tableFolders = TableFolders(),
                              const VerificationRecord* record = nullptr);
 

@@ -23,13 +23,12 @@ ComparedExaminee ExamineeAt(const SideOfComparison& side, int32_t position) {
     return {position, fields[NumberField], fields[NameField]};
 }
 
-SideOfComparison TakeApart(const std::vector<std::string>& lines,
-                           std::vector<RepeatedNumber>& repeated,
+SideOfComparison TakeApart(LineSpan lines, std::vector<RepeatedNumber>& repeated,
                            std::vector<ComparedExaminee>& withoutNumber) {
     SideOfComparison side;
     std::unordered_map<std::string, std::vector<int32_t>> positions;
     std::vector<std::string> order; // numbers in the order they first appear
-    for (const std::string& line : lines) {
+    for (std::string_view line : lines) {
         side.Fields.push_back(SplitExamineeLine(line));
         const auto position = static_cast<int32_t>(side.Fields.size() - 1);
         const ExamineeFields& fields = side.Fields.back();
@@ -82,8 +81,7 @@ std::vector<FieldDifference> DifferingFields(const ExamineeFields& first,
     return differences;
 }
 
-FileComparison CompareExamineeLines(const std::vector<std::string>& first,
-                                    const std::vector<std::string>& second) {
+FileComparison CompareExamineeLines(LineSpan first, LineSpan second) {
     FileComparison comparison;
     const SideOfComparison one =
         TakeApart(first, comparison.Repeated[0], comparison.WithoutNumber[0]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafile/format/ExamineeLine.h"
+#include "text/LineSpan.h"
 
 #include <array>
 #include <cstdint>
@@ -53,8 +54,7 @@ struct FileComparison {
 };
 
 // Compares the examinee lines of two files. Pure.
-FileComparison CompareExamineeLines(const std::vector<std::string>& first,
-                                    const std::vector<std::string>& second);
+FileComparison CompareExamineeLines(LineSpan first, LineSpan second);
 
 // The fields in which two examinee lines differ, by each field's kind. Pure.
 std::vector<FieldDifference> DifferingFields(const ExamineeFields& first,

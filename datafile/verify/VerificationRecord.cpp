@@ -87,9 +87,9 @@ bool VerificationRecord::IsVerified(std::string_view line) const {
     return Find(line) != nullptr;
 }
 
-int32_t VerificationRecord::CountVerified(const std::vector<std::string>& lines) const {
+int32_t VerificationRecord::CountVerified(LineSpan lines) const {
     return static_cast<int32_t>(std::count_if(
-        lines.begin(), lines.end(), [this](const std::string& line) { return IsVerified(line); }));
+        lines.begin(), lines.end(), [this](std::string_view line) { return IsVerified(line); }));
 }
 
 void VerificationRecord::Verify(std::string_view line, const std::string& when) {
@@ -101,14 +101,14 @@ void VerificationRecord::Verify(std::string_view line, const std::string& when) 
     entries_[hash] = {fields[NumberField], when, hash, fields[NameField]};
 }
 
-std::vector<std::string>
-VerificationRecord::RecordLines(const Path& dataFile, const std::vector<std::string>& lines) const {
+std::vector<std::string> VerificationRecord::RecordLines(const Path& dataFile,
+                                                         LineSpan lines) const {
     std::vector<std::string> text{
         Sjis("# ミルダくん！ 照合の記録: 二人が入力して照合した受検者 (データファイル ") +
             PathForMessage(Path(std::string(dataFile.FileName()))) + ")",
         Sjis("# 受検者の行が照合のあとで変わると、その受検者は未照合に戻ります。"),
         Sjis("# 受験番号,照合日時,行のハッシュ,氏名")};
-    for (const std::string& line : lines) {
+    for (std::string_view line : lines) {
         if (const Entry* entry = Find(line)) {
             text.push_back(EncodeFieldList(
                 {entry->Number, entry->When, HashText(entry->LineHash), entry->Name}));
@@ -117,8 +117,7 @@ VerificationRecord::RecordLines(const Path& dataFile, const std::vector<std::str
     return text;
 }
 
-void VerificationRecord::WriteBeside(const Path& dataFile,
-                                     const std::vector<std::string>& lines) const {
+void VerificationRecord::WriteBeside(const Path& dataFile, LineSpan lines) const {
     WriteLinesAtomically(PathBeside(dataFile), RecordLines(dataFile, lines));
 }
 

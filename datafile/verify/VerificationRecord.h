@@ -1,5 +1,6 @@
 #pragma once
 
+#include "text/LineSpan.h"
 #include "text/Path.h"
 
 #include <cstdint>
@@ -34,18 +35,17 @@ public:
     bool IsVerified(std::string_view line) const;
 
     // How many of `lines` are verified.
-    int32_t CountVerified(const std::vector<std::string>& lines) const;
+    int32_t CountVerified(LineSpan lines) const;
 
     // Records the examinee of `line` as verified at `when` ("yyyy/mm/dd hh:mm:ss").
     void Verify(std::string_view line, const std::string& when);
 
     // Writes the record beside `dataFile` atomically (as every file of the program), keeping only
     // the examinees of `lines` that are verified, in their order; throws the AtomicFile errors.
-    void WriteBeside(const Path& dataFile, const std::vector<std::string>& lines) const;
+    void WriteBeside(const Path& dataFile, LineSpan lines) const;
 
     // The record's text as WriteBeside writes it (its lines, without line ends). Pure.
-    std::vector<std::string> RecordLines(const Path& dataFile,
-                                         const std::vector<std::string>& lines) const;
+    std::vector<std::string> RecordLines(const Path& dataFile, LineSpan lines) const;
 
     // Takes the record's lines apart, as ReadBeside does with the file's.
     static VerificationRecord FromLines(const std::vector<std::string>& lines);

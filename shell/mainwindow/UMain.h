@@ -174,14 +174,15 @@ private:
     // large, on a thread of its own once the window is painted, while the window waits for it.
     bool OpenSmallStartingFile();
     void BeginStartingFileLoad();
-    void TakeStartingFile(ExamineeFileReading reading, const std::exception_ptr& failure);
+    void TakeStartingFile(std::optional<ExamineeFileText> reading,
+                          const std::exception_ptr& failure);
     void HoldForStartingFile(bool held);
     bool GiveUpStartingFile();
     void File_NewExecute();
     void File_OpenExecute();
     void OpenWorkingFile(const QString& path);
     bool TakeWorkingFile(const Path& path);
-    bool TakeReading(const Path& path, ExamineeFileReading reading);
+    bool TakeReading(const Path& path, ExamineeFileText reading);
     void SaveWorkingFile();
     void TakeNewFile(const QString& candidate);
     bool MayOverwrite(const QString& path);

@@ -9,6 +9,7 @@
 #include "datafile/sheets/XlsxWorkbook.h"
 #include "graphics/QtBoundary.h"
 #include "shell/services/FileTexts.h"
+#include "text/LineSpan.h"
 #include "text/MirdaError.h"
 
 #include <QFileInfo>
@@ -26,7 +27,7 @@ void TForm1::File_ExportExecute() {
     choice.Folder = DataFileFolder();
     choice.Filter = FileTexts::SpreadsheetFilter();
     choice.DefaultSuffix = QStringLiteral("csv");
-    const std::vector<std::string>& lines = workingFile_.ExamineeLines();
+    const LineSpan lines = workingFile_.ExamineeLines();
     SaveSpreadsheet(
         choice,
         [&](TextCells cells) {

@@ -4,6 +4,7 @@
 
 #include "datafile/WorkingFile.h"
 #include "datafile/format/ExamineeFile.h"
+#include "datafile/format/ExamineeFileText.h"
 #include "datafile/io/FileWriteError.h"
 #include "datafile/settings/SettingsFile.h"
 #include "graphics/QtBoundary.h"
@@ -26,6 +27,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
+
+#include <optional>
 
 namespace {
 
@@ -200,14 +203,14 @@ void TForm1::OpenWorkingFile(const QString& path) {
 // that cannot be read at all is rejected as "ファイル %s は開けません". A file another holds is
 // opened as the clerk chooses (UMainSharing.cpp); キャンセル changes nothing either.
 bool TForm1::TakeWorkingFile(const Path& path) {
-    return TakeReading(path, ReadExamineeFile(path));
+    return TakeReading(path, ExamineeFileText::ReadStamped(path));
 }
 
 // The file read from `path` becomes the working file, or its rejection is shown; a file another
 // clerk holds asks first (LockForOpening).
-bool TForm1::TakeReading(const Path& path, ExamineeFileReading reading) {
-    if (reading.Rejection) {
-        const FileRejection& rejection = *reading.Rejection;
+bool TForm1::TakeReading(const Path& path, ExamineeFileText reading) {
+    if (reading.Rejection()) {
+        const FileRejection& rejection = *reading.Rejection();
         const QString details = TextToQString(rejection.Detail);
         if (rejection.Display == RejectionDisplay::InvalidFileBox) {
             prompts_->ShowCaptionedError(this, FileTexts::InvalidFileCaption(),
@@ -222,7 +225,7 @@ bool TForm1::TakeReading(const Path& path, ExamineeFileReading reading) {
     if (!access) {
         return false;
     }
-    workingFile_.Adopt(path, std::move(*reading.Content), reading.Stamp);
+    workingFile_.Adopt(path, std::move(reading));
     AdoptOwnerLock(path, std::move(lock), *access);
     ClearForNewRecord();
     ShowRecord();

@@ -23,7 +23,7 @@ void TForm1::ShowPosition() {
 
 void TForm1::ShowRecord() {
     ShowPosition();
-    if (const std::string* line = workingFile_.CurrentLine()) {
+    if (const std::string_view* line = workingFile_.CurrentLine()) {
         ShowFields(SplitExamineeLine(*line));
     }
     ConvertStoredEntries();

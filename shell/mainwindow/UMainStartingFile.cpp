@@ -6,7 +6,7 @@
 // there. Closing the window meanwhile gives the file up: nothing of it is taken, nothing written.
 #include "shell/mainwindow/UMain.h"
 
-#include "datafile/format/ExamineeFile.h"
+#include "datafile/format/ExamineeFileText.h"
 #include "graphics/QtBoundary.h"
 #include "shell/services/FileTexts.h"
 
@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -60,11 +61,11 @@ void TForm1::BeginStartingFileLoad() {
     if (!startingFileWaits_ || startingFileLoad_ != nullptr) {
         return;
     }
-    auto reading = std::make_shared<ExamineeFileReading>();
+    auto reading = std::make_shared<std::optional<ExamineeFileText>>();
     startingFileLoad_ = std::make_unique<ProgressWork>(
         this, FileTexts::ReadingFile(PathToQString(startingFile_)),
         startingFileTiming_.ProgressAfterMilliseconds,
-        [reading, path = startingFile_] { *reading = ReadExamineeFile(path); },
+        [reading, path = startingFile_] { reading->emplace(ExamineeFileText::ReadStamped(path)); },
         [this, reading](const std::exception_ptr& failure) {
             Guard([&] { TakeStartingFile(std::move(*reading), failure); });
         });
@@ -73,7 +74,8 @@ void TForm1::BeginStartingFileLoad() {
 // The read file becomes the working file as a file opened does; refused, the start dialog
 // offers the choice as it does without a file. A failure of the read itself is shown. The
 // window takes typing again once the examinee is on screen.
-void TForm1::TakeStartingFile(ExamineeFileReading reading, const std::exception_ptr& failure) {
+void TForm1::TakeStartingFile(std::optional<ExamineeFileText> reading,
+                              const std::exception_ptr& failure) {
     startingFileWaits_ = false;
     const auto done = qScopeGuard([this] {
         HoldForStartingFile(false);
@@ -82,7 +84,7 @@ void TForm1::TakeStartingFile(ExamineeFileReading reading, const std::exception_
     if (failure) {
         std::rethrow_exception(failure);
     }
-    if (!TakeReading(startingFile_, std::move(reading))) {
+    if (!TakeReading(startingFile_, std::move(*reading))) {
         ChooseStartingFile();
     }
 }

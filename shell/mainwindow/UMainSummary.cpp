@@ -67,12 +67,12 @@ private:
 
     void Compare() {
         std::vector<ClassSource> sources{
-            {LabelOf(working_.FileName()), working_.Header(), &working_.ExamineeLines()}};
+            {LabelOf(working_.FileName()), working_.Header(), working_.ExamineeLines()}};
         auto path = paths_.begin();
         for (const ExamineeFileContent& content : added_) {
             sources.push_back({LabelOf(*path++),
                                {content.TestDate, content.TargetGroup, content.Scorer},
-                               &content.ExamineeLines});
+                               content.ExamineeLines});
         }
         comparison_ = CompareClasses(sources, std::nullopt, folders_);
     }

@@ -14,6 +14,7 @@
 #include "shell/services/ErrorReport.h"
 #include "shell/services/FileTexts.h"
 #include "shell/services/VerifyTexts.h"
+#include "text/LineSpan.h"
 
 #include <QFileInfo>
 
@@ -29,9 +30,7 @@ std::vector<int> FieldsHeld(const ExamineeFields& fields) {
     return held;
 }
 
-std::vector<VerifyItem> WalkOf(const FileComparison& comparison,
-                               const std::vector<std::string>& first,
-                               const std::vector<std::string>& second) {
+std::vector<VerifyItem> WalkOf(const FileComparison& comparison, LineSpan first, LineSpan second) {
     std::vector<VerifyItem> items;
     for (const ExamineeDifference& pair : comparison.Differences) {
         VerifyItem item{pair.First.Number,
@@ -77,8 +76,7 @@ QStringList NotesOf(const FileComparison& comparison, const QString& secondName)
 }
 
 // The positions of the examinee lines with this 受験番号.
-std::vector<size_t> PositionsOfNumber(const std::vector<std::string>& lines,
-                                      const std::string& number) {
+std::vector<size_t> PositionsOfNumber(LineSpan lines, const std::string& number) {
     std::vector<size_t> positions;
     for (size_t k = 0; k < lines.size(); ++k) {
         if (SplitExamineeLine(lines[k])[NumberField] == number) {
@@ -88,8 +86,7 @@ std::vector<size_t> PositionsOfNumber(const std::vector<std::string>& lines,
     return positions;
 }
 
-std::vector<ExamineeFields> FieldsOfNumber(const std::vector<std::string>& lines,
-                                           const std::string& number) {
+std::vector<ExamineeFields> FieldsOfNumber(LineSpan lines, const std::string& number) {
     std::vector<ExamineeFields> held;
     for (const size_t position : PositionsOfNumber(lines, number)) {
         held.push_back(SplitExamineeLine(lines[position]));
@@ -142,11 +139,11 @@ void TForm1::File_VerifyExecute() {
         return;
     }
     const std::vector<std::string>& secondLines = second.Content->ExamineeLines;
-    const std::vector<std::string> firstLines = workingFile_.ExamineeLines();
+    const LineSpan firstLines = workingFile_.ExamineeLines();
     const FileComparison comparison = CompareExamineeLines(firstLines, secondLines);
     std::vector<std::string> agreeing;
     for (const auto& pair : comparison.Agreeing) {
-        agreeing.push_back(firstLines[static_cast<size_t>(pair[0])]);
+        agreeing.emplace_back(firstLines[static_cast<size_t>(pair[0])]);
     }
     RecordVerified(agreeing);
 

@@ -17,11 +17,11 @@ using PageAdder = std::function<void(const ScoreSheet& sheet, const ExamineeReco
 
 // Scores every examinee and adds its page, asking `goOn` before each with the number of pages
 // done; false when `goOn` stopped the run.
-bool DrawPages(const std::vector<std::string>& examineeLines, const DataSearch& tableFolders,
+bool DrawPages(LineSpan examineeLines, const DataSearch& tableFolders,
                const std::function<bool(int)>& goOn, const PageAdder& addPage) {
     ExamineeScorer scorer(std::nullopt, TableItemsUsed(examineeLines), tableFolders);
     int done = 0;
-    for (const std::string& line : examineeLines) {
+    for (std::string_view line : examineeLines) {
         if (!goOn(done)) {
             return false;
         }
@@ -41,8 +41,7 @@ void AbortJob(QPrinter& printer, ReportPages& pages) {
     }
 }
 
-std::optional<int> PrintOnPaper(QPrinter& printer, float pixelsPerMm,
-                                const std::vector<std::string>& examineeLines,
+std::optional<int> PrintOnPaper(QPrinter& printer, float pixelsPerMm, LineSpan examineeLines,
                                 const DataSearch& tableFolders,
                                 const std::function<bool(int)>& goOn) {
     ReportPages pages(printer, pixelsPerMm);
@@ -72,8 +71,7 @@ std::optional<int> PrintOnPaper(QPrinter& printer, float pixelsPerMm,
 struct JobStopped {};
 
 std::optional<int> PrintIntoPdfFile(const QPrinter& printer, float pixelsPerMm,
-                                    const std::vector<std::string>& examineeLines,
-                                    const DataSearch& tableFolders,
+                                    LineSpan examineeLines, const DataSearch& tableFolders,
                                     const std::function<bool(int)>& goOn) {
     int pages = 0;
     try {
@@ -96,8 +94,7 @@ std::optional<int> PrintIntoPdfFile(const QPrinter& printer, float pixelsPerMm,
 
 } // namespace
 
-std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm,
-                                     const std::vector<std::string>& examineeLines,
+std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm, LineSpan examineeLines,
                                      const DataSearch& tableFolders,
                                      const std::function<bool(int)>& goOn) {
     if (PrintsToPdfFile(printer)) {
@@ -106,8 +103,7 @@ std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm,
     return PrintOnPaper(printer, pixelsPerMm, examineeLines, tableFolders, goOn);
 }
 
-ClassReportPages::ClassReportPages(const std::vector<std::string>& examineeLines,
-                                   DataSearch tableFolders)
+ClassReportPages::ClassReportPages(LineSpan examineeLines, DataSearch tableFolders)
     : lines_(examineeLines), tableFolders_(std::move(tableFolders)) {}
 
 ClassReportPages::~ClassReportPages() = default;

@@ -3,6 +3,7 @@
 #include "datafile/format/ExamineeLine.h"
 #include "datafile/settings/DataFolders.h"
 #include "scoring/ScoreSheet.h"
+#include "text/LineSpan.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,8 +25,7 @@ class QPrinter;
 // Returns the number of pages of the finished job, or nothing when it was aborted. Throws
 // MirdaError, after aborting the job, when a table cannot be loaded or the printer refuses the
 // job or a page.
-std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm,
-                                     const std::vector<std::string>& examineeLines,
+std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm, LineSpan examineeLines,
                                      const DataSearch& tableFolders,
                                      const std::function<bool(int)>& goOn);
 
@@ -34,7 +34,7 @@ std::optional<int> PrintClassReports(QPrinter& printer, float pixelsPerMm,
 // order scored first, as their tables leave cells for the next). The lines must outlive this.
 class ClassReportPages {
 public:
-    ClassReportPages(const std::vector<std::string>& examineeLines, DataSearch tableFolders);
+    ClassReportPages(LineSpan examineeLines, DataSearch tableFolders);
     ~ClassReportPages();
     ClassReportPages(const ClassReportPages&) = delete;
     ClassReportPages& operator=(const ClassReportPages&) = delete;
@@ -50,7 +50,7 @@ public:
 private:
     void ScoreUpTo(int page);
 
-    const std::vector<std::string>& lines_;
+    LineSpan lines_;
     DataSearch tableFolders_;
     std::unique_ptr<ExamineeScorer> scorer_;
     int scored_ = -1; // the line whose examinee sheet_ and examinee_ hold

@@ -89,7 +89,9 @@ TEST_F(CliCheckCompare, CheckWithOneTableAndARecordOfVerifiedExaminees) {
     VerificationRecord record;
     record.Verify(yamada, "2026/12/20 10:00:00");
     record.Verify(Keyed("1002", "佐藤 花子", "C", "13", "0"), "2026/12/20 10:00:00");
-    record.WriteBeside(folder.Path("組.csv"), {yamada, Keyed("1002", "佐藤 花子", "C", "13", "0")});
+    record.WriteBeside(
+        folder.Path("組.csv"),
+        std::vector<std::string>{yamada, Keyed("1002", "佐藤 花子", "C", "13", "0")});
     const CliRun verified = Run({"check", folder.Path("組.csv"), "--json"});
     EXPECT_EQ(verified.ExitCode, 1);
     EXPECT_NE(verified.Out.find(R"("verification_record": true, "unverified": 1, )"),

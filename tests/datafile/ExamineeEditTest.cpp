@@ -133,7 +133,7 @@ TEST(ExamineeEdit, OnlyItsOwnExamineeChangesInAFileChangedByOthers) {
          {}},
     };
     for (const EditCase& c : cases) {
-        Lines lines = c.OnDisk;
+        ExamineeLineList lines(c.OnDisk);
         ExamineeEdit edit = c.Edit;
         std::optional<std::string> asked;
         const ConflictResolver resolve = [&](const EditConflict& conflict) {
@@ -147,22 +147,22 @@ TEST(ExamineeEdit, OnlyItsOwnExamineeChangesInAFileChangedByOthers) {
         EXPECT_EQ(outcome, c.Outcome) << c.What;
         EXPECT_EQ(asked, c.AskedOnDisk) << c.What;
         if (outcome != EditOutcome::Cancelled) {
-            EXPECT_EQ(lines, c.Expected) << c.What;
+            EXPECT_EQ(lines.Lines(), c.Expected) << c.What;
         }
     }
 }
 
 // Applied once more to a later version of the file, the edit finds the line it replaced.
 TEST(ExamineeEdit, AnAppliedEditNamesTheLineItReplacedForTheNextRound) {
-    Lines lines{L("1", "a"), L("2", "c")};
+    ExamineeLineList lines(Lines{L("1", "a"), L("2", "c")});
     ExamineeEdit edit{L("2", "a"), L("2", "b"), 1};
     ASSERT_EQ(ApplyEdit(lines, edit, [](const EditConflict&) { return ConflictChoice::KeepMine; }),
               EditOutcome::Applied);
     EXPECT_EQ(edit.Before, L("2", "c"));
 
-    Lines later{L("0", "a"), L("1", "a"), L("2", "c")};
+    ExamineeLineList later(Lines{L("0", "a"), L("1", "a"), L("2", "c")});
     ASSERT_EQ(ApplyEdit(later, edit, nullptr), EditOutcome::Applied);
-    EXPECT_EQ(later, (Lines{L("0", "a"), L("1", "a"), L("2", "b")}));
+    EXPECT_EQ(later.Lines(), (Lines{L("0", "a"), L("1", "a"), L("2", "b")}));
     EXPECT_EQ(edit.Index, 2);
 }
 

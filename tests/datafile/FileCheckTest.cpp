@@ -107,8 +107,8 @@ TEST_F(FileCheckTest, UnverifiedExamineesWhenARecordExists) {
 
 TEST_F(FileCheckTest, AMissingTableIsAnError) {
     TempFolder empty;
-    EXPECT_THROW(CheckExamineeLines({Scored("1", "一", "C", "13", "1")}, std::nullopt,
-                                    empty.FolderWithSlash()),
+    EXPECT_THROW(CheckExamineeLines(std::vector<std::string>{Scored("1", "一", "C", "13", "1")},
+                                    std::nullopt, empty.FolderWithSlash()),
                  MirdaError);
 }
 

@@ -37,7 +37,8 @@ TEST(FileComparison, PairsByNumberNotByPosition) {
     ExamineeRecord yamadaAgain = yamada;
     yamadaAgain.RawEntry[3] = "07";
     const FileComparison same =
-        CompareExamineeLines({Line(yamada), Line(sato)}, {Line(sato), "", Line(yamadaAgain)});
+        CompareExamineeLines(std::vector<std::string>{Line(yamada), Line(sato)},
+                             std::vector<std::string>{Line(sato), "", Line(yamadaAgain)});
     EXPECT_TRUE(same.Agree());
     EXPECT_EQ(same.Agreeing, (std::vector<std::array<int32_t, 2>>{{0, 2}, {1, 0}}));
 }
@@ -52,7 +53,8 @@ TEST(FileComparison, NamesEveryFieldThatDiffersWithBothValues) {
     second.RawEntry[3] = "8";
     second.RawEntry[12] = "";
     second.RawEntry[18] = "３";
-    const FileComparison c = CompareExamineeLines({Line(first)}, {Line(second)});
+    const FileComparison c = CompareExamineeLines(std::vector<std::string>{Line(first)},
+                                                  std::vector<std::string>{Line(second)});
     ASSERT_EQ(c.Differences.size(), 1u);
     const ExamineeDifference& pair = c.Differences[0];
     EXPECT_EQ(FieldNames(pair),

@@ -6,6 +6,7 @@
 #include "TempFolder.h"
 #include "datafile/io/FileWriteError.h"
 #include "datafile/io/SaveLock.h"
+#include "text/CoreTexts.h"
 #include "text/MirdaError.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,33 @@ TEST_F(SharedWorkingFile, ReloadTakesAnOutsideChangeAndKeepsTheExamineeOnScreen)
     ASSERT_EQ(unlink(path_.CStr()), 0);
     EXPECT_EQ(file.Reload(), ReloadResult::Missing);
     EXPECT_EQ(file.ExamineeLines(), (Lines{L("1", "b"), L("4", "a")}));
+}
+
+// Another program's change of the header or of the lines alone is taken by a reload, and its
+// change of both by a merge, which writes the fresh header and lines with this window's change.
+TEST_F(SharedWorkingFile, AnOutsideChangeOfTheHeaderIsTakenAndWrittenWithTheLines) {
+    WriteFile(path_, {L("1", "a"), L("2", "a")});
+    WorkingFile file = Opened(path_);
+    ExamineeFileContent outside{
+        {2003, 2, 14}, CoreTexts::Sjis("二年三組"), CoreTexts::Sjis("佐藤"), OnDisk(path_)};
+    WriteExamineeFile(path_, outside);
+    EXPECT_EQ(file.Reload(), ReloadResult::Reloaded);
+    EXPECT_EQ(file.Header().Scorer, outside.Scorer);
+    outside.ExamineeLines.push_back(L("3", "a"));
+    WriteExamineeFile(path_, outside);
+    EXPECT_EQ(file.Reload(), ReloadResult::Reloaded);
+    EXPECT_EQ(file.ExamineeLines(), outside.ExamineeLines);
+
+    outside.TargetGroup = CoreTexts::Sjis("二年四組");
+    outside.ExamineeLines.push_back(L("4", "a"));
+    WriteExamineeFile(path_, outside);
+    GoTo(file, 0);
+    file.Commit(L("1", "b"));
+    EXPECT_TRUE(file.Save().Reloaded);
+    outside.ExamineeLines[0] = L("1", "b");
+    const Path twin = folder_.Path("同じ内容.csv");
+    WriteExamineeFile(twin, outside);
+    EXPECT_EQ(ReadBytes(path_), ReadBytes(twin));
 }
 
 // Another save holding the file keeps this one waiting; past the wait it fails and writes

@@ -117,8 +117,8 @@ TEST(SummaryCsv, GuardsGroupNamesAndTheComparisonGuardsFileNamesAndHeaders) {
     header.Scorer = "+x";
     TempFolder folder;
     WriteSummaryTables(folder.FolderWithSlash());
-    const ClassComparison comparison = CompareClasses({{Sjis("=cmd.csv"), header, &lines}},
-                                                      std::nullopt, folder.FolderWithSlash());
+    const ClassComparison comparison =
+        CompareClasses({{Sjis("=cmd.csv"), header, lines}}, std::nullopt, folder.FolderWithSlash());
     const std::vector<std::string> csv = BuildComparisonCsvLines(comparison);
     EXPECT_EQ(csv[0], Sjis("ファイル,'=cmd.csv,実施日,1899/12/30,対象者,'－組,採点者,'+x,換算表,"));
     EXPECT_NE(std::find(csv.begin(), csv.end(), Sjis("'=cmd.csv,,Ｇ,0,,,0,0,0,0,0,0")), csv.end());
@@ -134,7 +134,7 @@ TEST(ClassComparison, EachClassAsAloneAndAllAsTheFilesConcatenated) {
         {all[5], all[0]}, {all[1], all[6], all[2]}, {all[3], all[4], all[7]}};
     std::vector<ClassSource> sources;
     for (const auto& part : parts) {
-        sources.push_back({"x", {}, &part});
+        sources.push_back({"x", {}, part});
     }
     const ClassComparison comparison =
         CompareClasses(sources, std::nullopt, folder.FolderWithSlash());

@@ -25,7 +25,7 @@ TEST(VerificationRecord, LivesBesideTheDataFileAndReadsBackAfterClosing) {
     record.Verify(sato, "2026/12/20 10:31:05");
     record.Verify(yamada, "2026/12/20 10:31:06");
     record.Verify(ExamineeLineOf("9", "", "A", {}), "2026/12/20 10:31:07"); // no longer there
-    record.WriteBeside(data, {yamada, sato, suzuki});
+    record.WriteBeside(data, std::vector<std::string>{yamada, sato, suzuki});
 
     const std::string text = ReadBytes(VerificationRecord::PathBeside(data));
     const std::string body =
@@ -40,7 +40,7 @@ TEST(VerificationRecord, LivesBesideTheDataFileAndReadsBackAfterClosing) {
     EXPECT_TRUE(read->IsVerified(yamada));
     EXPECT_TRUE(read->IsVerified(sato));
     EXPECT_FALSE(read->IsVerified(suzuki));
-    EXPECT_EQ(read->CountVerified({yamada, sato, suzuki}), 2);
+    EXPECT_EQ(read->CountVerified(std::vector<std::string>{yamada, sato, suzuki}), 2);
     // Changed after verification: unverified again, until the line is as it was.
     const std::string yamadaChanged = ExamineeLineOf("1001", Sjis("山田 太郎"), "A", {"50"});
     EXPECT_FALSE(read->IsVerified(yamadaChanged));
@@ -51,7 +51,8 @@ TEST(VerificationRecord, LinesThatAreNoRecordArePassedOver) {
     const std::string line = ExamineeLineOf("1", "", "A", {"5"});
     VerificationRecord written;
     written.Verify(line, "2026/12/20 10:00:00");
-    std::vector<std::string> lines = written.RecordLines(Path("a.csv"), {line});
+    std::vector<std::string> lines =
+        written.RecordLines(Path("a.csv"), std::vector<std::string>{line});
     ASSERT_EQ(lines.size(), 4u);
     const std::string good = lines[3];
     lines.push_back("1,2026/12/20,notahash");

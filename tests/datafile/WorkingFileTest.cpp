@@ -1,5 +1,6 @@
 #include "datafile/WorkingFile.h"
 
+#include "ExamineeFixture.h"
 #include "TempFolder.h"
 #include "text/CoreTexts.h"
 #include "text/MirdaError.h"
@@ -211,6 +212,34 @@ TEST(WorkingFile, TheFirstSaveWithoutANameTakesTheFirstFreeName) {
 // Nothing to save: the file on disk is the one last read or written and would be written as
 // the same bytes; or, without a name, nothing was committed and a file from before lies at
 // Mirdatmp.csv.
+// A file opened from disk is written as the lines it was read with and the changes made since,
+// each line ended with CR LF however it was ended before; the lines read stay readable.
+TEST(WorkingFile, AFileOpenedIsWrittenAsItsLinesReadWithItsChanges) {
+    TempFolder folder;
+    const Path path = folder.Path("二年三組.csv");
+    WriteBytes(path, MixedLineEndsFile());
+    WorkingFile file;
+    ASSERT_FALSE(file.Open(path));
+    std::vector<std::string> expected = MixedLineEndsLines();
+    ASSERT_EQ(file.ExamineeLines(), expected);
+
+    const std::string changed = ExamineeLineOf("2", "b", "C", {"9"});
+    const std::string added = ExamineeLineOf("5", "e", "A", {"8"});
+    file.MoveTo(1);
+    file.Commit(changed);
+    file.MoveTo(3);
+    ASSERT_TRUE(file.DeleteCurrent());
+    file.Move(RecordMove::New);
+    file.Commit(added);
+    file.Save();
+
+    expected = {expected[0], changed, expected[2], expected[4], added};
+    EXPECT_EQ(file.ExamineeLines(), expected);
+    const Path twin = folder.Path("同じ内容.csv");
+    WriteExamineeFile(twin, {{2003, 2, 14}, Sjis("二年三組"), Sjis("山田"), expected});
+    EXPECT_EQ(ReadBytes(path), ReadBytes(twin));
+}
+
 TEST(WorkingFile, KnowsWhenASaveWouldChangeNothing) {
     TempFolder folder;
     const Path path = folder.Path("三組.csv");
