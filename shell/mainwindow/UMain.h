@@ -134,6 +134,7 @@ private:
     void CreateMenu();
     void SetTabOrder();
     void ArrangeAreas();
+    void FitPositionBox();
     void ConnectHandlers();
 
     // UMain.cpp: the window's own handlers.

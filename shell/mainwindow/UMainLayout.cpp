@@ -19,6 +19,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 #include <algorithm>
@@ -32,6 +34,10 @@ constexpr int TopPanelHeight = 81;
 constexpr int LeftPanelWidth = 361;
 constexpr int StatusBarHeight = 19;
 constexpr int DesignedClientWidth = 792; // the navigation row keeps its distance to this edge
+constexpr int PositionBoxDesignedWidth = 48;
+// What a line edit keeps free beside its text, besides its frame and margins, with a pixel for
+// the cursor.
+constexpr int LineEditSideMargins = 2 * 2 + 1;
 constexpr int Image1Top = 312;
 constexpr int Image1BottomGap = 1; // to the bottom edge of Panel1
 constexpr int ColumnWidth = 32;
@@ -269,7 +275,7 @@ void TForm1::CreateNavigationRow() {
         speedButtons_[i]->setIcon(NavigationGlyph(buttons[i].Picture));
         speedButtons_[i]->setIconSize(QSize(12, 12));
     }
-    EditEx20 = NumberEdit(Panel3, "EditEx20", {695, 63, 48, 17});
+    EditEx20 = NumberEdit(Panel3, "EditEx20", {695, 63, PositionBoxDesignedWidth, 17});
     EditEx20->setText(QStringLiteral("0"));
     // The position is shown, never typed: the box takes no focus and no text, and looks so.
     EditEx20->setReadOnly(true);
@@ -282,6 +288,26 @@ void TForm1::CreateNavigationRow() {
         button->setFocusPolicy(Qt::NoFocus);
     }
     sb_Delete->setFocusPolicy(Qt::NoFocus);
+}
+
+// The position box keeps its designed width while its text fits in it; a longer position
+// ("300/300" in most fonts, "1000000/1000000") widens it, so that no digit is ever hidden.
+void TForm1::FitPositionBox() {
+    QStyleOptionFrame option;
+    option.initFrom(EditEx20);
+    option.lineWidth = EditEx20->hasFrame() ? 1 : 0;
+    const QMargins margins = EditEx20->textMargins() + EditEx20->contentsMargins();
+    const int textWidth = EditEx20->fontMetrics().horizontalAdvance(EditEx20->text()) +
+                          LineEditSideMargins + margins.left() + margins.right();
+    const int needed = EditEx20->style()
+                           ->sizeFromContents(QStyle::CT_LineEdit, &option,
+                                              QSize(textWidth, EditEx20->height()), EditEx20)
+                           .width();
+    const int width = std::max(PositionBoxDesignedWidth, needed);
+    if (width != EditEx20->width()) {
+        EditEx20->resize(width, EditEx20->height());
+        ArrangeAreas();
+    }
 }
 
 void TForm1::CreateScoreGrid() {
@@ -444,11 +470,17 @@ void TForm1::ArrangeAreas() {
                             std::max(0, client.width() - LeftPanelWidth), lowerHeight);
 
     const int shift = client.width() - DesignedClientWidth;
+    // A position box widened for its text grows to the left: what stands left of it moves along.
+    const int widened = EditEx20->width() - PositionBoxDesignedWidth;
     const struct {
         QWidget* Control;
         int DesignedLeft;
-    } navigation[] = {{sb_Delete, 624},       {speedButtons_[0], 663}, {speedButtons_[1], 680},
-                      {EditEx20, 695},        {speedButtons_[2], 743}, {speedButtons_[3], 759},
+    } navigation[] = {{sb_Delete, 624 - widened},
+                      {speedButtons_[0], 663 - widened},
+                      {speedButtons_[1], 680 - widened},
+                      {EditEx20, 695 - widened},
+                      {speedButtons_[2], 743},
+                      {speedButtons_[3], 759},
                       {speedButtons_[4], 775}};
     for (const auto& item : navigation) {
         item.Control->move(item.DesignedLeft + shift, item.Control->y());

@@ -19,6 +19,7 @@
 
 void TForm1::ShowPosition() {
     EditEx20->setText(TextToQString(workingFile_.PositionText()));
+    FitPositionBox();
 }
 
 void TForm1::ShowRecord() {

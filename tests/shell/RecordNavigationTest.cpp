@@ -79,6 +79,31 @@ TEST_F(RecordTest, MovesStopAtTheEndsOfTheList) {
     EXPECT_FALSE(Rewritten()); // moving never saves
 }
 
+// The position box was 48 pixels wide whatever it held: "300/300" showed as "00/300". A longer
+// position widens it to the left, and the row keeps its order without overlapping.
+TEST_F(RecordTest, ThePositionShowsEveryDigitAndTheRowStaysInOrder) {
+    std::vector<ExamineeRecord> many;
+    for (int k = 1; k <= 1000; ++k) {
+        many.push_back(Examinee("生徒", std::to_string(k).c_str()));
+    }
+    StartOn(many);
+    Click("SpeedButton4");
+    ASSERT_EQ(Position(), QStringLiteral("1000/1000"));
+    auto* box = Find<QLineEdit>("EditEx20");
+    box->grab(); // lays the text out as painted, scrolled or not
+    EXPECT_EQ(box->cursorPositionAt(QPoint(box->contentsRect().left() + 3, box->height() / 2)), 0)
+        << "the first digit is not shown";
+    const char* row[] = {"sb_Delete",    "SpeedButton1", "SpeedButton2", "EditEx20",
+                         "SpeedButton3", "SpeedButton4", "SpeedButton5"};
+    for (size_t k = 1; k < std::size(row); ++k) {
+        const QWidget* left = Find<QWidget>(row[k - 1]);
+        const QWidget* right = Find<QWidget>(row[k]);
+        EXPECT_LE(left->geometry().right(), right->geometry().left()) << row[k - 1] << row[k];
+    }
+    Click("SpeedButton1");
+    EXPECT_EQ(Position(), QStringLiteral("1/1000"));
+}
+
 TEST_F(RecordTest, NewExamineeKeepsSchoolClassAndChoicesOnly) {
     ExamineeRecord shown = Examinee("三郎", "3", 0, "5");
     shown.Course = Cp932::FromUtf8("普通科");
