@@ -20,8 +20,9 @@
 
 namespace {
 
-// A window manager that names the request among what it supports answers within a millisecond on
-// an idle machine, but may take a few hundred on a loaded one; the wait ends at the answer.
+// How long a window manager that names the request among what it supports is given to answer.
+// It answers within a millisecond on an idle machine; the wait ends at the answer, so a generous
+// bound costs nothing there and keeps a busy machine from mapping the window without its frame.
 constexpr int AnswerMilliseconds = 1000;
 
 template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
