@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     straight.AdjScore == sheet.AdjScore,
                 "fields scored otherwise than the record");
         ExamineeScorer scorer(sheet.Table);
-        Require(BuildExportLines({line}, scorer).back() == ScreenExportLine(record, sheet),
+        const std::vector<std::string> one{line};
+        Require(BuildExportLines(one, scorer).back() == ScreenExportLine(record, sheet),
                 "export line otherwise than the screen's scores");
         Require(WithoutFormulaGuard(GuardedText(record.Name)) == record.Name,
                 "a guarded name reads back otherwise");
