@@ -20,14 +20,20 @@ TEST(ClassSummary, MeansRoundHalvesAwayFromZero) {
 
 TEST(ClassSummary, StandardDeviationsAreThePopulationsRoundedOnce) {
     // {0, 1}: 0.5; {0, 0, 0, 1}: 0.433; {130, 115, 105, 95, 80, 70, 0}: 39.46; one value: 0.
+    // 65 zeros, one 2 and fourteen 3s: exactly 1.15, whose half goes up to 1.2.
     // The last: 46 scores of about 130 million whose deviation lies a hair above 130324501.45,
     // which the floating-point estimate puts below it.
     const struct {
         int64_t Sum;
         WideInteger SumOfSquares;
         int64_t Count, Tenths;
-    } cases[] = {{1, 1, 2, 5},  {1, 1, 4, 4},  {595, 61475, 7, 395},
-                 {7, 49, 1, 0}, {-3, 5, 2, 5}, {17, 781285881196788403, 46, 1303245015}};
+    } cases[] = {{1, 1, 2, 5},
+                 {1, 1, 4, 4},
+                 {595, 61475, 7, 395},
+                 {7, 49, 1, 0},
+                 {-3, 5, 2, 5},
+                 {44, 130, 80, 12},
+                 {17, 781285881196788403, 46, 1303245015}};
     for (const auto& c : cases) {
         EXPECT_EQ(StandardDeviationInTenths(c.Sum, c.SumOfSquares, c.Count), c.Tenths) << c.Sum;
     }

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QStatusBar>
 #include <QToolButton>
 
@@ -26,6 +27,25 @@ const CalendarDate ZeroDate{1899, 12, 30};
 
 QString Q(const std::string& utf8) {
     return QString::fromStdString(utf8);
+}
+
+// The value of cell `reference` ("I2") of a workbook's first sheet, as its XML holds it; "" when
+// there is no such cell. Python's zipfile opens the book: the build has Python for its checks.
+std::string FirstSheetCell(const std::string& book, const char* reference) {
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import re, sys, zipfile\n"
+                                 "xml = zipfile.ZipFile(sys.argv[1]).read("
+                                 "'xl/worksheets/sheet1.xml').decode()\n"
+                                 "cell = re.search(r'<c r=\"%s\"[^>]*><v>([^<]*)</v>' % "
+                                 "sys.argv[2], xml)\n"
+                                 "sys.stdout.write(cell.group(1) if cell else '')"),
+                  Q(book), QString::fromLatin1(reference)});
+    if (!python.waitForFinished(60000)) {
+        return {};
+    }
+    return python.readAllStandardOutput().toStdString();
 }
 
 class WorkingFileTest : public WindowTest {
@@ -490,6 +510,14 @@ TEST_F(WorkingFileTest, ExportWritesEveryExamineeAndAsksBeforeReplacing) {
     Trigger("File_Export");
     ASSERT_EQ(prompts_->Errors.size(), 1);
     EXPECT_TRUE(prompts_->Errors[0].endsWith(QStringLiteral(" を作成できません.")));
+
+    // A workbook, also for a name whose ".XLSX" is in capitals, scores as the lines do: 一郎's
+    // K (column I) is 70.
+    const std::string book = WorkPath("得点.XLSX");
+    prompts_->SaveFileAnswers.push_back(Q(book));
+    Trigger("File_Export");
+    EXPECT_EQ(ReadBytes(book).rfind("PK", 0), 0u);
+    EXPECT_EQ(FirstSheetCell(book, "I2"), "70");
 }
 
 // Names a spreadsheet would run as formulas are guarded unless the dialog's option is set; the
