@@ -352,7 +352,8 @@ protected:
     void ExpectShown(bool second) const {
         for (int field = 0; field < ExamineeFieldCount; ++field) {
             const FormRow& row = rows_[static_cast<size_t>(field)];
-            EXPECT_EQ(Shown(field), second ? row.Second : row.First) << "field " << field;
+            EXPECT_EQ(Shown(field).toStdString(), (second ? row.Second : row.First).toStdString())
+                << "field " << field;
         }
     }
     // Keys the second column in as a clerk does: the texts, then the choices (the age has chosen
