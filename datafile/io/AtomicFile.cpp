@@ -155,7 +155,7 @@ private:
 
     int fd_;
     ContentHasher* hasher_;
-    char buffer_[1 << 18]; // few system calls, yet small enough to stay in the cache
+    char buffer_[AtomicWriteBufferBytes];
     size_t used_ = 0;
     bool ok_ = true;
 };

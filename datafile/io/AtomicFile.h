@@ -4,6 +4,7 @@
 #include "text/LineSpan.h"
 #include "text/Path.h"
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -30,6 +31,11 @@ void WriteFileAtomically(const Path& path, const std::string& bytes);
 // one the user may not write or that is marked read-only, a link loop, or a folder where the
 // user may not make a file. Reads nothing but the file's and the folder's rights.
 std::optional<std::string> SaveRefusal(const Path& path);
+
+// The bytes the buffered writers below gather before they hand them on: few system calls, yet
+// small enough to stay in the cache. A piece at least this large goes out as it is, after what
+// the buffer holds.
+constexpr size_t AtomicWriteBufferBytes = size_t{1} << 18;
 
 // Writes `lines` to `path` as WriteFileAtomically does, each line followed by CR LF, through a
 // buffer: the lines are not gathered into one text first.

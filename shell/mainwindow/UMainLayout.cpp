@@ -430,7 +430,7 @@ void TForm1::CreateMenu() {
     File_PrintAll = action(fileMenu, "File_PrintAll", QStringLiteral("全員の印刷(&L)..."));
     File_Summary = action(fileMenu, "File_Summary", QStringLiteral("集計(&S)..."));
     File_Check = action(fileMenu, "File_Check", QStringLiteral("データの点検(&K)..."));
-    File_Verify = action(fileMenu, "File_Verify", QStringLiteral("照合(&V)..."));
+    File_Verify = action(fileMenu, "File_Verify", QStringLiteral("照合(&C)..."));
     fileMenu->addSeparator();
     File_eXit = action(fileMenu, "File_eXit", QStringLiteral("終了(&X)"));
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));

@@ -8,6 +8,7 @@
 
 #include "datafile/format/ExamineeFieldNames.h"
 #include "datafile/format/ExamineeFile.h"
+#include "datafile/tables/TableChoice.h"
 #include "datafile/verify/FileComparison.h"
 #include "graphics/QtBoundary.h"
 #include "shell/checking/UVerify.h"
@@ -17,6 +18,8 @@
 #include "text/LineSpan.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -103,6 +106,23 @@ ExamineeFields WithSettled(ExamineeFields base, const VerifyItem& item,
     return base;
 }
 
+bool SettlesField(const VerifyItem& item, int field) {
+    return std::find(item.Fields.begin(), item.Fields.end(), field) != item.Fields.end();
+}
+
+// Whether a settled age chooses the table, as leaving the age field does for a clerk typing it:
+// when no table was chosen in the walk (a table row settled, or for an examinee to add, its
+// table changed from the second clerk's) and the table of the line settled upon, `before`, is
+// the one its own age chose. A table a clerk chose against the age (a pupil of 15 scored
+// 中学生用) stands, as the clerk's click after the age would.
+bool AgeChoosesTable(const VerifyItem& item, const ExamineeFields& before,
+                     const ExamineeFields& settled) {
+    const bool tableChosen =
+        item.First ? SettlesField(item, TableField) : settled[TableField] != before[TableField];
+    return SettlesField(item, AgeField) && !tableChosen &&
+           ChoiceItemOfField(TableField, before[TableField]) == TableItemForAge(before[AgeField]);
+}
+
 // True when `file`, with nothing left to write, holds `settled` as the one line of its 受験番号.
 bool FileHoldsSettledLine(const WorkingFile& file, const std::string& number,
                           const std::string& settled) {
@@ -163,7 +183,8 @@ void TForm1::File_VerifyExecute() {
 
 // The settled examinee on the screen, committed by 入力終了 itself: the settled values put into
 // the line the file holds now under its 受験番号 (found again: the file may have moved on, and
-// what other clerks wrote to the fields not settled stays), or added as a new examinee. It counts
+// what other clerks wrote to the fields not settled stays), or added as a new examinee; a settled
+// age then chooses the table as leaving the age field does (AgeChoosesTable). It counts
 // as verified only when the file then holds exactly the settled line and no edit waits to be
 // written: a save that failed or was cancelled, or a conflict where the clerk kept the line on
 // disk, leaves it unverified. An examinee the file no longer holds is not put back, one to add
@@ -187,7 +208,11 @@ bool TForm1::CommitResolved(const VerifyItem& item, const std::vector<std::strin
         workingFile_.Move(RecordMove::New);
         ClearForNewRecord();
     }
-    ShowFields(WithSettled(std::move(base), item, settled));
+    const ExamineeFields settledFields = WithSettled(base, item, settled);
+    ShowFields(settledFields);
+    if (AgeChoosesTable(item, base, settledFields)) {
+        ed_PAgeExit();
+    }
     ConvertStoredEntries();
     UpdateResults();
     const std::string line = BuildExamineeLine(ScreenFields()); // what 入力終了 commits

@@ -32,14 +32,6 @@ QString VerifiedCount(int verified, int count) {
     return QStringLiteral("照合済み %1/%2 人").arg(verified).arg(count);
 }
 
-QString CheckCommand() {
-    return QStringLiteral("データの点検(&K)...");
-}
-
-QString VerifyCommand() {
-    return QStringLiteral("照合(&V)...");
-}
-
 QString CheckTitle() {
     return QStringLiteral("データの点検");
 }

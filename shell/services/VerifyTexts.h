@@ -15,9 +15,6 @@ QString DigitsOnly(const QString& refused);
 // The status bar's count: "照合済み 3/12 人".
 QString VerifiedCount(int verified, int count);
 
-QString CheckCommand();  // "データの点検(&K)..."
-QString VerifyCommand(); // "照合(&V)..."
-
 QString CheckTitle();                           // "データの点検"
 QString CheckSummary(int examinees, int found); // "12 人を点検しました: 3 人に見つかりました"
 QString CheckClean(int examinees); // "12 人を点検しました: 見つかったことはありません"

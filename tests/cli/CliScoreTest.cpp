@@ -140,6 +140,32 @@ TEST(CliScore, FailsWithTheMessageWhenATableOrTheDataCannotBeRead) {
     EXPECT_EQ(RunCli({"score", "a", "--force"}).ExitCode, 64);
 }
 
+// The tables are read before the first examinee is written: a table that a later examinee needs
+// and that is missing or cannot be read leaves standard output empty, not a half-written list.
+TEST(CliScore, WritesNothingWhenALaterExamineesTableCannotBeRead) {
+    const struct {
+        const char* What;
+        const char* JuniorTable; // nullptr: no MirdaC.dat
+    } cases[] = {{"missing", nullptr}, {"broken", "T01K\r\n5,60\r\nJOB\r\n3,運搬\r\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        TempFolder folder;
+        const Path cli = CopyCliInto(folder);
+        WriteBytes(folder.Path("MirdaA.dat"), "T01K\r\n5,70\r\n");
+        if (c.JuniorTable != nullptr) {
+            WriteBytes(folder.Path("MirdaC.dat"), Sjis(c.JuniorTable));
+        }
+        WriteDataFile(folder.Path("d.csv"), {ExamineeLineOf("1", Sjis("山田 太郎"), "A", {"5"}),
+                                             ExamineeLineOf("2", Sjis("佐藤 花子"), "C", {"5"})});
+        const CliRun result = RunCli({"score", folder.Path("d.csv")}, cli);
+        EXPECT_EQ(result.ExitCode, 2);
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Err, c.JuniorTable == nullptr
+                                  ? "ファイル " + folder.Path("MirdaC.dat") + " は開けません\n"
+                                  : std::string("リストのインデックスが範囲を超えています (2)\n"));
+    }
+}
+
 TEST(CliScore, RefusesAFifoADeviceOrATableThatIsNotAFileAtOnce) {
     // Opening a FIFO would wait for a writer and a device would be read without end; the
     // timeout only turns such a hang into a failure.

@@ -463,7 +463,7 @@ TEST(WriteFileAtomically, AWriteThatFailsPartWayKeepsTheOldFileWhole) {
 TEST(WriteAtomicallyInPieces, WritesThePiecesInOrderAndKeepsTheOldFileWhenProducingFails) {
     TempFolder folder;
     const Path path = folder.Path("出力.csv");
-    const std::string big(1 << 20, 'x'); // larger than the buffer of 256 KiB
+    const std::string big(4 * AtomicWriteBufferBytes, 'x'); // goes out past the buffer, after "a"
     WriteAtomicallyInPieces(path, [&big](const ByteSink& write) {
         write("a");
         write(big);

@@ -98,14 +98,16 @@ TEST(FileComparison, EachFieldComparesByItsKind) {
     }
 }
 
-// Numbers held twice or empty cannot be paired: they are named and take no further part.
+// Numbers held twice or empty cannot be paired: they are named and take no further part, also
+// in the file that holds them once (3 in SECOND, 6 in FIRST).
 TEST(FileComparison, OnlyInOneFileRepeatedAndEmptyNumbers) {
-    const std::vector<std::string> first{Line(Keyed("1", "一")), Line(Keyed("2", "二")),
-                                         Line(Keyed("3", "三")), Line(Keyed("3", "三の二")),
-                                         Line(Keyed("", "名無し"))};
+    const std::vector<std::string> first{Line(Keyed("1", "一")),    Line(Keyed("2", "二")),
+                                         Line(Keyed("3", "三")),    Line(Keyed("3", "三の二")),
+                                         Line(Keyed("", "名無し")), Line(Keyed("6", "六"))};
     const std::vector<std::string> second{Line(Keyed("4", "四")), Line(Keyed("2", "二")),
-                                          Line(Keyed("3", "三")), Line(Keyed("5", "五")),
-                                          Line(Keyed("5", "五の二"))};
+                                          Line(Keyed("6", "六")), Line(Keyed("3", "三")),
+                                          Line(Keyed("5", "五")), Line(Keyed("5", "五の二")),
+                                          Line(Keyed("6", "六"))};
     const FileComparison c = CompareExamineeLines(first, second);
     ASSERT_EQ(c.OnlyInFirst.size(), 1u);
     EXPECT_EQ(c.OnlyInFirst[0].Number, "1");
@@ -115,8 +117,10 @@ TEST(FileComparison, OnlyInOneFileRepeatedAndEmptyNumbers) {
     ASSERT_EQ(c.Repeated[0].size(), 1u);
     EXPECT_EQ(c.Repeated[0][0].Number, "3");
     EXPECT_EQ(c.Repeated[0][0].Positions, (std::vector<int32_t>{2, 3}));
-    ASSERT_EQ(c.Repeated[1].size(), 1u);
-    EXPECT_EQ(c.Repeated[1][0].Number, "5");
+    ASSERT_EQ(c.Repeated[1].size(), 2u);
+    EXPECT_EQ(c.Repeated[1][0].Number, "6");
+    EXPECT_EQ(c.Repeated[1][0].Positions, (std::vector<int32_t>{2, 6}));
+    EXPECT_EQ(c.Repeated[1][1].Number, "5");
     ASSERT_EQ(c.WithoutNumber[0].size(), 1u);
     EXPECT_EQ(c.WithoutNumber[0][0].Position, 4);
     EXPECT_TRUE(c.WithoutNumber[1].empty());

@@ -1,5 +1,6 @@
 // Keys of the main window: the record buttons and 入力終了 from the keyboard, print and help,
-// the position box that only shows, and Escape on the help window and the preview.
+// the menus' access keys, the position box that only shows, and Escape on the help window and
+// the preview.
 #include "WindowFixture.h"
 #include "WorkingFileSupport.h"
 
@@ -11,10 +12,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <map>
 
 namespace {
 
@@ -83,6 +88,33 @@ TEST_F(KeysTest, KeysAreShownAndPrintAndHelpHaveTheirs) {
     EXPECT_EQ(Find<QPushButton>("Button1")->toolTip(), QStringLiteral("入力終了 (Ctrl+S)"));
     EXPECT_EQ(Find<QAction>("File_Print")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_EQ(Find<QAction>("H1")->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+// The underlined letter chooses an item of an open menu (with Alt, a menu of the menu bar) only
+// when no other item of that menu has the same letter: with two, the key would move between them
+// and choose neither. 印刷ﾌﾟﾚﾋﾞｭｰ keeps its V.
+TEST_F(KeysTest, NoTwoItemsOfAMenuShareAnAccessKey) {
+    OpenWindow();
+    std::vector<QWidget*> menus{window_->menuBar()};
+    for (QMenu* menu : window_->findChildren<QMenu*>()) {
+        menus.push_back(menu);
+    }
+    ASSERT_GE(menus.size(), 3u) << "the menu bar, ﾌｧｲﾙ and ﾍﾙﾌﾟ";
+    for (const QWidget* menu : menus) {
+        std::map<int, QString> itemOfKey;
+        for (const QAction* item : menu->actions()) {
+            const QKeySequence key = QKeySequence::mnemonic(item->text());
+            if (key.isEmpty()) {
+                continue;
+            }
+            const auto [held, first] = itemOfKey.emplace(key[0].toCombined(), item->text());
+            EXPECT_TRUE(first) << item->text().toStdString() << " and "
+                               << held->second.toStdString() << " share "
+                               << key.toString().toStdString();
+        }
+    }
+    EXPECT_EQ(QKeySequence::mnemonic(Find<QAction>("File_Preview")->text()),
+              QKeySequence(Qt::ALT | Qt::Key_V));
 }
 
 // The position box takes neither the focus nor text.

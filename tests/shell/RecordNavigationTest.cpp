@@ -1,6 +1,7 @@
 // The examinee on screen: navigation at the ends of the list, a new examinee, commit, delete,
-// typing discarded after the question, a missing table, the memo's lines, and a round trip through
-// the window.
+// typing discarded after the question, a missing table, the memo's lines, each field of the line
+// in its own control (and none taking a change in a file the clerk may only read), and a round
+// trip through the window.
 #include "WindowFixture.h"
 #include "WorkingFileSupport.h"
 
@@ -8,12 +9,16 @@
 #include "shell/controls/RadioGroup.h"
 #include "shell/mainwindow/MemoLines.h"
 #include "text/Cp932.h"
+#include "text/FieldListEncoding.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -265,6 +270,145 @@ TEST_F(RecordTest, MemoLinesAreTheDisplayedLines) {
     memo->setPlainText(QStringLiteral("遅刻\n\n再検査 要\n"));
     EXPECT_EQ(DisplayedLines(*memo),
               (QStringList{QStringLiteral("遅刻"), QString(), QStringLiteral("再検査 要")}));
+}
+
+// The 31 fields of the examinee line, in its order, with the control that shows each, as a clerk
+// sees the window: this list is the test's own, so that a field shown in the control of another
+// is seen. For each, what the control shows (the text, the chosen item of a choice, the memo) for
+// two examinees whose 31 values all differ, within a line and from one line to the other.
+struct FormRow {
+    const char* Control;
+    QString First;
+    QString Second;
+};
+
+std::vector<FormRow> EntryFormRows() {
+    std::vector<FormRow> rows{
+        {"ed_PNum", QStringLiteral("9001"), QStringLiteral("9002")},
+        {"ed_School", QStringLiteral("北中学校"), QStringLiteral("南高校")},
+        {"ed_cause", QStringLiteral("普通科"), QStringLiteral("商業科")},
+        {"ed_Grade", QStringLiteral("3"), QStringLiteral("1")},
+        {"ed_Class", QStringLiteral("2"), QStringLiteral("4")},
+        {"ed_PName", QStringLiteral("山田 花子"), QStringLiteral("佐藤 一郎")},
+        {"ed_Kana", QStringLiteral("やまだ はなこ"), QStringLiteral("さとう いちろう")},
+        {"ed_PAge", QStringLiteral("13"), QStringLiteral("16")},
+        {"RadioGroup3", QStringLiteral("0"), QStringLiteral("1")}, // C 中学生用, A 高校以上用
+        {"RadioGroup1", QStringLiteral("1"), QStringLiteral("0")}, // F 女, M 男
+        {"RadioGroup2", QStringLiteral("0"), QStringLiteral("1")}, // R 右きき, L 左きき
+        {"Memo1", QStringLiteral("遅刻\n再検査"), QStringLiteral("欠席")},
+    };
+    for (int k = 0; k < RawEntryCount; ++k) {
+        rows.push_back({nullptr, QString::number(40 + k), QString::number(60 + k)});
+    }
+    return rows;
+}
+
+QString RawFieldName(int rawEntry) {
+    return QStringLiteral("EditEx%1").arg(rawEntry + 1);
+}
+
+// The examinee line whose fields the rows show, in the first or the second column.
+std::string LineShownBy(const std::vector<FormRow>& rows, bool second) {
+    ExamineeFields fields;
+    for (int field = 0; field < ExamineeFieldCount; ++field) {
+        const QString& shown = second ? rows[static_cast<size_t>(field)].Second
+                                      : rows[static_cast<size_t>(field)].First;
+        std::string& value = fields[static_cast<size_t>(field)];
+        if (field >= TableField && field <= HandField) {
+            value = ChoiceLetterOfField(field, shown.toInt());
+        } else if (field == MemoField) {
+            std::vector<std::string> lines;
+            for (const QString& line : shown.split(QLatin1Char('\n'))) {
+                lines.push_back(Cp932::FromUtf8(line.toStdString()));
+            }
+            value = EncodeFieldList(lines);
+        } else {
+            value = Cp932::FromUtf8(shown.toStdString());
+        }
+    }
+    return BuildExamineeLine(fields);
+}
+
+class EntryFormTest : public RecordTest {
+protected:
+    QWidget* Control(int field) const {
+        const char* name = rows_[static_cast<size_t>(field)].Control;
+        const QString control =
+            name != nullptr ? QString::fromLatin1(name) : RawFieldName(field - FirstRawField);
+        auto* widget = window_->findChild<QWidget*>(control);
+        EXPECT_NE(widget, nullptr) << control.toStdString();
+        return widget;
+    }
+    QString Shown(int field) const {
+        const QWidget* control = Control(field);
+        if (const auto* group = qobject_cast<const TRadioGroup*>(control)) {
+            return QString::number(group->ItemIndex());
+        }
+        if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control)) {
+            return memo->toPlainText();
+        }
+        return static_cast<const QLineEdit*>(control)->text();
+    }
+    void ExpectShown(bool second) const {
+        for (int field = 0; field < ExamineeFieldCount; ++field) {
+            const FormRow& row = rows_[static_cast<size_t>(field)];
+            EXPECT_EQ(Shown(field).toStdString(), (second ? row.Second : row.First).toStdString())
+                << "field " << field;
+        }
+    }
+    // Keys the second column in as a clerk does: the texts, then the choices (the age has chosen
+    // a table by then), the memo and the raw scores.
+    void KeySecond() {
+        for (int field = 0; field < ExamineeFieldCount; ++field) {
+            const QString& value = rows_[static_cast<size_t>(field)].Second;
+            QWidget* control = Control(field);
+            if (auto* group = qobject_cast<TRadioGroup*>(control)) {
+                group->Item(value.toInt())->click();
+            } else if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+                memo->setPlainText(value);
+            } else {
+                TypeAndEnter(control->objectName().toLatin1().constData(), value);
+            }
+        }
+    }
+
+    const std::vector<FormRow> rows_ = EntryFormRows();
+};
+
+// Each value of the line stands in its own control, and what the clerk keys into each control
+// goes back into its own field: the file then holds the line keyed, byte for byte.
+TEST_F(EntryFormTest, EachFieldIsShownInItsControlAndCommittedFromIt) {
+    StartOn({ReadExamineeLine(LineShownBy(rows_, false))});
+    ExpectShown(false);
+    KeySecond();
+    Click("Button1");
+    EXPECT_TRUE(prompts_->Errors.isEmpty()) << prompts_->Errors.join(u'\n').toStdString();
+    ExpectShown(true);
+    EXPECT_EQ(ReadBytes(path_),
+              FileBytes({2003, 2, 14}, "", "", {ReadExamineeLine(LineShownBy(rows_, true))}));
+}
+
+// In a file the clerk may only read, no control takes a change: no typing into a text or the
+// memo, no click on another item of a choice.
+TEST_F(EntryFormTest, NoControlTakesAChangeInAFileTheClerkMayOnlyRead) {
+    path_ = WorkPath("class.csv");
+    WriteDataFile(path_, {ReadExamineeLine(LineShownBy(rows_, false))});
+    ASSERT_EQ(chmod(path_.c_str(), 0444), 0);
+    OpenWindow([this](QDialog& dialog) {
+        prompts_->OpenFileAnswers.push_back(Q(path_));
+        return OpenExistingAnswer()(dialog);
+    });
+    ASSERT_TRUE(window_->IsReadOnly());
+    for (int field = 0; field < ExamineeFieldCount; ++field) {
+        QWidget* control = Control(field);
+        if (auto* group = qobject_cast<TRadioGroup*>(control)) {
+            QTest::mouseClick(group->Item(1 - group->ItemIndex()), Qt::LeftButton);
+        } else {
+            control->setFocus();
+            QTest::keyClicks(control, QStringLiteral("7"));
+        }
+    }
+    ExpectShown(false);
 }
 
 // Three examinees typed in a new file, the program closed and started again: the same three

@@ -20,7 +20,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
 #include <optional>
@@ -149,17 +151,39 @@ void Click(QDialog& dialog, const QString& name) {
     button->click();
 }
 
+// A junior-high pupil keyed with these differences from Junior(): age, 換算表 item, 性別 item
+// and memo lines.
+ExamineeRecord Keyed(ExamineeRecord examinee, const char* age, int tableItem, int sexItem = 0,
+                     const std::vector<const char*>& memo = {}) {
+    examinee.Age = age;
+    examinee.TableItem = tableItem;
+    examinee.SexItem = sexItem;
+    for (const char* line : memo) {
+        examinee.MemoLines.push_back(Cp932::FromUtf8(line));
+    }
+    return examinee;
+}
+
 TEST_F(VerifyWindowTest, ResolvingWritesTheFileAClerkKeyingByHandWrites) {
     // The first clerk keyed 佐藤's test 1 as 7 and 鈴木's name as 鈴本, and left 高橋 out; the
-    // second clerk keyed the same sheets in another order, 山田's 5 as 05 and 佐藤's test 1 as 8.
-    // The paper says 9 for 佐藤. The class is a junior high school's, scored with 中学生用, the
-    // table the window does not start on.
+    // second clerk keyed the same sheets in another order, 山田's 5 as 05 and 佐藤's test 1 as 8,
+    // and missed that 山田 is a girl with two lines of memo. The paper says 9 for 佐藤. The class
+    // is a junior high school's, scored with 中学生用, the table the window does not start on.
+    // The paper says 15 for 伊藤, whom the clerks keyed 13 and 14, and for 高橋, whom the second
+    // clerk keyed 14: 15 chooses 高校以上用, as typing it would. 中村 is 15 and still scored
+    // 中学生用, as both clerks chose against the age; the paper's 15 keeps that choice.
     WriteTable("MirdaC.dat", "T01K\n5,60\n180,98\n");
-    OpenOn("二年一組.csv", {Junior("山田 太郎", "1001", "5"), Junior("佐藤 花子", "1002", "7"),
-                            Junior("鈴本 一郎", "1003", "5")});
+    const ExamineeRecord yamada = Junior("山田 太郎", "1001", "5");
+    const ExamineeRecord ito = Junior("伊藤 五郎", "1005", "5");
+    const ExamineeRecord nakamura = Junior("中村 六子", "1006", "5");
+    OpenOn("二年一組.csv",
+           {Keyed(yamada, "14", 0, 1, {"再検査", "右手にけが"}), Junior("佐藤 花子", "1002", "7"),
+            Junior("鈴本 一郎", "1003", "5"), Keyed(ito, "13", 0), Keyed(nakamura, "15", 0)});
     const std::string second = WorkPath("二年一組_二人目.csv");
-    WriteDataFile(second, {Junior("鈴木 一郎", "1003", "5"), Junior("高橋 四郎", "1004", "180"),
-                           Junior("山田 太郎", "1001", "05"), Junior("佐藤 花子", "1002", "8")});
+    WriteDataFile(second, {Keyed(nakamura, "16", 0), Junior("鈴木 一郎", "1003", "5"),
+                           Junior("高橋 四郎", "1004", "180"),
+                           Keyed(Junior("山田 太郎", "1001", "05"), "14", 0, 0, {"再検査"}),
+                           Junior("佐藤 花子", "1002", "8"), ito});
     prompts_->OpenFileAnswers.push_back(QString::fromStdString(second));
     QStringList progress;
     prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
@@ -168,10 +192,14 @@ TEST_F(VerifyWindowTest, ResolvingWritesTheFileAClerkKeyingByHandWrites) {
             return verify->findChild<QLabel*>(QStringLiteral("VerifyProgress"))->text();
         };
         progress.push_back(progressText());
-        EXPECT_EQ(verify->Items().size(), 3u);
+        EXPECT_EQ(verify->Items().size(), 6u);
         Resolve(*verify, [&](TFVerify& walk, int item) {
             const VerifyItem& shown = walk.Items()[static_cast<size_t>(item)];
-            if (shown.Number == "1002") {
+            if (shown.Number == "1001") {
+                EXPECT_EQ(shown.Fields, (std::vector<int>{SexField, MemoField}));
+                Click(walk, QStringLiteral("First_9"));
+                Click(walk, QStringLiteral("First_11"));
+            } else if (shown.Number == "1002") {
                 EXPECT_EQ(shown.Fields, std::vector<int>{FirstRawField});
                 EXPECT_EQ(walk.findChild<QPushButton*>(QStringLiteral("First_12"))->text(),
                           QStringLiteral("7"));
@@ -183,9 +211,18 @@ TEST_F(VerifyWindowTest, ResolvingWritesTheFileAClerkKeyingByHandWrites) {
             } else if (shown.Number == "1003") {
                 EXPECT_EQ(shown.Fields, std::vector<int>{NameField});
                 Click(walk, QStringLiteral("Second_5"));
+            } else if (shown.Number == "1005") {
+                EXPECT_EQ(shown.Fields, std::vector<int>{AgeField});
+                walk.findChild<QLineEdit*>(QStringLiteral("Paper_7"))
+                    ->setText(QStringLiteral("15"));
+            } else if (shown.Number == "1006") {
+                EXPECT_EQ(shown.Fields, std::vector<int>{AgeField});
+                Click(walk, QStringLiteral("First_7"));
             } else {
                 EXPECT_EQ(shown.Number, "1004");
                 EXPECT_FALSE(shown.First.has_value());
+                walk.findChild<QLineEdit*>(QStringLiteral("Paper_7"))
+                    ->setText(QStringLiteral("15"));
             }
             progress.push_back(progressText());
         });
@@ -193,16 +230,18 @@ TEST_F(VerifyWindowTest, ResolvingWritesTheFileAClerkKeyingByHandWrites) {
         return static_cast<int>(QDialog::Rejected);
     });
     Trigger("File_Verify");
-    EXPECT_EQ(
-        progress,
-        QStringList({QStringLiteral("3 人中 3 人が未照合"), QStringLiteral("3 人中 3 人が未照合"),
-                     QStringLiteral("3 人中 2 人が未照合"), QStringLiteral("3 人中 1 人が未照合"),
-                     QStringLiteral("3 人中 0 人が未照合")}));
+    EXPECT_EQ(progress,
+              QStringList(
+                  {QStringLiteral("6 人中 6 人が未照合"), QStringLiteral("6 人中 6 人が未照合"),
+                   QStringLiteral("6 人中 5 人が未照合"), QStringLiteral("6 人中 4 人が未照合"),
+                   QStringLiteral("6 人中 3 人が未照合"), QStringLiteral("6 人中 2 人が未照合"),
+                   QStringLiteral("6 人中 1 人が未照合"), QStringLiteral("6 人中 0 人が未照合")}));
     EXPECT_TRUE(prompts_->Errors.isEmpty()) << prompts_->Errors.join(u'\n').toStdString();
-    EXPECT_EQ(VerifiedCount(), QStringLiteral("照合済み 4/4 人"));
+    EXPECT_EQ(VerifiedCount(), QStringLiteral("照合済み 6/6 人"));
     const std::string resolved = ReadBytes(path_);
 
-    // The same class keyed by hand, right the first time, in a window of its own.
+    // The same class keyed by hand, right the first time, in a window of its own: the age chooses
+    // the table, and a table chosen against it is clicked after the age.
     window_.reset();
     startingFile_ = Path();
     const std::string byHand = WorkPath("手入力.csv");
@@ -210,21 +249,34 @@ TEST_F(VerifyWindowTest, ResolvingWritesTheFileAClerkKeyingByHandWrites) {
     const struct {
         const char* Name;
         const char* Number;
+        const char* Age;
         const char* Test1;
-    } sheets[] = {{"山田 太郎", "1001", "5"},
-                  {"佐藤 花子", "1002", "9"},
-                  {"鈴木 一郎", "1003", "5"},
-                  {"高橋 四郎", "1004", "180"}};
+        int TableClicked; // -1: the table the age chose
+        int Sex;
+        const char* Memo;
+    } sheets[] = {{"山田 太郎", "1001", "14", "5", -1, 1, "再検査\n右手にけが"},
+                  {"佐藤 花子", "1002", "14", "9", -1, 0, ""},
+                  {"鈴木 一郎", "1003", "14", "5", -1, 0, ""},
+                  {"伊藤 五郎", "1005", "15", "5", -1, 0, ""},
+                  {"中村 六子", "1006", "15", "5", 0, 0, ""},
+                  {"高橋 四郎", "1004", "15", "180", -1, 0, ""}};
     TypeAndEnter("ed_School", QStringLiteral("南高校"));
     ASSERT_EQ(Find<TRadioGroup>("RadioGroup3")->ItemIndex(), 1) << "高校以上用 to begin with";
     for (const auto& sheet : sheets) {
         TypeAndEnter("ed_PName", QString::fromUtf8(sheet.Name));
-        TypeAndEnter("ed_PAge", QStringLiteral("14")); // chooses 中学生用
+        TypeAndEnter("ed_PAge", QString::fromUtf8(sheet.Age));
         TypeAndEnter("ed_PNum", QString::fromUtf8(sheet.Number));
+        if (sheet.TableClicked >= 0) {
+            Find<TRadioGroup>("RadioGroup3")->Item(sheet.TableClicked)->click();
+        }
+        Find<TRadioGroup>("RadioGroup1")->Item(sheet.Sex)->click();
+        Focus("Memo1");
+        Find<QPlainTextEdit>("Memo1")->insertPlainText(QString::fromUtf8(sheet.Memo));
         TypeAndEnter("EditEx1", QString::fromUtf8(sheet.Test1));
         ClickButton(window_.get(), "Button1");
         ClickButton(window_.get(), "SpeedButton5");
     }
+    EXPECT_TRUE(prompts_->Errors.isEmpty()) << prompts_->Errors.join(u'\n').toStdString();
     EXPECT_EQ(ReadBytes(byHand), resolved);
 }
 
