@@ -1,5 +1,6 @@
 #include "datafile/io/OwnerLock.h"
 
+#include "datafile/io/SameFile.h"
 #include "text/FileRead.h"
 
 #include <cerrno>
@@ -138,7 +139,7 @@ bool IsStale(const LockRecord& record) {
 } // namespace
 
 Path OwnerLockFileOf(const Path& dataFile) {
-    return Path(dataFile.Bytes() + ".lock");
+    return Path(RealPathOf(dataFile).Bytes() + ".lock");
 }
 
 OwnerLock::~OwnerLock() {
@@ -165,8 +166,8 @@ OwnerLock& OwnerLock::operator=(OwnerLock&& other) noexcept {
 
 OwnerLock::State OwnerLock::Take(const Path& dataFile) {
     Release();
-    dataFile_ = dataFile;
-    const Path lockFile = OwnerLockFileOf(dataFile);
+    dataFile_ = RealPathOf(dataFile);
+    const Path lockFile(dataFile_.Bytes() + ".lock");
     for (int attempt = 0; attempt < TakeAttempts; ++attempt) {
         lockFile_ = lockFile;
         const State state = Create();
@@ -225,5 +226,5 @@ void OwnerLock::Release() {
 }
 
 bool OwnerLock::Holds(const Path& dataFile) const {
-    return !lockFile_.Empty() && dataFile_ == dataFile;
+    return !lockFile_.Empty() && dataFile_ == RealPathOf(dataFile);
 }

@@ -15,7 +15,9 @@ struct LockHolder {
     int64_t SinceSeconds = 0; // when the lock was taken, seconds since 1970-01-01 UTC
 };
 
-// The lock file beside the data file `dataFile`: its name with ".lock" added.
+// The lock file of the data file `dataFile`: beside the file the path really leads to
+// (RealPathOf: links followed, the folder resolved), its name with ".lock" added. Every way to
+// the same file meets the same lock.
 Path OwnerLockFileOf(const Path& dataFile);
 
 // The owner lock of a data file: a small file beside it, created only where none exists, that
@@ -51,13 +53,14 @@ public:
 
     // The holder found by the last Take or TakeOver that answered HeldByOther.
     const LockHolder& Holder() const { return holder_; }
-    // True while this object holds the lock of `dataFile`.
+    // True while this object holds the lock of `dataFile`, however the path reaches the file:
+    // another spelling of it, or a symbolic link to it, is the same file.
     bool Holds(const Path& dataFile) const;
 
 private:
     State Create();
 
-    Path dataFile_;
+    Path dataFile_;    // the data file's real path (RealPathOf)
     Path lockFile_;    // empty while nothing is held
     std::string text_; // what this object wrote into the lock file
     LockHolder holder_;

@@ -121,6 +121,50 @@ TEST_F(OwnerLockTest, TakenOverTheLockNamesTheNewHolderAndOutlivesTheOld) {
     EXPECT_FALSE(LockExists());
 }
 
+// However a path reaches the data file (a link to it, a link to its folder, "..", a chain of
+// links), the lock lies beside the real file, and every other way to it meets that lock; so for
+// a file still to be made, resolved through its folder.
+TEST_F(OwnerLockTest, EveryWayToTheFileMeetsTheOneLockBesideTheRealFile) {
+    ASSERT_EQ(mkdir(folder_.Path("本物").CStr(), 0755), 0);
+    const Path real = folder_.Path("本物/二年三組.csv");
+    WriteBytes(real, "");
+    ASSERT_EQ(symlink("本物/二年三組.csv", folder_.Path("近道.csv").CStr()), 0);
+    ASSERT_EQ(symlink("近道.csv", folder_.Path("近道の近道.csv").CStr()), 0);
+    ASSERT_EQ(symlink(folder_.Path("本物").CStr(), folder_.Path("別名").CStr()), 0);
+    ASSERT_EQ(symlink("本物/四組.csv", folder_.Path("まだない.csv").CStr()), 0);
+    struct Case {
+        const char* What;
+        Path Taken;    // the path the lock is taken through
+        Path Real;     // the file it leads to
+        Path OtherWay; // another path to that file
+    };
+    const std::vector<Case> cases{
+        {"a link to the file", folder_.Path("近道.csv"), real, folder_.Path("別名/二年三組.csv")},
+        {"a chain of links", folder_.Path("近道の近道.csv"), real, folder_.Path("近道.csv")},
+        {"a link to its folder", folder_.Path("別名/二年三組.csv"), real, real},
+        {"..", folder_.Path("本物/../本物/./二年三組.csv"), real, folder_.Path("近道.csv")},
+        {"a file to be made, through a linked folder", folder_.Path("別名/四組.csv"),
+         folder_.Path("本物/四組.csv"), folder_.Path("まだない.csv")},
+    };
+    for (const Case& c : cases) {
+        OwnerLock first;
+        ASSERT_EQ(first.Take(c.Taken), OwnerLock::State::Taken) << c.What;
+        EXPECT_EQ(OwnerLockFileOf(c.Taken), Path(c.Real + ".lock")) << c.What;
+        EXPECT_EQ(access((c.Real + ".lock").c_str(), F_OK), 0) << c.What;
+        EXPECT_EQ(TempFolder::CountEntries(folder_.Folder()), 5)
+            << c.What << ": no lock beside a link";
+        EXPECT_TRUE(first.Holds(c.Real)) << c.What;
+        EXPECT_TRUE(first.Holds(c.OtherWay)) << c.What;
+        EXPECT_FALSE(first.Holds(folder_.Path("本物/一組.csv"))) << c.What;
+
+        OwnerLock second;
+        EXPECT_EQ(second.Take(c.OtherWay), OwnerLock::State::HeldByOther) << c.What;
+        EXPECT_EQ(second.Holder().Process, getpid()) << c.What;
+        first.Release();
+        EXPECT_NE(access((c.Real + ".lock").c_str(), F_OK), 0) << c.What;
+    }
+}
+
 TEST_F(OwnerLockTest, NoLockWhereTheFolderTakesNoFile) {
     ASSERT_EQ(chmod(folder_.Folder().CStr(), 0555), 0);
     const int state = RunUnprivileged([this] {

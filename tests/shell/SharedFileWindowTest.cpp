@@ -44,11 +44,14 @@ protected:
         lock_ = path_ + ".lock";
         WriteDataFile(path_, Two);
     }
-    // Opens the file from the start dialog, answering the question of a held file with
-    // `choice` when one is given.
-    void Start(std::optional<int> choice = std::nullopt) {
-        OpenWindow([this, choice](QDialog& dialog) {
-            prompts_->OpenFileAnswers.push_back(Q(path_));
+    // Opens the file (at `path`, the fixture's file when none) from the start dialog, answering
+    // the question of a held file with `choice` when one is given.
+    void Start(std::optional<int> choice = std::nullopt, std::string path = {}) {
+        if (path.empty()) {
+            path = path_;
+        }
+        OpenWindow([this, choice, path](QDialog& dialog) {
+            prompts_->OpenFileAnswers.push_back(Q(path));
             if (choice) {
                 prompts_->ChoiceAnswers.push_back(*choice);
             }
@@ -165,6 +168,36 @@ TEST_F(SharedFileTest, OpenedAllTheSameTheLockIsTakenOverAndCancelOpensNothing) 
     Start(2);
     EXPECT_TRUE(window_->Working().FileName().Empty());
     EXPECT_EQ(ReadBytes(lock_), lockText);
+}
+
+// The working file opened again another way (a link to it, another spelling) is the same file:
+// no question about this window's own lock, even with 読み取り専用で開く ready as its answer,
+// and the lock stays this window's. Another clerk's lock is met through a link as well.
+TEST_F(SharedFileTest, TheWorkingFileReachedAnotherWayIsTheSameFile) {
+    const std::string link = WorkPath("近道.csv");
+    ASSERT_EQ(symlink(path_.c_str(), link.c_str()), 0);
+    Start();
+    ASSERT_TRUE(LockedByUs());
+    const std::string lockText = ReadBytes(lock_);
+    for (const std::string& other :
+         {link, WorkPath("") + "../作業/./二年三組.csv", std::string("二年三組.csv")}) {
+        prompts_->ChoiceAnswers = {0};
+        prompts_->OpenFileAnswers.push_back(Q(other));
+        Find<QAction>("File_Open")->trigger();
+        EXPECT_EQ(window_->Working().FileName().Bytes(), other);
+        EXPECT_TRUE(prompts_->ChoiceQuestions.isEmpty()) << other;
+        EXPECT_FALSE(window_->IsReadOnly()) << other;
+        EXPECT_EQ(ReadBytes(lock_), lockText) << other;
+    }
+    prompts_->ChoiceAnswers.clear();
+    EXPECT_TRUE(window_->close());
+    EXPECT_FALSE(Locked());
+    EXPECT_NE(access((link + ".lock").c_str(), F_OK), 0);
+
+    HoldElsewhere();
+    Start(0, link);
+    EXPECT_EQ(prompts_->ChoiceQuestions.size(), 1);
+    EXPECT_TRUE(window_->IsReadOnly());
 }
 
 // A lock left by a crash on this computer (its process has ended) is taken over without a
