@@ -21,11 +21,13 @@ struct LockHolder {
 Path OwnerLockFileOf(const Path& dataFile);
 
 // The owner lock of a data file: a small file beside it, created only where none exists, that
-// names the user, the computer, the process and the time. It tells a second window that the
-// file is in use and by whom; it is advisory (a program that knows nothing of it, or a clerk
-// who opens the file all the same, still writes) and so never what keeps data: the stamp check
-// of every save does that. A lock of a process of this computer that has ended (a crash) is
-// taken over without asking; one of another computer cannot be tested and is taken as held.
+// names the user, the computer (host name and machine id), the process and the time. It tells
+// a second window that the file is in use and by whom; it is advisory (a program that knows
+// nothing of it, or a clerk who opens the file all the same, still writes) and so never what
+// keeps data: the stamp check of every save does that. A lock of a process of this computer
+// that has ended (a crash) is taken over without asking; one of another computer cannot be
+// tested and is taken as held. Another computer is one of another host name, or of the same
+// host name and another machine id (a PC cloned from the same image).
 class OwnerLock {
 public:
     enum class State {
