@@ -1,7 +1,8 @@
 // One data file, several clerks, through the real window: the question when another holds the
-// file and the read-only window, a stale lock taken over, the lock given up, a commit that keeps
-// an outside change, the question when one examinee changed on both sides, and the reload of
-// outside changes while nothing is typed.
+// file and the read-only window, a stale lock taken over, the lock given up, the same file
+// reached another way, a commit that keeps an outside change, the question when one examinee
+// changed on both sides, and the reload of outside changes while nothing is typed, noticed by
+// the watcher alone and by the poll alone.
 #include "WindowFixture.h"
 #include "WorkingFileSupport.h"
 
@@ -10,10 +11,13 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <csignal>
@@ -35,6 +39,11 @@ std::string HostName() {
 }
 
 const std::vector<ExamineeRecord> Two = {Examinee("一郎", "1"), Examinee("二郎", "2")};
+const std::vector<ExamineeRecord> Three = {Examinee("一郎", "1"), Examinee("二郎", "2"),
+                                           Examinee("三郎", "3")};
+
+// The window's look every few seconds, for file systems that send no notice of changes.
+constexpr qint64 PollMilliseconds = 2000;
 
 class SharedFileTest : public WindowTest {
 protected:
@@ -76,10 +85,20 @@ protected:
         stat(path_.c_str(), &info);
         return info.st_ino;
     }
-    // Another program's change: the file written again with these examinees.
-    void ChangeOutside(const std::vector<ExamineeRecord>& records) {
-        WriteDataFile(path_ + ".new", records);
-        ASSERT_EQ(rename((path_ + ".new").c_str(), path_.c_str()), 0);
+    // Another program's change: the file written again with these examinees, as a new file
+    // renamed over it, or `inPlace`, into the file itself (same inode).
+    void ChangeOutside(const std::vector<ExamineeRecord>& records, bool inPlace = false,
+                       std::string path = {}) {
+        if (path.empty()) {
+            path = path_;
+        }
+        WriteDataFile(path + ".new", records);
+        if (inPlace) {
+            WriteBytes(path, ReadBytes(path + ".new"));
+            ASSERT_EQ(unlink((path + ".new").c_str()), 0);
+        } else {
+            ASSERT_EQ(rename((path + ".new").c_str(), path.c_str()), 0);
+        }
     }
 
     std::string path_;
@@ -262,6 +281,56 @@ TEST_F(SharedFileTest, WhileNothingIsTypedAnOutsideChangeIsShownAtOnce) {
     EXPECT_EVENTUALLY_EQ(Text("EditEx20"), QStringLiteral("1/1"));
     EXPECT_EQ(Text("ed_PName"), QStringLiteral("一郎"));
     EXPECT_TRUE(prompts_->Errors.isEmpty());
+}
+
+struct OutsideChangeCase {
+    const char* What;
+    bool Cp932Name;   // the working file's name is CP932, which Qt cannot name
+    bool InPlace;     // written into the file itself, not a new file renamed over it
+    bool WatcherOnly; // the poll stopped; otherwise the watcher looks at nothing
+};
+
+// The watcher and the poll each notice an outside change alone: the poll (the one that serves
+// network shares) within its few seconds, the watcher at once. A file whose name Qt cannot name
+// (CP932) is watched through its folder, and a change in place of it is found by the poll,
+// which looks by the path's own bytes.
+TEST_F(SharedFileTest, TheWatcherAloneAndThePollAloneEachNoticeAnOutsideChange) {
+    const std::vector<OutsideChangeCase> cases{
+        {"poll, new file", false, false, false},
+        {"poll, in place", false, true, false},
+        {"watcher, new file", false, false, true},
+        {"watcher, in place", false, true, true},
+        {"CP932 name, poll, in place", true, true, false},
+        {"CP932 name, watcher, new file", true, false, true},
+    };
+    for (const OutsideChangeCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string path = c.Cp932Name ? WorkPath("") + Cp932::FromUtf8("三組.csv") : path_;
+        WriteDataFile(path, Two);
+        startingFile_ = Path(path);
+        OpenWindow();
+        ASSERT_EQ(window_->Working().FileName().Bytes(), path) << c.What;
+        ASSERT_EQ(Text("EditEx20"), QStringLiteral("2/2")) << c.What;
+        if (c.WatcherOnly) {
+            Find<QTimer>("ChangePoll")->stop();
+        } else {
+            auto* watcher = Find<QFileSystemWatcher>("FileWatcher");
+            const QStringList watched = watcher->files() + watcher->directories();
+            ASSERT_FALSE(watched.isEmpty()) << c.What;
+            watcher->removePaths(watched);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        ChangeOutside(Three, c.InPlace, path);
+        EXPECT_EVENTUALLY_EQ(Text("EditEx20"), QStringLiteral("2/3"));
+        if (c.WatcherOnly) {
+            EXPECT_LT(clock.elapsed(), PollMilliseconds) << c.What;
+        }
+        EXPECT_EQ(Text("ed_PName"), QStringLiteral("二郎")) << c.What;
+        EXPECT_TRUE(Note().endsWith(QStringLiteral(" ほかで変更されたファイルを読み直しました")))
+            << c.What;
+        window_.reset();
+    }
 }
 
 struct ConflictCase {
