@@ -69,8 +69,10 @@ void TForm1::ConnectSharing() {
 }
 
 // The access to open `path` with, after taking its lock into `lock`; nothing when the clerk
-// cancels. A file whose lock this window holds already is opened as before; one where no lock
-// can be made (a folder the clerk may not write) opens without.
+// cancels. A file whose lock this window holds already (also reached another way) is opened as
+// before; one where no lock can be made (a folder the clerk may not write) opens without. When
+// the clerk opens a held file all the same but its lock cannot be taken over, the clerk is
+// told, and the file opens read-only: nobody else would be warned of this window's typing.
 std::optional<TForm1::FileAccess> TForm1::LockForOpening(const Path& path, OwnerLock& lock) {
     if (ownerLock_.Holds(path) || lock.Take(path) != OwnerLock::State::HeldByOther) {
         return FileAccess::Write;
@@ -81,8 +83,12 @@ std::optional<TForm1::FileAccess> TForm1::LockForOpening(const Path& path, Owner
     case SharingTexts::OpenReadOnly:
         return FileAccess::ReadOnly;
     case SharingTexts::OpenAllTheSame:
-        lock.TakeOver(path);
-        return FileAccess::Write;
+        if (lock.TakeOver(path) == OwnerLock::State::Taken) {
+            return FileAccess::Write;
+        }
+        prompts_->ShowError(this, SharingTexts::TakeOverFailed(PathToQString(path), lock.Holder()),
+                            QString());
+        return FileAccess::ReadOnly;
     default:
         return std::nullopt;
     }

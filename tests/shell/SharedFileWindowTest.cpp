@@ -189,6 +189,28 @@ TEST_F(SharedFileTest, OpenedAllTheSameTheLockIsTakenOverAndCancelOpensNothing) 
     EXPECT_EQ(ReadBytes(lock_), lockText);
 }
 
+// それでも開く where the lock cannot be taken over (here a folder stands where the lock file would
+// be, and nothing replaces it): the clerk is told, and the file opens read-only.
+TEST_F(SharedFileTest, OpenedAllTheSameWithoutTheLockTheFileOpensReadOnly) {
+    ASSERT_EQ(mkdir(lock_.c_str(), 0755), 0);
+    const ino_t inode = Inode();
+    Start(1);
+    ASSERT_EQ(prompts_->ChoiceQuestions.size(), 1);
+    ASSERT_EQ(prompts_->Errors.size(), 1);
+    EXPECT_EQ(prompts_->Errors[0],
+              Q(path_) + QStringLiteral(" は だれか さんが 不明なコンピューター "
+                                        "で使用中です。ロックを引き継げなかった"
+                                        "ので、読み取り専用で開きます"));
+    EXPECT_TRUE(window_->IsReadOnly());
+    EXPECT_FALSE(Find<QPushButton>("Button1")->isEnabled());
+    EXPECT_EQ(Find<QLabel>("ReadOnlyMark")->text(),
+              QStringLiteral("読み取り専用: だれか さんが 不明なコンピューター で使用中"));
+    EXPECT_TRUE(window_->close());
+    EXPECT_EQ(Inode(), inode);
+    struct stat info {};
+    EXPECT_TRUE(stat(lock_.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+}
+
 // The working file opened again another way (a link to it, another spelling) is the same file:
 // no question about this window's own lock, even with 読み取り専用で開く ready as its answer,
 // and the lock stays this window's. Another clerk's lock is met through a link as well.
