@@ -21,6 +21,8 @@
 #include <QToolButton>
 
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -44,6 +46,31 @@ const std::vector<ExamineeRecord> Three = {Examinee("一郎", "1"), Examinee("�
 
 // The window's look every few seconds, for file systems that send no notice of changes.
 constexpr qint64 PollMilliseconds = 2000;
+
+// Times shown in this computer's time zone, set to UTC for the scope.
+class UtcTimes {
+public:
+    UtcTimes() {
+        if (const char* zone = std::getenv("TZ")) {
+            previous_ = zone;
+        }
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+    ~UtcTimes() {
+        if (previous_) {
+            setenv("TZ", previous_->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+    }
+    UtcTimes(const UtcTimes&) = delete;
+    UtcTimes& operator=(const UtcTimes&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
 
 class SharedFileTest : public WindowTest {
 protected:
@@ -100,6 +127,14 @@ protected:
             ASSERT_EQ(rename((path + ".new").c_str(), path.c_str()), 0);
         }
     }
+    std::string QuestionOf(const QString& since) const {
+        return (QStringLiteral("使用中のファイル|") + Q(path_) +
+                QStringLiteral("\n\nは tanaka さんが 職員室-PC で使用中です（") + since +
+                QStringLiteral("）。\n\n読み取り専用で開く: 見るだけで、入力も削除もできません。\n"
+                               "それでも開く: 両方で入力できます。保存のたびにファイルを読み直し、"
+                               "相手の入力を残します。|読み取り専用で開く/それでも開く/キャンセル"))
+            .toStdString();
+    }
 
     std::string path_;
     std::string lock_;
@@ -140,6 +175,28 @@ TEST_F(SharedFileTest, AFileHeldElsewhereOpensReadOnlyWhenChosen) {
     EXPECT_EQ(Inode(), inode);
     EXPECT_EQ(ReadBytes(lock_), lockText);
     EXPECT_TRUE(prompts_->Errors.isEmpty());
+}
+
+// The question says since when the other holds the file, in this computer's time, or that it
+// is not known.
+TEST_F(SharedFileTest, TheQuestionSaysSinceWhenTheFileIsHeld) {
+    const UtcTimes utc;
+    const struct {
+        const char* Lock;
+        QString Since;
+    } cases[] = {
+        {"user=tanaka\nhost=職員室-PC\npid=4242\nsince=1766212500\n",
+         QStringLiteral("2025/12/20 06:35 から")},
+        {"user=tanaka\nhost=職員室-PC\npid=4242\n", QStringLiteral("いつからか不明")},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(lock_, c.Lock);
+        Start(2);
+        ASSERT_EQ(prompts_->ChoiceQuestions.size(), 1) << c.Lock;
+        EXPECT_EQ(prompts_->ChoiceQuestions[0].toStdString(), QuestionOf(c.Since));
+        EXPECT_EQ(ReadBytes(lock_), c.Lock);
+        window_.reset();
+    }
 }
 
 // An import is not written over a file another holds; one whose write fails leaves the window
