@@ -22,6 +22,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <sys/stat.h>
@@ -299,7 +300,8 @@ TEST_F(SharedFileTest, TheWorkingFileReachedAnotherWayIsTheSameFile) {
 }
 
 // A lock left by a crash on this computer (its process has ended) is taken over without a
-// question; the lock goes when another file is opened, and on SIGTERM as on any close.
+// question; the lock goes when another file is opened, and on SIGTERM, SIGHUP and SIGINT
+// (Ctrl+C in the terminal) as on any close.
 TEST_F(SharedFileTest, AStaleLockIsTakenOverAndTheLockGoesWithTheFile) {
     const pid_t child = fork();
     if (child == 0) {
@@ -319,10 +321,20 @@ TEST_F(SharedFileTest, AStaleLockIsTakenOverAndTheLockGoesWithTheFile) {
     EXPECT_FALSE(Locked());
     EXPECT_EQ(access((other + ".lock").c_str(), F_OK), 0);
 
-    CloseOnTerminationSignal(window_.get());
-    kill(getpid(), SIGTERM);
-    EXPECT_EVENTUALLY(!window_->isVisible());
-    EXPECT_NE(access((other + ".lock").c_str(), F_OK), 0);
+    for (const int ending : {SIGTERM, SIGHUP, SIGINT}) {
+        if (ending != SIGTERM) {
+            Start();
+        }
+        const std::string held = window_->Working().FileName().Bytes() + ".lock";
+        ASSERT_EQ(access(held.c_str(), F_OK), 0) << strsignal(ending);
+        CloseOnTerminationSignal(window_.get());
+        kill(getpid(), ending);
+        EXPECT_EVENTUALLY(!window_->isVisible()) << strsignal(ending);
+        EXPECT_NE(access(held.c_str(), F_OK), 0) << strsignal(ending);
+    }
+    for (const int ending : {SIGTERM, SIGHUP, SIGINT}) {
+        signal(ending, SIG_DFL); // the window that took them is gone
+    }
 }
 
 // Typing on screen while another program changes the file: the status bar says so, and the
