@@ -7,6 +7,7 @@
 #include "datafile/format/ExamineeFile.h"
 #include "datafile/import/ImportTexts.h"
 #include "datafile/import/SpreadsheetImport.h"
+#include "datafile/io/SaveLock.h"
 #include "text/Cp932.h"
 #include "text/DateText.h"
 #include "text/FilePieces.h"
@@ -118,6 +119,9 @@ int RunImport(const std::vector<std::string>& arguments) {
         PrintCp932Error(ImportTexts::NothingImported());
         return CliExit::Failed;
     }
+    // The target is checked and written under the save lock a window's save takes: neither
+    // write lands between the other's check of the file and its write.
+    const SaveLock saving(target);
     if (const auto refused = RefuseOutputs({input}, {target}, parsed->Force)) {
         return *refused;
     }

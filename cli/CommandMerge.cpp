@@ -6,6 +6,7 @@
 #include "cli/CliOutputs.h"
 #include "datafile/class/ClassMerge.h"
 #include "datafile/format/ExamineeFile.h"
+#include "datafile/io/SaveLock.h"
 #include "text/Cp932.h"
 #include "text/DateText.h"
 
@@ -97,6 +98,9 @@ int RunMerge(const std::vector<std::string>& arguments) {
     if (!parsed) {
         return PrintUsage(MergeCommand);
     }
+    // OUT is checked and written under the save lock a window's save takes: neither write lands
+    // between the other's check of the file and its write.
+    const SaveLock saving(parsed->Output);
     if (const auto refused = RefuseOutputs(parsed->Inputs, {parsed->Output}, parsed->Force)) {
         return *refused;
     }

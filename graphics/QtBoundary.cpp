@@ -43,8 +43,15 @@ QString WithoutCharactersCp932Lacks(const QString& text, QString& refused) {
 }
 
 QString PathToQString(const Path& path) {
+    if (const std::optional<QString> name = PathToQtFileName(path)) {
+        return *name;
+    }
+    return QString::fromStdString(PathAsUtf8(path));
+}
+
+std::optional<QString> PathToQtFileName(const Path& path) {
     if (!IsUtf8(path.Bytes())) {
-        return QString::fromStdString(PathAsUtf8(path));
+        return std::nullopt;
     }
     return QFile::decodeName(QByteArray::fromStdString(path.Bytes()));
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 
 // The one crossing between the core's strings and Qt's. Two kinds of string cross it, and they
@@ -26,5 +27,8 @@ QString WithoutCharactersCp932Lacks(const QString& text, QString& refused);
 // and the screen. A name that is not UTF-8 (a CP932 name given on the command line) shows as
 // PathAsUtf8 reads it.
 QString PathToQString(const Path& path);
+// The name Qt's file functions take for `path`, or nothing when Qt cannot name that file: a
+// name that is not UTF-8 becomes another text in a QString, and so names another file.
+std::optional<QString> PathToQtFileName(const Path& path);
 // A path from a file chooser or Qt to the file-system bytes the core's file functions take.
 Path QStringToPath(const QString& path);

@@ -3,12 +3,12 @@
 #include "datafile/io/AccessRights.h"
 #include "datafile/io/FileWriteError.h"
 #include "datafile/io/IoTexts.h"
+#include "datafile/io/SameFile.h"
 #include "datafile/io/SaveTemporary.h"
 #include "text/CoreTexts.h"
 #include "text/Path.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int MaxLinkHops = 40;
-
 [[noreturn]] void ThrowCannotCreate(const Path& path, const std::string& cause) {
     throw FileWriteError(CoreTexts::FormatS(IoTexts::CannotCreateFile(), PathForMessage(path)),
                          path, cause);
@@ -29,30 +27,6 @@ constexpr int MaxLinkHops = 40;
 
 [[noreturn]] void ThrowWriteError(const Path& path, int error) {
     throw FileWriteError(IoTexts::StreamWriteError(), path, IoTexts::SystemErrorText(error));
-}
-
-// The file the bytes end up in: the path itself, or the file its chain of symbolic links names
-// (which need not exist yet). Nothing, with errno set, for a loop or an unreadable link.
-std::optional<Path> FollowLinks(Path path) {
-    for (int hop = 0; hop < MaxLinkHops; ++hop) {
-        struct stat info {};
-        if (lstat(path.CStr(), &info) != 0) {
-            return errno == ENOENT ? std::optional<Path>(path) : std::nullopt;
-        }
-        if (!S_ISLNK(info.st_mode)) {
-            return path;
-        }
-        char link[PATH_MAX];
-        const ssize_t length = readlink(path.CStr(), link, sizeof link);
-        if (length < 0 || static_cast<size_t>(length) >= sizeof link) {
-            return std::nullopt;
-        }
-        const std::string next(link, static_cast<size_t>(length));
-        path =
-            !next.empty() && next.front() == '/' ? Path(next) : Path(path.Folder().Bytes() + next);
-    }
-    errno = ELOOP;
-    return std::nullopt;
 }
 
 // Why a target may not be replaced: one that is not a regular file (renaming over it would

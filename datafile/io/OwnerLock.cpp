@@ -1,5 +1,6 @@
 #include "datafile/io/OwnerLock.h"
 
+#include "datafile/io/SameFile.h"
 #include "text/FileRead.h"
 
 #include <cerrno>
@@ -20,6 +21,7 @@ constexpr int TakeAttempts = 3;
 // A lock file's lines: the holder, and what tells whether its process still runs.
 struct LockRecord {
     LockHolder Holder;
+    std::string MachineId;    // the computer's machine id; locks from before have none
     std::string BootId;       // the system's boot; a lock of an earlier boot is stale
     std::string ProcessStart; // the process's start, so a reused process number is not taken
 };
@@ -50,6 +52,18 @@ std::string ThisUser() {
     return std::to_string(uid);
 }
 
+// The id the system keeps of this computer (systemd's, else D-Bus's): it tells apart computers
+// that share a host name, such as PCs cloned from one school image. Empty where unreadable.
+std::string ThisMachineId() {
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        std::string id = FirstLineOf(file);
+        if (!id.empty()) {
+            return id;
+        }
+    }
+    return {};
+}
+
 std::string ThisBootId() {
     return FirstLineOf("/proc/sys/kernel/random/boot_id");
 }
@@ -75,9 +89,10 @@ std::string LockTextOfThisProcess() {
     const int64_t pid = getpid();
     std::random_device random;
     return "mirda-lock 1\nuser=" + ThisUser() + "\nhost=" + ThisHost() +
-           "\npid=" + std::to_string(pid) + "\nsince=" + std::to_string(std::time(nullptr)) +
-           "\nboot=" + ThisBootId() + "\nstarted=" + ProcessStartOf(pid) +
-           "\ntoken=" + std::to_string(random()) + std::to_string(random()) + "\n";
+           "\nmachine=" + ThisMachineId() + "\npid=" + std::to_string(pid) +
+           "\nsince=" + std::to_string(std::time(nullptr)) + "\nboot=" + ThisBootId() +
+           "\nstarted=" + ProcessStartOf(pid) + "\ntoken=" + std::to_string(random()) +
+           std::to_string(random()) + "\n";
 }
 
 int64_t NumberOf(const std::string& text) {
@@ -107,6 +122,8 @@ LockRecord ParseLockText(const std::string& text) {
             record.Holder.Process = NumberOf(value);
         } else if (key == "since") {
             record.Holder.SinceSeconds = NumberOf(value);
+        } else if (key == "machine") {
+            record.MachineId = value;
         } else if (key == "boot") {
             record.BootId = value;
         } else if (key == "started") {
@@ -116,13 +133,19 @@ LockRecord ParseLockText(const std::string& text) {
     return record;
 }
 
+// A lock taken on this computer: it names this host and, where it names a machine id (locks
+// written before there was one do not), this computer's.
+bool OfThisComputer(const LockRecord& record) {
+    return !record.Holder.Host.empty() && record.Holder.Host == ThisHost() &&
+           (record.MachineId.empty() || record.MachineId == ThisMachineId());
+}
+
 // A lock of this computer whose process has ended: the system booted since, no process has its
 // number, or the one that has it started at another time. A lock of another computer, or one
 // that does not say, is never stale.
 bool IsStale(const LockRecord& record) {
     const LockHolder& holder = record.Holder;
-    if (holder.Host.empty() || holder.Host != ThisHost() || holder.Process <= 0 ||
-        holder.Process > INT32_MAX) {
+    if (!OfThisComputer(record) || holder.Process <= 0 || holder.Process > INT32_MAX) {
         return false;
     }
     if (!record.BootId.empty() && record.BootId != ThisBootId()) {
@@ -138,7 +161,7 @@ bool IsStale(const LockRecord& record) {
 } // namespace
 
 Path OwnerLockFileOf(const Path& dataFile) {
-    return Path(dataFile.Bytes() + ".lock");
+    return Path(RealPathOf(dataFile).Bytes() + ".lock");
 }
 
 OwnerLock::~OwnerLock() {
@@ -165,8 +188,8 @@ OwnerLock& OwnerLock::operator=(OwnerLock&& other) noexcept {
 
 OwnerLock::State OwnerLock::Take(const Path& dataFile) {
     Release();
-    dataFile_ = dataFile;
-    const Path lockFile = OwnerLockFileOf(dataFile);
+    dataFile_ = RealPathOf(dataFile);
+    const Path lockFile(dataFile_.Bytes() + ".lock");
     for (int attempt = 0; attempt < TakeAttempts; ++attempt) {
         lockFile_ = lockFile;
         const State state = Create();
@@ -225,5 +248,5 @@ void OwnerLock::Release() {
 }
 
 bool OwnerLock::Holds(const Path& dataFile) const {
-    return !lockFile_.Empty() && dataFile_ == dataFile;
+    return !lockFile_.Empty() && dataFile_ == RealPathOf(dataFile);
 }

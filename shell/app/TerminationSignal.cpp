@@ -37,6 +37,7 @@ void CloseOnTerminationSignal(QWidget* window) {
     action.sa_handler = OnSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
+    for (const int ending : {SIGTERM, SIGHUP, SIGINT}) {
+        sigaction(ending, &action, nullptr);
+    }
 }

@@ -2,7 +2,8 @@
 
 class QWidget;
 
-// Closes `window` as the user would (the working file and the settings are saved) when the
-// process receives SIGTERM or SIGHUP, as a session manager or `kill` sends them at logout,
-// instead of ending without saving. Call once, after the window exists.
+// Closes `window` as the user would (the working file and the settings are saved, its lock is
+// given up) when the process receives SIGTERM or SIGHUP, as a session manager or `kill` sends
+// them at logout, or SIGINT, as Ctrl+C in the terminal that started it sends, instead of ending
+// without saving. Call once, after the window exists.
 void CloseOnTerminationSignal(QWidget* window);

@@ -79,9 +79,9 @@ int main(int argc, char* argv[]) {
     if (!arguments.positionalArguments().isEmpty()) {
         form.SetStartingFile(StartingFileArgument(argc, argv, arguments));
     }
-    // Until the start-up is done (its dialog and messages answered), SIGTERM and SIGHUP end the
-    // program as they do by default, writing nothing; from then on they close the window as the
-    // user would.
+    // Until the start-up is done (its dialog and messages answered), SIGTERM, SIGHUP and SIGINT
+    // end the program as they do by default, writing nothing; from then on they close the window
+    // as the user would.
     QObject::connect(&form, &TForm1::StartupDone, &form,
                      [&form] { CloseOnTerminationSignal(&form); });
     form.show();

@@ -8,6 +8,7 @@
 #include "shell/services/SharingTexts.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLabel>
@@ -23,6 +24,24 @@ constexpr int PollMilliseconds = 2000;
 // A writer's rename and the watcher's signals about it come in a burst: one look after it.
 constexpr int SettleMilliseconds = 250;
 
+// What the watcher looks at for the working file `file`: the file and its folder, each where
+// Qt can name it. A name Qt cannot take (not UTF-8: a CP932 name from an old share) is left to
+// the poll, which looks by the path's own bytes.
+QStringList WatchedPathsOf(const Path& file) {
+    if (file.Empty()) {
+        return {};
+    }
+    QStringList paths;
+    if (const std::optional<QString> name = PathToQtFileName(file)) {
+        paths.push_back(QFileInfo(*name).absoluteFilePath());
+    }
+    const Path folder = file.Folder().Empty() ? Path(".") : file.Folder();
+    if (const std::optional<QString> name = PathToQtFileName(folder)) {
+        paths.push_back(QDir(*name).absolutePath());
+    }
+    return paths;
+}
+
 } // namespace
 
 void TForm1::ConnectSharing() {
@@ -37,10 +56,12 @@ void TForm1::ConnectSharing() {
     connect(changeCheck_, &QTimer::timeout, this,
             [this] { Guard([this] { CheckOutsideChange(); }); });
     fileWatcher_ = new QFileSystemWatcher(this);
+    fileWatcher_->setObjectName(QStringLiteral("FileWatcher"));
     const auto look = [this] { changeCheck_->start(); };
     connect(fileWatcher_, &QFileSystemWatcher::fileChanged, this, look);
     connect(fileWatcher_, &QFileSystemWatcher::directoryChanged, this, look);
     changePoll_ = new QTimer(this);
+    changePoll_->setObjectName(QStringLiteral("ChangePoll"));
     changePoll_->setInterval(PollMilliseconds);
     connect(changePoll_, &QTimer::timeout, this,
             [this] { Guard([this] { CheckOutsideChange(); }); });
@@ -48,8 +69,10 @@ void TForm1::ConnectSharing() {
 }
 
 // The access to open `path` with, after taking its lock into `lock`; nothing when the clerk
-// cancels. A file whose lock this window holds already is opened as before; one where no lock
-// can be made (a folder the clerk may not write) opens without.
+// cancels. A file whose lock this window holds already (also reached another way) is opened as
+// before; one where no lock can be made (a folder the clerk may not write) opens without. When
+// the clerk opens a held file all the same but its lock cannot be taken over, the clerk is
+// told, and the file opens read-only: nobody else would be warned of this window's typing.
 std::optional<TForm1::FileAccess> TForm1::LockForOpening(const Path& path, OwnerLock& lock) {
     if (ownerLock_.Holds(path) || lock.Take(path) != OwnerLock::State::HeldByOther) {
         return FileAccess::Write;
@@ -60,8 +83,12 @@ std::optional<TForm1::FileAccess> TForm1::LockForOpening(const Path& path, Owner
     case SharingTexts::OpenReadOnly:
         return FileAccess::ReadOnly;
     case SharingTexts::OpenAllTheSame:
-        lock.TakeOver(path);
-        return FileAccess::Write;
+        if (lock.TakeOver(path) == OwnerLock::State::Taken) {
+            return FileAccess::Write;
+        }
+        prompts_->ShowError(this, SharingTexts::TakeOverFailed(PathToQString(path), lock.Holder()),
+                            QString());
+        return FileAccess::ReadOnly;
     default:
         return std::nullopt;
     }
@@ -107,11 +134,7 @@ void TForm1::AdoptNewFileLock(const Path& path, OwnerLock lock) {
 // The file and its folder: a writer that replaces the file shows in the folder. A file replaced
 // since, or a new name the window took, is watched again.
 void TForm1::WatchWorkingFile() {
-    QStringList wanted;
-    if (!workingFile_.FileName().Empty()) {
-        const QString file = PathToQString(workingFile_.FileName());
-        wanted = {file, QFileInfo(file).absolutePath()};
-    }
+    const QStringList wanted = WatchedPathsOf(workingFile_.FileName());
     const QStringList watched = fileWatcher_->files() + fileWatcher_->directories();
     if (QSet<QString>(watched.begin(), watched.end()) ==
         QSet<QString>(wanted.begin(), wanted.end())) {

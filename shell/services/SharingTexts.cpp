@@ -74,6 +74,11 @@ QStringList InUseChoices() {
             QStringLiteral("キャンセル")};
 }
 
+QString TakeOverFailed(const QString& path, const LockHolder& holder) {
+    return path + QStringLiteral(" は ") + HeldBy(holder) +
+           QStringLiteral("です。ロックを引き継げなかったので、読み取り専用で開きます");
+}
+
 QString InUseError(const QString& path, const LockHolder& holder) {
     return path + QStringLiteral(" は ") + HeldBy(holder) +
            QStringLiteral("です。別の名前を選んでください");

@@ -16,6 +16,9 @@ QString InUseCaption(); // "使用中のファイル"
 QString InUseQuestion(const QString& path, const LockHolder& holder);
 QStringList InUseChoices(); // 読み取り専用で開く, それでも開く, キャンセル
 enum InUseChoice { OpenReadOnly = 0, OpenAllTheSame = 1, CancelOpening = 2 };
+// それでも開く, but the lock could not be taken over (yet another clerk took it meanwhile, or
+// it cannot be replaced): the file opens read-only.
+QString TakeOverFailed(const QString& path, const LockHolder& holder);
 // A file another holds is not replaced by a new or imported one.
 QString InUseError(const QString& path, const LockHolder& holder);
 // Why the window is read-only: who holds the file.

@@ -69,6 +69,11 @@ TEST(WriteFileAtomically, RefusesTargetsItCannotCreateAndChangesNothing) {
     const Path missingFolder = folder.Path("missing/data.csv");
     EXPECT_EQ(ErrorOf([&] { WriteFileAtomically(missingFolder, "x"); }),
               CannotCreate(missingFolder));
+    // A name in CP932 (from an old share) is named as the Japanese it is, as every message names
+    // a path, not as its bytes taken for UTF-8.
+    const Path cp932Name(folder.Path("missing/").Bytes() + Sjis("三組.csv"));
+    EXPECT_EQ(ErrorOf([&] { WriteFileAtomically(cp932Name, "x"); }),
+              CannotCreate(folder.Path("missing/三組.csv")));
     EXPECT_EQ(folder.EntryCount(), 0);
 
     // Renaming over a folder or a device would replace it instead of writing into it.

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <random>
@@ -34,6 +37,25 @@ std::string Number(int writer, int examinee) {
 std::string Line(int writer, int examinee, const char* version) {
     return ExamineeLineOf(Number(writer, examinee), "writer" + std::to_string(writer), "A",
                           {version});
+}
+
+// A run is replayed with the seed it printed in this variable.
+constexpr const char* SeedVariable = "MIRDA_TWO_WRITERS_SEED";
+
+// The seed of the writers' pauses: the one SeedVariable gives, else a fresh one. Nothing when
+// the variable holds something else than a number.
+std::optional<unsigned> WritersSeed() {
+    const char* given = std::getenv(SeedVariable);
+    if (given == nullptr || *given == '\0') {
+        return std::random_device()();
+    }
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long seed = std::strtoul(given, &end, 10);
+    if (*end != '\0' || errno != 0 || seed > UINT_MAX) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned>(seed);
 }
 
 bool Deleted(int examinee) {
@@ -104,8 +126,10 @@ TEST(TwoWriters, NoCommittedExamineeIsEverLost) {
     TempFolder folder;
     const Path path = folder.Path("共有クラス.csv");
     WriteFileOf(path, 0);
-    const unsigned seed = std::random_device()();
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    const std::optional<unsigned> seed = WritersSeed();
+    ASSERT_TRUE(seed) << SeedVariable << " is no seed: " << std::getenv(SeedVariable);
+    SCOPED_TRACE("seed " + std::to_string(*seed) + "; to replay this run: " + SeedVariable + "=" +
+                 std::to_string(*seed) + " ctest -R TwoWriters.NoCommittedExamineeIsEverLost");
 
     std::vector<pid_t> children;
     for (int writer = 0; writer < Writers; ++writer) {
@@ -114,7 +138,7 @@ TEST(TwoWriters, NoCommittedExamineeIsEverLost) {
         if (child == 0) {
             int code = 13;
             try {
-                code = RunWriter(path, writer, seed + static_cast<unsigned>(writer));
+                code = RunWriter(path, writer, *seed + static_cast<unsigned>(writer));
             } catch (const std::exception& error) {
                 fprintf(stderr, "writer %d: %s\n", writer, error.what());
             }
@@ -149,6 +173,18 @@ TEST(TwoWriters, NoCommittedExamineeIsEverLost) {
                         std::back_inserter(extra));
     EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << missing.front();
     EXPECT_TRUE(extra.empty()) << extra.size() << " extra, first " << extra.front();
+}
+
+// A red run is replayed with the seed it printed.
+TEST(TwoWriters, TheSeedComesFromTheEnvironmentWhenGiven) {
+    {
+        const ScopedEnvironment given(SeedVariable, "4242");
+        EXPECT_EQ(WritersSeed(), 4242u);
+    }
+    for (const char* notASeed : {"42x", "seed", "99999999999"}) {
+        const ScopedEnvironment given(SeedVariable, notASeed);
+        EXPECT_EQ(WritersSeed(), std::nullopt) << notASeed;
+    }
 }
 
 // Adds an examinee, as a writer of its own, each time another process has read the file: it

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -35,6 +37,30 @@ TEST(HelpFile, TheBuildPutsItBesideTheProgram) {
     ASSERT_TRUE(built.open(QIODevice::ReadOnly));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly));
     EXPECT_EQ(built.readAll(), source.readAll());
+}
+
+// Each topic has an anchor of its own, and every link within the file leads to one: a context
+// number given twice would send the links meant for one topic to the other.
+TEST(HelpFile, EveryAnchorIsDefinedOnceAndEveryLinkLeadsToOne) {
+    QFile source(QStringLiteral(HELP_SOURCE_FILE));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(source.readAll());
+    QSet<QString> anchors;
+    auto defined = QRegularExpression(QStringLiteral("<a name=\"([^\"]*)\"")).globalMatch(html);
+    while (defined.hasNext()) {
+        const QString anchor = defined.next().captured(1);
+        EXPECT_FALSE(anchors.contains(anchor)) << anchor.toStdString() << " is defined twice";
+        anchors.insert(anchor);
+    }
+    EXPECT_GE(anchors.size(), 15);
+    int links = 0;
+    auto linked = QRegularExpression(QStringLiteral("href=\"#([^\"]*)\"")).globalMatch(html);
+    while (linked.hasNext()) {
+        const QString target = linked.next().captured(1);
+        EXPECT_TRUE(anchors.contains(target)) << "#" << target.toStdString() << " leads nowhere";
+        ++links;
+    }
+    EXPECT_GE(links, 50);
 }
 
 class HelpWindowTest : public testing::Test {
@@ -85,6 +111,19 @@ TEST_F(HelpWindowTest, TablesTopicSaysTheShippedTablesAreSamples) {
     EXPECT_TRUE(text.contains(QStringLiteral("見本データ")));
     EXPECT_TRUE(text.contains(QStringLiteral("MirdaA.dat")));
     EXPECT_TRUE(text.contains(QStringLiteral("MirdaC.dat")));
+}
+
+// The topic of several clerks on one file: the question when the file is in use and its three
+// choices, the conflict question, the lock file and the merge of per-clerk files.
+TEST_F(HelpWindowTest, SharingTopicSaysWhatEachQuestionOffers) {
+    ASSERT_TRUE(Window.ShowContext(69));
+    const QString text = ShownText(Window);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("複数の人で一つのデータファイルを使う")));
+    for (const char* said : {"使用中のファイル", "「読み取り専用で開く」", "「それでも開く」",
+                             "「キャンセル」", "同じ受検者の変更", "データファイル名.lock",
+                             "ファイルがほかで変更されています", "mirda-cli merge"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(said))) << said;
+    }
 }
 
 TEST_F(HelpWindowTest, LinksBetweenTopicsAreFollowed) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,11 @@ pid_t Start(const ProgramStart& start, const std::string& program) {
     if (output < 0 || dup2(output, 1) < 0 || dup2(output, 2) < 0 ||
         chdir(start.Folder.c_str()) != 0) {
         _exit(126);
+    }
+    // The program gets the signals as a terminal or a session gives them, also where the tests
+    // were started with some ignored (a background job).
+    for (const int ending : {SIGTERM, SIGHUP, SIGINT}) {
+        signal(ending, SIG_DFL);
     }
     if (start.Unprivileged && getuid() == 0 &&
         (setgroups(0, nullptr) != 0 || setgid(SubjectId) != 0 || setuid(SubjectId) != 0)) {
@@ -191,8 +197,10 @@ TEST_F(ProgramTest, ASignalDuringTheStartUpEndsTheProgramWritingNothing) {
     } cases[] = {
         {"the start dialog, SIGTERM", {}, SIGTERM},
         {"the start dialog, SIGHUP", {}, SIGHUP},
+        {"the start dialog, SIGINT", {}, SIGINT},
         {"the error box of a rejected file, SIGHUP", {broken}, SIGHUP},
         {"the error box of a rejected file, SIGTERM", {broken}, SIGTERM},
+        {"the error box of a rejected file, SIGINT", {broken}, SIGINT},
     };
     for (const auto& c : cases) {
         const pid_t pid = Run(Headless(c.Arguments));
@@ -208,9 +216,9 @@ TEST_F(ProgramTest, ASignalDuringTheStartUpEndsTheProgramWritingNothing) {
     }
 }
 
-// After the start-up SIGTERM closes the window as the user would. A file the user may only
-// read is left as it is, and the process ends.
-TEST_F(ProgramTest, AfterTheStartUpSigtermClosesAFileTheUserMayOnlyReadWithoutWritingIt) {
+// After the start-up SIGTERM, SIGHUP and SIGINT (Ctrl+C in the terminal) close the window as
+// the user would. A file the user may only read is left as it is, and the process ends.
+TEST_F(ProgramTest, AfterTheStartUpASignalClosesAFileTheUserMayOnlyReadWithoutWritingIt) {
     const std::string folder = folder_.Path("見本").Bytes();
     std::filesystem::create_directories(folder);
     const std::string sample = folder + "/見本.csv";
@@ -223,15 +231,19 @@ TEST_F(ProgramTest, AfterTheStartUpSigtermClosesAFileTheUserMayOnlyReadWithoutWr
     }
     const std::string before = Snapshot(sample);
 
-    const pid_t pid = Run(Headless({sample}));
-    ASSERT_TRUE(WaitIdle(pid)) << Read(Output());
-    kill(pid, SIGTERM);
-    const std::optional<int> status = WaitEnd(pid);
-    ASSERT_TRUE(status) << "the window did not close";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "status " << *status;
-    EXPECT_EQ(Snapshot(sample), before);
-    EXPECT_NE(Read(Settings()).find("Path=" + folder + "/\r\n"), std::string::npos)
-        << Read(Settings());
+    for (const int ending : {SIGTERM, SIGHUP, SIGINT}) {
+        std::filesystem::remove(Settings());
+        const pid_t pid = Run(Headless({sample}));
+        ASSERT_TRUE(WaitIdle(pid)) << strsignal(ending) << "\n" << Read(Output());
+        kill(pid, ending);
+        const std::optional<int> status = WaitEnd(pid);
+        ASSERT_TRUE(status) << strsignal(ending) << ": the window did not close";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << strsignal(ending) << ": status " << *status;
+        EXPECT_EQ(Snapshot(sample), before) << strsignal(ending);
+        EXPECT_NE(Read(Settings()).find("Path=" + folder + "/\r\n"), std::string::npos)
+            << strsignal(ending) << ": " << Read(Settings());
+    }
 }
 
 } // namespace
