@@ -208,8 +208,10 @@ TEST_F(ProgramTest, ASignalDuringTheStartUpEndsTheProgramWritingNothing) {
     }
 }
 
-// After the start-up SIGTERM closes the window as the user would. A file the user may only
-// read is left as it is, and the process ends.
+// After the start-up SIGTERM closes the window as the user would. A file in a folder the user
+// may not write is only viewed, though the file itself is theirs: a save could not replace it.
+// Closing then writes nothing, not even a file that a save would write otherwise (its lines end
+// in LF alone, where the program writes CR LF), and the process ends.
 TEST_F(ProgramTest, AfterTheStartUpSigtermClosesAFileTheUserMayOnlyReadWithoutWritingIt) {
     const std::string folder = folder_.Path("見本").Bytes();
     std::filesystem::create_directories(folder);
@@ -218,9 +220,19 @@ TEST_F(ProgramTest, AfterTheStartUpSigtermClosesAFileTheUserMayOnlyReadWithoutWr
     content.TestDate = {2003, 2, 14};
     content.ExamineeLines = {CoreTexts::Sjis("1,第一中学,,3,2,山田,やまだ,14,0,0,0,,5")};
     WriteExamineeFile(Path(sample), content);
-    if (getuid() != 0) {
-        chmod(sample.c_str(), 0444); // marked read-only: refused to every user
+    std::string lines = Read(sample);
+    for (size_t end = lines.find("\r\n"); end != std::string::npos; end = lines.find("\r\n", end)) {
+        lines.erase(end, 1);
     }
+    std::ofstream(sample, std::ios::binary | std::ios::trunc) << lines;
+    if (getuid() == 0) {
+        [[maybe_unused]] const int changed = chown(sample.c_str(), SubjectId, SubjectId);
+    }
+    chmod(folder.c_str(), 0555);
+    const struct Reopen {
+        std::string Folder;
+        ~Reopen() { chmod(Folder.c_str(), 0755); } // for the temporary folder's removal
+    } reopen{folder};
     const std::string before = Snapshot(sample);
 
     const pid_t pid = Run(Headless({sample}));
