@@ -1,6 +1,7 @@
 // The built mirda program as a clerk starts it: --help and --version without a display, and
 // the signals a session manager or `kill` sends, during the start-up and after it.
 #include "TempFolder.h"
+#include "VncKeyboard.h"
 #include "datafile/format/ExamineeFile.h"
 #include "text/CoreTexts.h"
 
@@ -12,6 +13,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <grp.h>
 #include <iterator>
 #include <optional>
@@ -157,6 +159,17 @@ protected:
         return start;
     }
     pid_t Run(const ProgramStart& start) const { return Start(start, Program().string()); }
+    // Started as Headless starts it, but shown on a screen of its own whose server takes the
+    // keys of a VncKeyboard at `port`.
+    ProgramStart OnScreen(std::vector<std::string> arguments, int port) const {
+        ProgramStart start = Headless(std::move(arguments));
+        for (std::string& variable : start.Environment) {
+            if (variable.rfind("QT_QPA_PLATFORM=", 0) == 0) {
+                variable = "QT_QPA_PLATFORM=vnc:size=1280x1024:port=" + std::to_string(port);
+            }
+        }
+        return start;
+    }
 
     TempFolder folder_;
 };
@@ -244,6 +257,83 @@ TEST_F(ProgramTest, AfterTheStartUpSigtermClosesAFileTheUserMayOnlyReadWithoutWr
     EXPECT_EQ(Snapshot(sample), before);
     EXPECT_NE(Read(Settings()).find("Path=" + folder + "/\r\n"), std::string::npos)
         << Read(Settings());
+}
+
+// What the clerk does at the program's screen before the signal: keys, then a wait until the
+// program is idle again.
+using KeyStep = std::function<bool(VncKeyboard&)>;
+
+KeyStep Chord(std::vector<uint32_t> keys) {
+    return [keys](VncKeyboard& keyboard) { return keyboard.Press(keys); };
+}
+
+KeyStep TypedLine(std::string text) {
+    return [text](VncKeyboard& keyboard) {
+        return keyboard.Type(text) && keyboard.Press({VncKeyboard::Return});
+    };
+}
+
+// After the start-up SIGTERM closes the dialogs open first, as the clerk closes them (キャンセル,
+// いいえ), then the window, and the process ends. The keys: 集計 (Alt+F, S) alone; and 集計, whose
+// 保存 (Alt+S) writes a new file (so the typing is known to arrive) and then meets the overwrite
+// question for an existing one, which must be answered いいえ. The summary window was closed
+// before the settings were written: they keep its size.
+TEST_F(ProgramTest, AfterTheStartUpSigtermClosesTheOpenDialogsAsCancelledThenTheWindow) {
+    const std::string tables = Home() + "/.local/share/mirda"; // the summary scores with them
+    std::filesystem::create_directories(tables);
+    for (const char* table : {"MirdaA.dat", "MirdaC.dat"}) {
+        std::filesystem::copy_file(std::filesystem::path(MIRDA_PROGRAM).parent_path() / table,
+                                   tables + "/" + table);
+    }
+    const std::string data = Work() + "/二年一組.csv";
+    ExamineeFileContent content;
+    content.TestDate = {2003, 2, 14};
+    content.ExamineeLines = {CoreTexts::Sjis("1,第一中学,,3,2,山田,やまだ,14,0,0,0,,5")};
+    WriteExamineeFile(Path(data), content);
+    const std::string existing = Work() + "/old.csv";
+    const std::string written = Work() + "/new.csv";
+    const std::vector<KeyStep> summary{Chord({VncKeyboard::Alt, 'f'}), Chord({'s'})};
+    std::vector<KeyStep> overwrite = summary;
+    for (const char* target : {"new.csv", "old.csv"}) {
+        overwrite.push_back(Chord({VncKeyboard::Alt, 's'}));
+        overwrite.push_back(TypedLine(target));
+    }
+    const struct {
+        const char* What;
+        std::vector<KeyStep> Steps;
+        bool Writes; // new.csv
+    } cases[] = {{"集計", summary, false},
+                 {"the overwrite question of 集計's 保存", overwrite, true}};
+    for (const auto& c : cases) {
+        std::ofstream(existing, std::ios::binary | std::ios::trunc) << "earlier\r\n";
+        if (getuid() == 0) { // the user's own, which はい would replace
+            [[maybe_unused]] const int changed = chown(existing.c_str(), SubjectId, SubjectId);
+        }
+        std::filesystem::remove(written);
+        std::filesystem::remove(Settings());
+        const std::string before = Snapshot(data);
+        const int port = VncKeyboard::FreePort();
+        const pid_t pid = Run(OnScreen({data}, port));
+        ASSERT_TRUE(WaitIdle(pid)) << c.What << "\n" << Read(Output());
+        VncKeyboard keyboard;
+        size_t stepsDone = 0;
+        if (keyboard.Connect(port)) {
+            while (stepsDone < c.Steps.size() && c.Steps[stepsDone](keyboard) && WaitIdle(pid)) {
+                ++stepsDone;
+            }
+        }
+        kill(pid, SIGTERM);
+        const std::optional<int> status = WaitEnd(pid);
+        ASSERT_EQ(stepsDone, c.Steps.size()) << c.What << "\n" << Read(Output());
+        ASSERT_TRUE(status) << c.What << ": still running";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << c.What << ": status " << *status;
+        EXPECT_TRUE(Read(existing) == "earlier\r\n") << c.What << ": replaced, as by はい";
+        EXPECT_EQ(std::filesystem::exists(written), c.Writes) << c.What;
+        EXPECT_EQ(Snapshot(data), before) << c.What;
+        EXPECT_NE(Read(Settings()).find("[Preview]"), std::string::npos) << c.What << "\n"
+                                                                         << Read(Settings());
+    }
 }
 
 } // namespace
