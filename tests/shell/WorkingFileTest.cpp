@@ -21,6 +21,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <unistd.h>
+
 namespace {
 
 const CalendarDate ZeroDate{1899, 12, 30};
@@ -554,6 +556,33 @@ TEST_F(WorkingFileTest, ExportGuardsFormulasUnlessAskedAndWritesWorkbooksButNeve
     EXPECT_EQ(prompts_->Errors[0], FileTexts::InputFileRefused(Q(data)) + QLatin1Char('.'));
     EXPECT_EQ(ReadBytes(data), before);
     EXPECT_TRUE(prompts_->Questions.isEmpty());
+}
+
+// Neither the export nor the summary's 保存 writes over a conversion table the window reads,
+// named as it is or through a link: each is refused before the overwrite question, and the
+// tables keep their bytes.
+TEST_F(WorkingFileTest, SpreadsheetSavesRefuseTheConversionTables) {
+    OpenWindow();
+    const std::string highSchool = TablePath("MirdaA.dat");
+    const std::string juniorHigh = TablePath("MirdaC.dat");
+    const std::string link = WorkPath("中学生用の表.dat");
+    ASSERT_EQ(symlink(juniorHigh.c_str(), link.c_str()), 0);
+    const std::string tables = ReadBytes(highSchool) + ReadBytes(juniorHigh);
+    QStringList refusals;
+    for (const std::string& target : {highSchool, link}) {
+        prompts_->SaveFileAnswers.push_back(Q(target));
+        Trigger("File_Export");
+        prompts_->DialogAnswers.push_back([this, &target](QDialog& summary) {
+            prompts_->SaveFileAnswers.push_back(Q(target));
+            summary.findChild<QAbstractButton*>(QStringLiteral("SaveCsvButton"))->click();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        Trigger("File_Summary");
+        refusals += QStringList(2, FileTexts::TableFileRefused(Q(target)) + QLatin1Char('.'));
+    }
+    EXPECT_EQ(prompts_->Errors, refusals);
+    EXPECT_TRUE(prompts_->Questions.isEmpty());
+    EXPECT_EQ(ReadBytes(highSchool) + ReadBytes(juniorHigh), tables);
 }
 
 // The export's chooser starts beside the working file, wherever the current folder is.
