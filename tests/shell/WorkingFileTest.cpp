@@ -359,6 +359,9 @@ TEST_F(WorkingFileTest, AnEarlierMirdatmpIsNeverReplaced) {
     EXPECT_TRUE(window_->close());
     EXPECT_EQ(ReadBytes(earlier), before);
     EXPECT_TRUE(prompts_->Errors.isEmpty());
+    EXPECT_EQ(QDir(Q(WorkPath(""))).entryList(QDir::Files),
+              QStringList{QStringLiteral("Mirdatmp.csv")})
+        << "nothing written beside it";
 
     WriteBytes(WorkPath("Mirdatmp-2.csv"), "taken");
     OpenWindow();
@@ -409,6 +412,14 @@ TEST_F(WorkingFileTest, SaveDialogsStartInTheDataFilesFolderOrElseAtHome) {
     });
     Trigger("File_New");
     EXPECT_EQ(lastFolder(), folder) << "new file, 参照";
+
+    prompts_->DialogAnswers.push_back([this](QDialog& summary) {
+        prompts_->SaveFileAnswers.push_back(QString());
+        summary.findChild<QAbstractButton*>(QStringLiteral("SaveCsvButton"))->click();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    Trigger("File_Summary");
+    EXPECT_EQ(lastFolder(), folder) << "summary's CSV";
 
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                   QFileDevice::ReadOther | QFileDevice::ExeOther));
