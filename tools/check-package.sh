@@ -7,8 +7,10 @@
 #   - mirda FILE on the offscreen platform opens FILE, and closing it (SIGTERM) writes the
 #     settings to ~/.config/mirda/mirda.ini, for an unprivileged user and for root alike,
 #     and nothing beside the program;
-#   - an unprivileged user opens the installed sample itself (read-only for them) and closes the
-#     window without a change: the process ends at once and the sample is left as it was.
+#   - an unprivileged user opens the installed sample itself, and a file of their own in the
+#     installed folder, both with LF line ends: the window says 読み取り専用 (checked on an X
+#     server where tools/under-x11.sh has one) and closes without writing; the process ends at
+#     once and the files are left as they were.
 # Each step says what it is doing as it starts. The package is left in build/
 # (mirda_<version>_<arch>.deb).
 set -euo pipefail
@@ -120,31 +122,56 @@ check_window() {
     echo "mirda as $ids: opened FILE, settings in $settings, nothing beside the program"
 }
 
-# The installed sample itself, opened by an unprivileged user who may only read it, and closed
-# without a change: nothing to write, so the window closes and the process ends; the sample
-# keeps its bytes and its time.
-check_installed_sample() {
-    local home=$work/home-sample sample=$root/usr/share/mirda/sample.csv
+# A file in the installed data folder, which the unprivileged user may not write, opened by that
+# user and closed without a change. The window is read-only and says so in its caption (seen on
+# the X server of tools/under-x11.sh, where there is one); so nothing is written, though a save
+# would write the file otherwise (its lines end in LF, where the program writes CR LF): the
+# process ends at once and the file keeps its bytes and its time.
+#   check_read_only_file FILE WHAT
+check_read_only_file() {
+    local file=$1 what=$2 home=$work/home-read-only
+    rm -rf "$home"
     mkdir -p "$home"
     chown 65534:65534 "$home"
     local before
-    before=$(stat -c '%i %Y %s' "$sample")$(sha256sum <"$sample")
+    before=$(stat -c '%i %Y %s' "$file")$(sha256sum <"$file")
     setpriv --reuid=65534 --regid=65534 --clear-groups \
-        env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 \
-        "$root/usr/bin/mirda" "$sample" >"$work/window.log" 2>&1 &
+        env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" \
+        ${DISPLAY:+DISPLAY="$DISPLAY"} LANG=C.UTF-8 \
+        "$root/usr/bin/mirda" "$file" >"$work/window.log" 2>&1 &
     local pid=$!
-    wait_idle "$pid" || { cat "$work/window.log"; fail "mirda ended early (installed sample)"; }
-    end_window "$pid" "installed sample" ||
-        { cat "$work/window.log"; fail "mirda failed at closing the installed sample"; }
-    [[ "$(stat -c '%i %Y %s' "$sample")$(sha256sum <"$sample")" == "$before" ]] ||
-        fail "closing the installed sample changed it"
-    grep -q "^Path=$root/usr/share/mirda/" "$home/.config/mirda/mirda.ini" ||
-        fail "the installed sample was not the working file"
-    echo "mirda as 65534:65534: opened the installed sample read-only, closed, left it as it was"
+    wait_idle "$pid" || { cat "$work/window.log"; fail "mirda ended early ($what)"; }
+    local caption=unseen
+    if [[ "${QT_QPA_PLATFORM:-}" == xcb ]]; then
+        caption=$(xwininfo -root -tree | grep -F "[$file]") || fail "no window for $what"
+        [[ "$caption" == *"(読み取り専用)"* ]] || fail "$what is not read-only: $caption"
+        caption=read-only
+    fi
+    end_window "$pid" "$what" || { cat "$work/window.log"; fail "mirda failed at closing $what"; }
+    [[ "$(stat -c '%i %Y %s' "$file")$(sha256sum <"$file")" == "$before" ]] ||
+        fail "closing $what changed it"
+    grep -q "^Path=$(dirname "$file")/" "$home/.config/mirda/mirda.ini" ||
+        fail "$what was not the working file"
+    echo "mirda as 65534:65534: opened $what (caption: $caption), closed, left it as it was"
+}
+
+# The installed sample as an editor may have saved it (LF line ends), read-only for the user as
+# its folder and the file itself are root's; then a file of the user's own beside it, read-only
+# only because of the folder.
+check_installed_folder() {
+    local folder=$root/usr/share/mirda
+    sed -i 's/\r$//' "$folder/sample.csv"
+    check_read_only_file "$folder/sample.csv" "the installed sample"
+    cp "$folder/sample.csv" "$folder/利用者の見本.csv"
+    chown 65534:65534 "$folder/利用者の見本.csv"
+    check_read_only_file "$folder/利用者の見本.csv" "a file of the user's own in the installed folder"
 }
 
 echo "== mirda (the window, offscreen)"
 check_window 65534:65534
 check_window 0:0
-check_installed_sample
+echo "== the installed folder, read-only for an unprivileged user (under X where it can be)"
+export -f check_installed_folder check_read_only_file wait_idle end_window fail
+export root work
+tools/under-x11.sh bash -c 'set -euo pipefail; check_installed_folder'
 echo "check-package: all checks passed"

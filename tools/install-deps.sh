@@ -15,6 +15,8 @@ packages=(
     libharfbuzz-dev libfontconfig-dev libdeflate-dev
     poppler-utils qpdf
     libxcb1-dev
+    # Qt's vnc platform, through which a test types at the built program
+    qt6-qpa-plugins
     # the start under X11 with a window manager (tools/under-x11.sh; its test skips without)
     xvfb openbox x11-utils
 )

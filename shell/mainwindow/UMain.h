@@ -260,6 +260,7 @@ private:
     using SheetsMaker = std::function<std::vector<SheetTable>()>;
     void SaveSpreadsheet(const FileChoice& choice, const CsvLinesMaker& csvLines,
                          const SheetsMaker& sheets, const std::vector<Path>& inputs);
+    void RefuseInputAsTarget(const QString& target, const std::vector<Path>& inputs) const;
     // UMainPrint.cpp: print, preview, printer setup, and the report pages of every examinee.
     void ConnectPrintCommands();
     void File_PrintExecute();

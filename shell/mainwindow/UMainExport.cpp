@@ -6,6 +6,7 @@
 #include "datafile/class/AptitudeExport.h"
 #include "datafile/class/ExamineeScorer.h"
 #include "datafile/io/SameFile.h"
+#include "datafile/tables/TableChoice.h"
 #include "datafile/sheets/XlsxWorkbook.h"
 #include "graphics/QtBoundary.h"
 #include "shell/services/FileTexts.h"
@@ -41,8 +42,23 @@ void TForm1::File_ExportExecute() {
         {workingFile_.FileName()});
 }
 
-// The lines or sheets are made before the overwrite question; No discards them. A target that
-// is one of the inputs is refused whatever the answer would be.
+// A target that is one of the data files read, or one of the conversion tables the window reads
+// (also through a link), is refused whatever the overwrite question would be answered.
+void TForm1::RefuseInputAsTarget(const QString& target, const std::vector<Path>& inputs) const {
+    const Path path = QStringToPath(target);
+    for (const Path& input : inputs) {
+        if (!input.Empty() && IsSameFile(path, input)) {
+            throw MirdaError(QStringToText(FileTexts::InputFileRefused(target)));
+        }
+    }
+    for (const int item : {HighSchoolTableItem, JuniorHighTableItem}) {
+        if (IsSameFile(path, TablePathOf(item, tableFolders_))) {
+            throw MirdaError(QStringToText(FileTexts::TableFileRefused(target)));
+        }
+    }
+}
+
+// The lines or sheets are made before the overwrite question; No discards them.
 void TForm1::SaveSpreadsheet(const FileChoice& choice, const CsvLinesMaker& csvLines,
                              const SheetsMaker& sheets, const std::vector<Path>& inputs) {
     bool raw = rawExportTexts_;
@@ -52,12 +68,8 @@ void TForm1::SaveSpreadsheet(const FileChoice& choice, const CsvLinesMaker& csvL
         return;
     }
     rawExportTexts_ = raw;
+    RefuseInputAsTarget(target, inputs);
     const Path path = QStringToPath(target);
-    for (const Path& input : inputs) {
-        if (!input.Empty() && IsSameFile(path, input)) {
-            throw MirdaError(QStringToText(FileTexts::InputFileRefused(target)));
-        }
-    }
     const bool workbook = IsWorkbookName(target);
     const std::vector<SheetTable> madeSheets = workbook ? sheets() : std::vector<SheetTable>{};
     const std::vector<std::string> madeLines =

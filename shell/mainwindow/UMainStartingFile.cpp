@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScopeGuard>
 
 #include <filesystem>
 #include <memory>
@@ -68,19 +67,18 @@ void TForm1::BeginStartingFileLoad() {
         [reading, path = startingFile_] { reading->emplace(ExamineeFileText::ReadStamped(path)); },
         [this, reading](const std::exception_ptr& failure) {
             Guard([&] { TakeStartingFile(std::move(*reading), failure); });
+            HoldForStartingFile(false);
+            emit StartupDone();
         });
 }
 
 // The read file becomes the working file as a file opened does; refused, the start dialog
-// offers the choice as it does without a file. A failure of the read itself is shown. The
-// window takes typing again once the examinee is on screen.
+// offers the choice as it does without a file. A failure, of the read itself or of the choice
+// after it, is shown by the caller; only then does the window take typing again and the
+// start-up count as done.
 void TForm1::TakeStartingFile(std::optional<ExamineeFileText> reading,
                               const std::exception_ptr& failure) {
     startingFileWaits_ = false;
-    const auto done = qScopeGuard([this] {
-        HoldForStartingFile(false);
-        emit StartupDone();
-    });
     if (failure) {
         std::rethrow_exception(failure);
     }

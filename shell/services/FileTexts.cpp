@@ -64,6 +64,12 @@ QString InputFileRefused(const QString& path) {
         .arg(path);
 }
 
+QString TableFileRefused(const QString& path) {
+    return QStringLiteral("ファイル %1 は読み込んでいる換算表です。"
+                          "別のファイルを指定してください")
+        .arg(path);
+}
+
 QString AlreadyCompared(const QString& path) {
     return QStringLiteral("ファイル %1 は既に比べています").arg(path);
 }

@@ -25,6 +25,8 @@ QString RawTextsOption();    // the export's option to write texts without the f
 QString CompareCaption();    // "比較するﾃﾞｰﾀﾌｧｲﾙ"
 // "ファイル %s は読み込んでいるデータファイルです。…": a save over an input refused.
 QString InputFileRefused(const QString& path);
+// "ファイル %s は読み込んでいる換算表です。…": a save over a conversion table refused.
+QString TableFileRefused(const QString& path);
 // "ファイル %s は既に比べています": a data file added to the summary a second time.
 QString AlreadyCompared(const QString& path);
 // The status bar's note of a working file the clerk may only view, with the reason.

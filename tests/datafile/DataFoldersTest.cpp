@@ -80,6 +80,18 @@ TEST(DataFolderList, ProgramThenUserThenSystemThenInstalled) {
               (List{"/usr/local/bin/", "/usr/local/share/mirda/"}));
 }
 
+// The running program's own list: the system's folder for licensed tables is searched after the
+// user's folder and before the installed one.
+TEST_F(DataFoldersTest, TheProgramSearchesTheSystemFolderAfterTheUsersFolder) {
+    const ScopedEnvironment data("XDG_DATA_HOME", root_.Path("利用者"));
+    const std::vector<Path> folders = DataFolders().Folders();
+    ASSERT_EQ(folders.size(), 4u);
+    EXPECT_EQ(folders[0], ProgramFolder());
+    EXPECT_EQ(folders[1], Folder("利用者").Child("mirda/"));
+    EXPECT_EQ(folders[2], Path("/usr/local/share/mirda/"));
+    EXPECT_EQ(folders[2], SystemDataFolder());
+}
+
 TEST(XdgBaseFolder, TakesAnAbsoluteValueElseTheHomeFallback) {
     struct Case {
         const char* Value;

@@ -209,9 +209,6 @@ TEST(WorkingFile, TheFirstSaveWithoutANameTakesTheFirstFreeName) {
     EXPECT_TRUE(ReadExamineeFile(folder.Path("Mirdatmp-3.csv")).Content);
 }
 
-// Nothing to save: the file on disk is the one last read or written and would be written as
-// the same bytes; or, without a name, nothing was committed and a file from before lies at
-// Mirdatmp.csv.
 // A file opened from disk is written as the lines it was read with and the changes made since,
 // each line ended with CR LF however it was ended before; the lines read stay readable.
 TEST(WorkingFile, AFileOpenedIsWrittenAsItsLinesReadWithItsChanges) {
@@ -240,6 +237,9 @@ TEST(WorkingFile, AFileOpenedIsWrittenAsItsLinesReadWithItsChanges) {
     EXPECT_EQ(ReadBytes(path), ReadBytes(twin));
 }
 
+// Nothing to save: the file on disk is the one last read or written and would be written as
+// the same bytes; or, without a name, nothing was committed and a file from before lies at
+// Mirdatmp.csv.
 TEST(WorkingFile, KnowsWhenASaveWouldChangeNothing) {
     TempFolder folder;
     const Path path = folder.Path("三組.csv");

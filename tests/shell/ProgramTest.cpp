@@ -1,6 +1,7 @@
 // The built mirda program as a clerk starts it: --help and --version without a display, and
 // the signals a session manager or `kill` sends, during the start-up and after it.
 #include "TempFolder.h"
+#include "VncKeyboard.h"
 #include "datafile/format/ExamineeFile.h"
 #include "text/CoreTexts.h"
 
@@ -13,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <grp.h>
 #include <iterator>
 #include <optional>
@@ -163,6 +165,17 @@ protected:
         return start;
     }
     pid_t Run(const ProgramStart& start) const { return Start(start, Program().string()); }
+    // Started as Headless starts it, but shown on a screen of its own whose server takes the
+    // keys of a VncKeyboard at `port`.
+    ProgramStart OnScreen(std::vector<std::string> arguments, int port) const {
+        ProgramStart start = Headless(std::move(arguments));
+        for (std::string& variable : start.Environment) {
+            if (variable.rfind("QT_QPA_PLATFORM=", 0) == 0) {
+                variable = "QT_QPA_PLATFORM=vnc:size=1280x1024:port=" + std::to_string(port);
+            }
+        }
+        return start;
+    }
 
     TempFolder folder_;
 };
@@ -217,7 +230,10 @@ TEST_F(ProgramTest, ASignalDuringTheStartUpEndsTheProgramWritingNothing) {
 }
 
 // After the start-up SIGTERM, SIGHUP and SIGINT (Ctrl+C in the terminal) close the window as
-// the user would. A file the user may only read is left as it is, and the process ends.
+// the user would. A file in a folder the user may not write is only viewed, though the file
+// itself is theirs: a save could not replace it. Closing then writes nothing, not even a file that
+// a save would write otherwise (its lines end in LF alone, where the program writes CR LF), and
+// the process ends.
 TEST_F(ProgramTest, AfterTheStartUpASignalClosesAFileTheUserMayOnlyReadWithoutWritingIt) {
     const std::string folder = folder_.Path("見本").Bytes();
     std::filesystem::create_directories(folder);
@@ -226,9 +242,19 @@ TEST_F(ProgramTest, AfterTheStartUpASignalClosesAFileTheUserMayOnlyReadWithoutWr
     content.TestDate = {2003, 2, 14};
     content.ExamineeLines = {CoreTexts::Sjis("1,第一中学,,3,2,山田,やまだ,14,0,0,0,,5")};
     WriteExamineeFile(Path(sample), content);
-    if (getuid() != 0) {
-        chmod(sample.c_str(), 0444); // marked read-only: refused to every user
+    std::string lines = Read(sample);
+    for (size_t end = lines.find("\r\n"); end != std::string::npos; end = lines.find("\r\n", end)) {
+        lines.erase(end, 1);
     }
+    std::ofstream(sample, std::ios::binary | std::ios::trunc) << lines;
+    if (getuid() == 0) {
+        [[maybe_unused]] const int changed = chown(sample.c_str(), SubjectId, SubjectId);
+    }
+    chmod(folder.c_str(), 0555);
+    const struct Reopen {
+        std::string Folder;
+        ~Reopen() { chmod(Folder.c_str(), 0755); } // for the temporary folder's removal
+    } reopen{folder};
     const std::string before = Snapshot(sample);
 
     for (const int ending : {SIGTERM, SIGHUP, SIGINT}) {
@@ -243,6 +269,83 @@ TEST_F(ProgramTest, AfterTheStartUpASignalClosesAFileTheUserMayOnlyReadWithoutWr
         EXPECT_EQ(Snapshot(sample), before) << strsignal(ending);
         EXPECT_NE(Read(Settings()).find("Path=" + folder + "/\r\n"), std::string::npos)
             << strsignal(ending) << ": " << Read(Settings());
+    }
+}
+
+// What the clerk does at the program's screen before the signal: keys, then a wait until the
+// program is idle again.
+using KeyStep = std::function<bool(VncKeyboard&)>;
+
+KeyStep Chord(std::vector<uint32_t> keys) {
+    return [keys](VncKeyboard& keyboard) { return keyboard.Press(keys); };
+}
+
+KeyStep TypedLine(std::string text) {
+    return [text](VncKeyboard& keyboard) {
+        return keyboard.Type(text) && keyboard.Press({VncKeyboard::Return});
+    };
+}
+
+// After the start-up SIGTERM closes the dialogs open first, as the clerk closes them (キャンセル,
+// いいえ), then the window, and the process ends. The keys: 集計 (Alt+F, S) alone; and 集計, whose
+// 保存 (Alt+S) writes a new file (so the typing is known to arrive) and then meets the overwrite
+// question for an existing one, which must be answered いいえ. The summary window was closed
+// before the settings were written: they keep its size.
+TEST_F(ProgramTest, AfterTheStartUpSigtermClosesTheOpenDialogsAsCancelledThenTheWindow) {
+    const std::string tables = Home() + "/.local/share/mirda"; // the summary scores with them
+    std::filesystem::create_directories(tables);
+    for (const char* table : {"MirdaA.dat", "MirdaC.dat"}) {
+        std::filesystem::copy_file(std::filesystem::path(MIRDA_PROGRAM).parent_path() / table,
+                                   tables + "/" + table);
+    }
+    const std::string data = Work() + "/二年一組.csv";
+    ExamineeFileContent content;
+    content.TestDate = {2003, 2, 14};
+    content.ExamineeLines = {CoreTexts::Sjis("1,第一中学,,3,2,山田,やまだ,14,0,0,0,,5")};
+    WriteExamineeFile(Path(data), content);
+    const std::string existing = Work() + "/old.csv";
+    const std::string written = Work() + "/new.csv";
+    const std::vector<KeyStep> summary{Chord({VncKeyboard::Alt, 'f'}), Chord({'s'})};
+    std::vector<KeyStep> overwrite = summary;
+    for (const char* target : {"new.csv", "old.csv"}) {
+        overwrite.push_back(Chord({VncKeyboard::Alt, 's'}));
+        overwrite.push_back(TypedLine(target));
+    }
+    const struct {
+        const char* What;
+        std::vector<KeyStep> Steps;
+        bool Writes; // new.csv
+    } cases[] = {{"集計", summary, false},
+                 {"the overwrite question of 集計's 保存", overwrite, true}};
+    for (const auto& c : cases) {
+        std::ofstream(existing, std::ios::binary | std::ios::trunc) << "earlier\r\n";
+        if (getuid() == 0) { // the user's own, which はい would replace
+            [[maybe_unused]] const int changed = chown(existing.c_str(), SubjectId, SubjectId);
+        }
+        std::filesystem::remove(written);
+        std::filesystem::remove(Settings());
+        const std::string before = Snapshot(data);
+        const int port = VncKeyboard::FreePort();
+        const pid_t pid = Run(OnScreen({data}, port));
+        ASSERT_TRUE(WaitIdle(pid)) << c.What << "\n" << Read(Output());
+        VncKeyboard keyboard;
+        size_t stepsDone = 0;
+        if (keyboard.Connect(port)) {
+            while (stepsDone < c.Steps.size() && c.Steps[stepsDone](keyboard) && WaitIdle(pid)) {
+                ++stepsDone;
+            }
+        }
+        kill(pid, SIGTERM);
+        const std::optional<int> status = WaitEnd(pid);
+        ASSERT_EQ(stepsDone, c.Steps.size()) << c.What << "\n" << Read(Output());
+        ASSERT_TRUE(status) << c.What << ": still running";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << c.What << ": status " << *status;
+        EXPECT_TRUE(Read(existing) == "earlier\r\n") << c.What << ": replaced, as by はい";
+        EXPECT_EQ(std::filesystem::exists(written), c.Writes) << c.What;
+        EXPECT_EQ(Snapshot(data), before) << c.What;
+        EXPECT_NE(Read(Settings()).find("[Preview]"), std::string::npos) << c.What << "\n"
+                                                                         << Read(Settings());
     }
 }
 

@@ -140,6 +140,25 @@ TEST_F(StartingFileTest, ClosingWhileTheFileIsReadWritesNothing) {
     EXPECT_EQ(ReadBytes(SettingsPath()), settings);
 }
 
+// A failure after the read (here the new file chosen instead of the refused one cannot be made)
+// is shown before the start-up counts as done: until its box is answered, a signal ends the
+// program as during any start-up box, instead of closing the window.
+TEST_F(StartingFileTest, TheStartUpIsDoneOnlyOnceTheFailureAfterTheReadIsShown) {
+    WriteBytes(path_, "not a data file\r\n");
+    startingFileTiming_.ReadBeforeShowingBytes = 0; // read after the first painting all the same
+    const QString unreachable = QString::fromStdString(WorkPath("無い/新しい組.csv"));
+    ShowWindow(NewFileAnswer(unreachable));
+    std::optional<qsizetype> errorsShownWhenDone;
+    QObject::connect(window_.get(), &TForm1::StartupDone,
+                     [&] { errorsShownWhenDone = prompts_->Errors.size(); });
+    EXPECT_EVENTUALLY(errorsShownWhenDone.has_value());
+    EXPECT_EQ(prompts_->CaptionedErrors.size(), 1) << "the refusal of the file";
+    ASSERT_EQ(prompts_->Errors.size(), 1);
+    EXPECT_TRUE(prompts_->Errors[0].endsWith(QStringLiteral(" を作成できません.")))
+        << prompts_->Errors[0].toStdString();
+    EXPECT_EQ(errorsShownWhenDone, std::optional<qsizetype>(1));
+}
+
 // Below the size read before showing, the file is taken before the window is first painted:
 // that painting shows the examinee, and the window is never held nor shows a progress window.
 TEST_F(StartingFileTest, ASmallFileIsTakenBeforeTheFirstPainting) {

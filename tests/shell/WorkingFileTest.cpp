@@ -21,6 +21,8 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+#include <unistd.h>
+
 namespace {
 
 const CalendarDate ZeroDate{1899, 12, 30};
@@ -357,6 +359,9 @@ TEST_F(WorkingFileTest, AnEarlierMirdatmpIsNeverReplaced) {
     EXPECT_TRUE(window_->close());
     EXPECT_EQ(ReadBytes(earlier), before);
     EXPECT_TRUE(prompts_->Errors.isEmpty());
+    EXPECT_EQ(QDir(Q(WorkPath(""))).entryList(QDir::Files),
+              QStringList{QStringLiteral("Mirdatmp.csv")})
+        << "nothing written beside it";
 
     WriteBytes(WorkPath("Mirdatmp-2.csv"), "taken");
     OpenWindow();
@@ -407,6 +412,14 @@ TEST_F(WorkingFileTest, SaveDialogsStartInTheDataFilesFolderOrElseAtHome) {
     });
     Trigger("File_New");
     EXPECT_EQ(lastFolder(), folder) << "new file, 参照";
+
+    prompts_->DialogAnswers.push_back([this](QDialog& summary) {
+        prompts_->SaveFileAnswers.push_back(QString());
+        summary.findChild<QAbstractButton*>(QStringLiteral("SaveCsvButton"))->click();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    Trigger("File_Summary");
+    EXPECT_EQ(lastFolder(), folder) << "summary's CSV";
 
     ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                   QFileDevice::ReadOther | QFileDevice::ExeOther));
@@ -554,6 +567,33 @@ TEST_F(WorkingFileTest, ExportGuardsFormulasUnlessAskedAndWritesWorkbooksButNeve
     EXPECT_EQ(prompts_->Errors[0], FileTexts::InputFileRefused(Q(data)) + QLatin1Char('.'));
     EXPECT_EQ(ReadBytes(data), before);
     EXPECT_TRUE(prompts_->Questions.isEmpty());
+}
+
+// Neither the export nor the summary's 保存 writes over a conversion table the window reads,
+// named as it is or through a link: each is refused before the overwrite question, and the
+// tables keep their bytes.
+TEST_F(WorkingFileTest, SpreadsheetSavesRefuseTheConversionTables) {
+    OpenWindow();
+    const std::string highSchool = TablePath("MirdaA.dat");
+    const std::string juniorHigh = TablePath("MirdaC.dat");
+    const std::string link = WorkPath("中学生用の表.dat");
+    ASSERT_EQ(symlink(juniorHigh.c_str(), link.c_str()), 0);
+    const std::string tables = ReadBytes(highSchool) + ReadBytes(juniorHigh);
+    QStringList refusals;
+    for (const std::string& target : {highSchool, link}) {
+        prompts_->SaveFileAnswers.push_back(Q(target));
+        Trigger("File_Export");
+        prompts_->DialogAnswers.push_back([this, &target](QDialog& summary) {
+            prompts_->SaveFileAnswers.push_back(Q(target));
+            summary.findChild<QAbstractButton*>(QStringLiteral("SaveCsvButton"))->click();
+            return static_cast<int>(QDialog::Rejected);
+        });
+        Trigger("File_Summary");
+        refusals += QStringList(2, FileTexts::TableFileRefused(Q(target)) + QLatin1Char('.'));
+    }
+    EXPECT_EQ(prompts_->Errors, refusals);
+    EXPECT_TRUE(prompts_->Questions.isEmpty());
+    EXPECT_EQ(ReadBytes(highSchool) + ReadBytes(juniorHigh), tables);
 }
 
 // The export's chooser starts beside the working file, wherever the current folder is.
