@@ -2,6 +2,7 @@
 // CSV, workbooks, and several classes summarised side by side.
 #include "CliRunner.h"
 #include "SummaryClassFixture.h"
+#include "WorkbookFacts.h"
 #include "datafile/format/ExamineeLine.h"
 #include "datafile/sheets/FormulaGuard.h"
 #include "text/CoreTexts.h"
@@ -205,6 +206,56 @@ TEST(CliWorkbook, TheFormatFollowsTheNameOrTheOption) {
     EXPECT_EQ(
         RunCli({"export", folder.Path("d.csv"), folder.Path("f"), "--format", "ods"}, cli).ExitCode,
         64);
+}
+
+// The workbooks as their XML holds them, read with no spreadsheet program: 受験番号 is a text
+// cell that keeps its zeros, scores are numbers, 実施日 is a date, the title row is bold and
+// stays in view, and the names' column is wide enough for names of full-width characters alone.
+TEST(CliWorkbook, TextsNumbersAndDatesWithABoldFrozenTitleAndRoomForJapaneseNames) {
+    TempFolder folder;
+    const Path cli = CopyCliInto(folder);
+    WriteSummaryTables(folder.FolderWithSlash());
+    const Path data = folder.Path("三年一組.csv");
+    WriteDataFile(data, {ExamineeLineOf("0012", Sjis("長谷川　美智子"), "A", {"", "", "", "1"}),
+                         ExamineeLineOf("0105", Sjis("林　一"), "A", {"", "", "", "2"})});
+    ASSERT_EQ(RunCli({"export", data, folder.Path("得点.xlsx")}, cli).ExitCode, 0);
+    ASSERT_EQ(RunCli({"summary", data, "--xlsx", folder.Path("集計.xlsx")}, cli).ExitCode, 0);
+
+    const WorkbookFacts scores = ReadWorkbookFacts(folder.Path("得点.xlsx"));
+    ASSERT_TRUE(scores.Read) << scores.Error;
+    ASSERT_EQ(scores.Sheets.size(), 1u);
+    const WorkbookSheet& sheet = scores.Sheets[0];
+    EXPECT_EQ(sheet.Name, "適性能得点");
+    for (const auto& [reference, number] : {std::pair{"A2", "0012"}, std::pair{"A3", "0105"}}) {
+        EXPECT_EQ(sheet.At(reference).Type, "s") << reference;
+        EXPECT_EQ(sheet.At(reference).Value, number);
+        EXPECT_EQ(sheet.At(reference).NumberFormat, "@");
+    }
+    EXPECT_EQ(sheet.At("B2").Value, "長谷川　美智子");
+    EXPECT_EQ(sheet.At("F2").Type, "n"); // Q
+    EXPECT_EQ(sheet.At("F2").Value, "130");
+    EXPECT_EQ(sheet.At("F3").Value, "115");
+    for (const char* title : {"A1", "B1", "F1"}) {
+        EXPECT_TRUE(sheet.At(title).Bold) << title;
+    }
+    EXPECT_FALSE(sheet.At("B2").Bold);
+    EXPECT_EQ(sheet.FrozenRows, 1);
+    // A full-width character is about two of the sheet's character units wide.
+    EXPECT_GE(sheet.ColumnWidths.count(2) != 0 ? sheet.ColumnWidths.at(2) : 0.0, 2 * 7);
+
+    const WorkbookFacts summary = ReadWorkbookFacts(folder.Path("集計.xlsx"));
+    ASSERT_TRUE(summary.Read) << summary.Error;
+    ASSERT_EQ(summary.Sheets.size(), 1u);
+    const WorkbookSheet& figures = summary.Sheets[0];
+    EXPECT_EQ(figures.At("A1").Value, "実施日");
+    EXPECT_EQ(figures.At("B1").Type, "n");
+    EXPECT_EQ(figures.At("B1").Value, "37666"); // 2003/02/14 counted from 1900/01/01 as 1
+    EXPECT_EQ(figures.At("B1").NumberFormat, "yyyy/mm/dd");
+    EXPECT_EQ(figures.At("B2").Value, "第一中学 3年");
+    EXPECT_EQ(figures.At("A5").Value, "適性能");
+    EXPECT_TRUE(figures.At("A5").Bold);
+    EXPECT_FALSE(figures.At("A6").Bold);
+    EXPECT_EQ(figures.FrozenRows, 5); // the heading rows and the title row
 }
 
 // Three classes: each as a run on its file alone, and all as a run on the files concatenated.

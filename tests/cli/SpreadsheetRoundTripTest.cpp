@@ -1,6 +1,7 @@
 // The exports as a spreadsheet reads them: LibreOffice (headless) converts the workbooks and
 // the formula-safe CSV, all in one run (it is slow to start), into flat OpenDocument files,
-// whose cells are then read back. Skipped where LibreOffice is not installed.
+// whose cells are then read back. Skipped where LibreOffice is not installed, unless the
+// environment says MIRDA_REQUIRE_SOFFICE=1 (as CI does): then a missing soffice fails.
 #include "CliRunner.h"
 #include "SummaryClassFixture.h"
 #include "text/CoreTexts.h"
@@ -10,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -135,20 +136,6 @@ ReadBook ReadFlatSheet(const Path& path) {
     return book;
 }
 
-// The output of a command line.
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t read = 0;
-        while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            out.append(buffer, read);
-        }
-        pclose(pipe);
-    }
-    return out;
-}
-
 // Names a spreadsheet would take for formulas, and a plain Japanese one.
 const std::vector<const char*> Names{"=1+1",    "=HYPERLINK(\"http://example.invalid\",\"x\")",
                                      "+1",      "-1",
@@ -158,6 +145,11 @@ const std::vector<const char*> Names{"=1+1",    "=HYPERLINK(\"http://example.inv
 
 TEST(SpreadsheetRoundTrip, LibreOfficeReadsTheExportsAsTheyAreMeant) {
     if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
+        const char* required = std::getenv("MIRDA_REQUIRE_SOFFICE");
+        if (required != nullptr && std::string_view(required) == "1") {
+            FAIL() << "LibreOffice (soffice) is not installed, and MIRDA_REQUIRE_SOFFICE=1 "
+                      "asks for this test to run";
+        }
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     }
     TempFolder folder;
@@ -235,14 +227,6 @@ TEST(SpreadsheetRoundTrip, LibreOfficeReadsTheExportsAsTheyAreMeant) {
             }
         }
     }
-    // The title row stays in view: the pane of the first sheet is frozen below it.
-    const std::string sheetXml =
-        Output("python3 -c 'import sys, zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1])"
-               ".read(\"xl/worksheets/sheet1.xml\").decode())' '" +
-               folder.Path("scores.xlsx").Bytes() + "'");
-    EXPECT_NE(sheetXml.find("<pane ySplit=\"1\" topLeftCell=\"A2\""), std::string::npos)
-        << sheetXml;
-    EXPECT_NE(sheetXml.find("state=\"frozen\""), std::string::npos);
 }
 
 } // namespace
