@@ -16,6 +16,14 @@ namespace {
 
 using CoreTexts::Sjis;
 
+std::vector<std::string> SheetNames(const WorkbookFacts& book) {
+    std::vector<std::string> names;
+    for (const WorkbookSheet& sheet : book.Sheets) {
+        names.push_back(sheet.Name);
+    }
+    return names;
+}
+
 int PageCount(const std::string& pdf) {
     const auto at = pdf.find("/Count ");
     return at == std::string::npos ? -1 : std::atoi(pdf.c_str() + at + 7);
@@ -297,7 +305,41 @@ TEST(CliComparison, ThreeClassesAsThreeRunsAndAllAsTheFilesConcatenated) {
     EXPECT_NE(together.Out.find("\"tables_differ\": true"), std::string::npos);
     // The comparison page, each class's page and the page of all.
     EXPECT_EQ(PageCount(ReadBytes(folder.Path("比較.pdf"))), 5);
-    EXPECT_EQ(ReadBytes(folder.Path("比較.xlsx")).rfind("PK", 0), 0u);
+    // The book: the comparison, each class, all; each class's rows name the tables that scored it.
+    const WorkbookFacts book = ReadWorkbookFacts(folder.Path("比較.xlsx"));
+    ASSERT_TRUE(book.Read) << book.Error;
+    EXPECT_EQ(SheetNames(book),
+              (std::vector<std::string>{"比較", "一組.csv", "二組.csv", "三組.csv", "全体"}));
+    const WorkbookSheet& sheet = book.Sheets.at(0);
+    EXPECT_EQ(sheet.At("B1").Value, "換算表");
+    for (const auto& [row, file, tables] :
+         {std::tuple{2, "一組.csv", "中学生用・高校以上用"},
+          std::tuple{11, "二組.csv", "高校以上用"}, std::tuple{20, "三組.csv", "高校以上用"},
+          std::tuple{29, "全体", "中学生用・高校以上用"}}) {
+        EXPECT_EQ(sheet.At("A" + std::to_string(row)).Value, file);
+        EXPECT_EQ(sheet.At("B" + std::to_string(row)).Value, tables) << file;
+    }
+}
+
+// A file named with an apostrophe first, or two named alike but for capitals, once made the
+// whole comparison book fail ("memory allocation failed").
+TEST(CliWorkbook, ClassesOfAnyFileNameGetSheetsOfTheirOwn) {
+    TempFolder folder;
+    const Path cli = CopyCliInto(folder);
+    WriteSummaryTables(folder.FolderWithSlash());
+    std::vector<CliArgument> arguments{"summary"};
+    for (const char* name : {"'一組.csv", "A.csv", "a.csv"}) {
+        WriteDataFile(folder.Path(name), SummaryClassLines());
+        arguments.emplace_back(folder.Path(name));
+    }
+    arguments.insert(arguments.end(), {"--xlsx", folder.Path("比較.xlsx")});
+    const CliRun run = RunCli(arguments, cli);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const WorkbookFacts book = ReadWorkbookFacts(folder.Path("比較.xlsx"));
+    ASSERT_TRUE(book.Read) << book.Error;
+    EXPECT_EQ(SheetNames(book),
+              (std::vector<std::string>{"比較", "_一組.csv", "A.csv", "a.csv (2)", "全体"}));
+    EXPECT_EQ(book.Sheets.at(0).At("A2").Value, "'一組.csv") << "the file's own name in the rows";
 }
 
 } // namespace

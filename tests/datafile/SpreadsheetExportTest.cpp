@@ -3,6 +3,7 @@
 #include "ExamineeFixture.h"
 #include "SummaryClassFixture.h"
 #include "TempFolder.h"
+#include "WorkbookFacts.h"
 #include "datafile/class/AptitudeExport.h"
 #include "datafile/class/ClassComparison.h"
 #include "datafile/class/ExamineeScorer.h"
@@ -183,6 +184,95 @@ TEST(XlsxWorkbook, AFailedWriteLeavesThePreviousFileAndNoTemporaryFolder) {
     }
     closedir(work);
     EXPECT_EQ(entries, 2); // "." and ".." alone
+}
+
+// Every name a data file may have gives a sheet name the library and a spreadsheet take: an
+// apostrophe first or last, or names alike but for capitals, once made the whole book fail.
+TEST(XlsxWorkbook, EverySheetGetsANameAWorkbookTakesAndNoTwoAlikeButForCapitals) {
+    const auto times = [](int count, const char* utf8) {
+        std::string text;
+        for (int k = 0; k < count; ++k) {
+            text += utf8;
+        }
+        return text;
+    };
+    const struct {
+        std::string Given; // UTF-8
+        std::string Written;
+    } cases[] = {
+        {"'一組.csv", "_一組.csv"},
+        {"二組'", "二組_"},
+        {"'", "_"},
+        {"", "Sheet"},
+        {"A.csv", "A.csv"},
+        {"a.csv", "a.csv (2)"},
+        {"A.CSV", "A.CSV (3)"},
+        {"Ａ組", "Ａ組"},
+        {"ａ組", "ａ組 (2)"},
+        {"Σ組", "Σ組"},
+        {"σ組", "σ組 (2)"},
+        {"history", "history (2)"},
+        {"[一]:組*?/\\", "_一__組____"},
+        {times(30, "あ") + "'い", times(30, "あ") + "_"}, // cut after 31 characters
+        {times(26, "う") + "'" + times(4, "え"), times(26, "う") + "'" + times(4, "え")},
+        {times(26, "う") + "'" + times(4, "え"), times(26, "う") + "_ (2)"},
+    };
+    TempFolder folder;
+    std::vector<SheetTable> sheets;
+    for (const auto& c : cases) {
+        sheets.emplace_back();
+        sheets.back().Name = Sjis(c.Given.c_str());
+        sheets.back().Rows.push_back({SheetCell::Of("x")});
+    }
+    const Path book = folder.Path("ブック.xlsx");
+    ASSERT_NO_THROW(WriteXlsxWorkbook(book, sheets));
+    const WorkbookFacts facts = ReadWorkbookFacts(book);
+    ASSERT_TRUE(facts.Read) << facts.Error;
+    ASSERT_EQ(facts.Sheets.size(), std::size(cases));
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(facts.Sheets[k].Name, cases[k].Written) << cases[k].Given;
+    }
+}
+
+// A workbook counts days from 1900/01/01: the zero date of a data file (1899/12/30, no date)
+// would be a day before its first, so it is written as the text the CSV shows.
+TEST(XlsxWorkbook, DatesAreDateCellsAndTheZeroDateIsTheTextTheCsvShows) {
+    SheetTable sheet;
+    for (const CalendarDate& date : {CalendarDate{}, CalendarDate{1900, 1, 1},
+                                     CalendarDate{2003, 2, 14}, CalendarDate{1850, 6, 1}}) {
+        sheet.Rows.push_back({SheetCell::Day(date)});
+    }
+    TempFolder folder;
+    const Path book = folder.Path("日付.xlsx");
+    WriteXlsxWorkbook(book, {sheet});
+    const WorkbookFacts facts = ReadWorkbookFacts(book);
+    ASSERT_TRUE(facts.Read) << facts.Error;
+    const WorkbookSheet& written = facts.Sheets.at(0);
+    for (const auto& [reference, type, value] :
+         {std::tuple{"A1", "s", "1899/12/30"}, std::tuple{"A2", "n", "1"},
+          std::tuple{"A3", "n", "37666"}, std::tuple{"A4", "s", "1850/06/01"}}) {
+        EXPECT_EQ(written.At(reference).Type, type) << reference;
+        EXPECT_EQ(written.At(reference).Value, value) << reference;
+        EXPECT_EQ(written.At(reference).NumberFormat, *type == 'n' ? "yyyy/mm/dd" : "@");
+    }
+    EXPECT_EQ(CsvLinesOf(sheet, TextCells::Guarded)[0], "1899/12/30");
+}
+
+// What the library refuses is told in its own words, not as a failed allocation, and the
+// previous book stays.
+TEST(XlsxWorkbook, WhatTheLibraryRefusesIsReportedInItsOwnWords) {
+    TempFolder folder;
+    const Path book = folder.Path("ブック.xlsx");
+    WriteBytes(book, "previous");
+    SheetTable sheet;
+    sheet.Rows.push_back({SheetCell::Of(std::string(40000, 'x'))}); // beyond a cell's 32,767
+    try {
+        WriteXlsxWorkbook(book, {sheet});
+        ADD_FAILURE() << "written";
+    } catch (const FileWriteError& error) {
+        EXPECT_NE(error.Cause().find("32,767"), std::string::npos) << error.Cause();
+    }
+    EXPECT_EQ(ReadBytes(book), "previous");
 }
 
 } // namespace
