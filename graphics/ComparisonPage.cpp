@@ -4,6 +4,7 @@
 
 #include "graphics/GraphTexts.h"
 #include "graphics/GraphUnits.h"
+#include "graphics/SampleTableMark.h"
 #include "graphics/UGraphBase.h"
 #include "text/CoreTexts.h"
 
@@ -273,6 +274,12 @@ void DrawTable(Canvas& canvas, const GraphContext& area, const ComparisonPageDat
     }
 }
 
+bool AnySampleTables(const ComparisonPageData& data) {
+    return data.All.Summary.SampleTables ||
+           std::any_of(data.Classes.begin(), data.Classes.end(),
+                       [](const LabelledSummary& c) { return c.Summary.SampleTables; });
+}
+
 } // namespace
 
 CanvasColor ComparisonColor(size_t index) {
@@ -299,7 +306,8 @@ ComparisonPageLayout LayOutComparisonPage(int32_t pageWidth, int32_t pageHeight)
     layout.Legend = Box(Part(w, 1, 20), Part(h, 7, 40), Part(w, 19, 40), Part(h, 18, 40));
     // The proportions of the summary page's chart, whose texts fit them.
     layout.Profile = Box(Part(w, 10, 76), Part(h, 21, 40), Part(w, 19, 40), Part(h, 37, 40));
-    layout.Table = Box(Part(w, 21, 40), Part(h, 1, 40), Part(w, 39, 40), Part(h, 39, 40));
+    // Below the band of the sample-table mark, which ends above a twentieth of the height.
+    layout.Table = Box(Part(w, 21, 40), Part(h, 1, 16), Part(w, 39, 40), Part(h, 39, 40));
     return layout;
 }
 
@@ -342,4 +350,7 @@ void ComposeComparisonPage(Canvas& canvas, int32_t pageWidth, int32_t pageHeight
     canvas.SetFontColor(Colors::Black);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.Rectangle(0, 0, pageWidth, pageHeight);
+    if (AnySampleTables(data)) {
+        DrawSampleTableMark(canvas, pageWidth, pageHeight);
+    }
 }

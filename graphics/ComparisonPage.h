@@ -50,6 +50,7 @@ ComparisonTableGrid LayOutComparisonTable(GraphContext area, size_t classCount);
 // Draws the comparison page on a canvas of pageWidth x pageHeight device pixels inside a white
 // page with a 1-pixel frame: the heading, the aptitude profile chart with each class's mean
 // aptitude scores as a line of its colour (all together in black), and the table of each
-// class's and all classes' means, standard deviations and counts at each level. Never fails.
+// class's and all classes' means, standard deviations and counts at each level; a page of
+// classes scored with a sample table (any of them) gets the sample-table mark. Never fails.
 void ComposeComparisonPage(Canvas& canvas, int32_t pageWidth, int32_t pageHeight,
                            const ComparisonPageData& data);
