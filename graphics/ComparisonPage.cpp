@@ -24,7 +24,7 @@ const ComparisonTexts& Words() {
         ComparisonTexts t;
         t.Title = Sjis("ク ラ ス 比 較 表");
         t.Counts = Sjis("ファイル %d 　受検者 ");
-        t.TablesDiffer = Sjis("※ 換算表の異なるファイルがあります（換算表の欄）。"
+        t.TablesDiffer = Sjis("※ 換算表の異なるファイルがあります（ファイル名の横と下）。"
                               "平均は同じ換算表どうしで比べてください");
         t.FileHeading = Sjis("ファイル");
         t.ExamineeCount = Sjis("%d 人");

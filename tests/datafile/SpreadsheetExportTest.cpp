@@ -131,11 +131,13 @@ TEST(ClassComparison, EachClassAsAloneAndAllAsTheFilesConcatenated) {
     TempFolder folder;
     WriteSummaryTables(folder.FolderWithSlash());
     const std::vector<std::string> all = SummaryClassLines();
+    const std::string notScored = ExamineeLineOf("8", Sjis("八"), "A", {});
     const std::vector<std::vector<std::string>> parts{
-        {all[5], all[0]}, {all[1], all[6], all[2]}, {all[3], all[4], all[7]}};
+        {all[5], all[0]}, {all[1], all[6], notScored, all[2]}, {all[3], all[4], all[7]}};
+    const std::vector<std::string> labels{Sjis("一組"), Sjis("二組"), Sjis("三組")};
     std::vector<ClassSource> sources;
-    for (const auto& part : parts) {
-        sources.push_back({"x", {}, part});
+    for (size_t k = 0; k < parts.size(); ++k) {
+        sources.push_back({labels[k], {}, parts[k]});
     }
     const ClassComparison comparison =
         CompareClasses(sources, std::nullopt, folder.FolderWithSlash());
@@ -153,8 +155,29 @@ TEST(ClassComparison, EachClassAsAloneAndAllAsTheFilesConcatenated) {
     }
     EXPECT_EQ(BuildSummaryCsvLines(comparison.All.Summary), summaryOf(concatenated));
     EXPECT_EQ(comparison.All.Summary.Skipped, 1);
+    EXPECT_EQ(comparison.Classes[1].Summary.NotScored, 1);
+    EXPECT_EQ(comparison.All.Summary.NotScored, 1);
     EXPECT_EQ(comparison.Classes[0].Tables, Sjis("中学生用・高校以上用"));
     EXPECT_EQ(comparison.Classes[1].Tables, Sjis("高校以上用"));
+    const std::vector<std::string> csv = BuildComparisonCsvLines(comparison);
+    for (const auto& [label, tables] :
+         {std::pair{"一組", "中学生用・高校以上用"}, std::pair{"二組", "高校以上用"},
+          std::pair{"三組", "高校以上用"}, std::pair{"全体", "中学生用・高校以上用"}}) {
+        const std::string title = std::string("ファイル,") + label +
+                                  ",実施日,1899/12/30,対象者,,採点者,,換算表," + tables;
+        if (std::string_view(label) != "全体") {
+            EXPECT_EQ(std::count(csv.begin(), csv.end(), Sjis(title.c_str())), 1) << label;
+        }
+        for (const char* letter : {"Ｇ", "Ｍ"}) {
+            const std::string row = std::string(label) + "," + tables + "," + letter + ",";
+            EXPECT_EQ(std::count_if(csv.begin(), csv.end(),
+                                    [&](const std::string& line) {
+                                        return line.rfind(Sjis(row.c_str()), 0) == 0;
+                                    }),
+                      1)
+                << row;
+        }
+    }
     EXPECT_TRUE(comparison.TablesDiffer);
     EXPECT_FALSE(CompareClasses({sources[1], sources[2]}, std::nullopt, folder.FolderWithSlash())
                      .TablesDiffer);

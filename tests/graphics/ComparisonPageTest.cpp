@@ -13,25 +13,28 @@ namespace {
 
 using CoreTexts::Sjis;
 
-// A class whose every aptitude has the mean `tenths` / 10 and `count` examinees at level Ａ.
-LabelledSummary ClassWithMean(const char* label, int64_t tenths, int32_t count) {
-    LabelledSummary labelled{Sjis(label), Sjis("高校以上用"), {}};
+// A class scored with `tables` whose every aptitude has the mean `tenths` / 10, the standard
+// deviation `sdTenths` / 10 and `count` examinees at level Ａ.
+LabelledSummary ClassWithMean(const char* label, int64_t tenths, int32_t count,
+                              const char* tables = "高校以上用", int64_t sdTenths = 55) {
+    LabelledSummary labelled{Sjis(label), Sjis(tables), {}};
     labelled.Summary.Examinees = count;
     for (AptitudeSummary& s : labelled.Summary.Aptitudes) {
         s.Count = count;
         s.MeanTenths = tenths;
-        s.SdTenths = 55;
+        s.SdTenths = sdTenths;
         s.Levels[0] = count;
     }
     return labelled;
 }
 
 // Each class's means are a line of its own colour in one chart, all together a black one; the
-// table gives each class's figures in its own block of rows, under its aptitude's column.
+// table gives each class's figures in its own block of rows, under its aptitude's column, and
+// names the tables that scored it under its name, as the legend does beside it.
 TEST(ComparisonPageTest, EachClassIsALineOfItsColourAndABlockOfTheTable) {
-    const std::vector<LabelledSummary> classes{ClassWithMean("一組", 904, 3),
-                                               ClassWithMean("二組", 1206, 1)};
-    const LabelledSummary all = ClassWithMean("全体", 979, 4);
+    const std::vector<LabelledSummary> classes{ClassWithMean("一組", 904, 3, "中学生用", 123),
+                                               ClassWithMean("二組", 1206, 1, "高校以上用", 0)};
+    const LabelledSummary all = ClassWithMean("全体", 979, 4, "中学生用・高校以上用", 147);
     RecordingCanvas canvas;
     ComposeComparisonPage(canvas, 1123, 794, {classes, all, false});
     const ComparisonPageLayout layout = LayOutComparisonPage(1123, 794);
@@ -50,35 +53,45 @@ TEST(ComparisonPageTest, EachClassIsALineOfItsColourAndABlockOfTheTable) {
     }
     const ComparisonTableGrid g = LayOutComparisonTable(layout.Table, classes.size());
     // Row 1 + 8 * block: the block's 平均 row; the next one its 標準偏差; then the levels.
-    for (const auto& [block, mean, levelA] :
-         {std::tuple{0, "90.4", "3"}, std::tuple{1, "120.6", "1"}, std::tuple{2, "97.9", "4"}}) {
+    for (const auto& [block, mean, sd, levelA, tables] :
+         {std::tuple{0, "90.4", "12.3", "3", "中学生用"},
+          std::tuple{1, "120.6", "0.0", "1", "高校以上用"},
+          std::tuple{2, "97.9", "14.7", "4", "中学生用・高校以上用"}}) {
         const int32_t meanRow = layout.Table.Top + (1 + 8 * block) * g.RowHeight;
+        const auto inRow = [&](const DrawCall& text, int rowsDown, size_t column) {
+            const int32_t top = meanRow + rowsDown * g.RowHeight;
+            return text.X1 > g.ColumnX[column] && text.X1 < g.ColumnX[column + 1] &&
+                   text.Y1 >= top && text.Y1 < top + g.RowHeight;
+        };
+        const auto countIn = [&](const char* text, int rowsDown, size_t column) {
+            const auto calls = canvas.TextsEqual(Sjis(text));
+            return std::count_if(calls.begin(), calls.end(),
+                                 [&](const DrawCall& t) { return inRow(t, rowsDown, column); });
+        };
         for (int a = 0; a < AptitudeCount; ++a) {
-            const auto within = [&](const DrawCall& text, int rowsDown) {
-                const int32_t top = meanRow + rowsDown * g.RowHeight;
-                return text.X1 > g.ColumnX[static_cast<size_t>(2 + a)] &&
-                       text.X1 < g.ColumnX[static_cast<size_t>(3 + a)] && text.Y1 >= top &&
-                       text.Y1 < top + g.RowHeight;
-            };
-            const auto means = canvas.TextsEqual(mean);
-            EXPECT_EQ(std::count_if(means.begin(), means.end(),
-                                    [&](const DrawCall& t) { return within(t, 0); }),
-                      1)
-                << block << " " << a;
-            const auto counts = canvas.TextsEqual(levelA);
-            EXPECT_TRUE(std::any_of(counts.begin(), counts.end(),
-                                    [&](const DrawCall& t) { return within(t, 2); }))
-                << block << " " << a;
+            const size_t column = static_cast<size_t>(2 + a);
+            EXPECT_EQ(countIn(mean, 0, column), 1) << block << " " << a;
+            EXPECT_EQ(countIn(sd, 1, column), 1) << block << " " << a;
+            EXPECT_EQ(countIn(levelA, 2, column), 1) << block << " " << a;
         }
+        // The name in the block's second row, the tables in its third.
+        EXPECT_EQ(countIn(tables, 2, 0), 1) << block;
+        const LabelledSummary& entry = block < 2 ? classes[static_cast<size_t>(block)] : all;
+        EXPECT_EQ(canvas
+                      .TextsEqual(entry.Label + "  " + Sjis(tables) + "  " +
+                                  std::to_string(entry.Summary.Examinees) + Sjis(" 人"))
+                      .size(),
+                  1u)
+            << "the legend's line of block " << block;
     }
     EXPECT_TRUE(canvas
-                    .TextsEqual(Sjis("※ 換算表の異なるファイルがあります（換算表の欄）。"
+                    .TextsEqual(Sjis("※ 換算表の異なるファイルがあります（ファイル名の横と下）。"
                                      "平均は同じ換算表どうしで比べてください"))
                     .empty());
     RecordingCanvas differing;
     ComposeComparisonPage(differing, 1123, 794, {classes, all, true});
     EXPECT_EQ(differing
-                  .TextsEqual(Sjis("※ 換算表の異なるファイルがあります（換算表の欄）。"
+                  .TextsEqual(Sjis("※ 換算表の異なるファイルがあります（ファイル名の横と下）。"
                                    "平均は同じ換算表どうしで比べてください"))
                   .size(),
               1u);
