@@ -176,6 +176,12 @@ TEST(CliGuard, SummaryCsvGuardsTheGroupNamesAndFileNamesOfTheTables) {
         0);
     const std::string one = ReadBytes(folder.Path("s.csv"));
     EXPECT_NE(one.find(Sjis("\r\n1,'=事務,1,0,0\r\n2,'＠販売,1,0,0\r\n")), std::string::npos);
+    ASSERT_EQ(
+        RunCli({"summary", folder.Path("=組.csv"), "--csv", folder.Path("r.csv"), "--raw"}, cli)
+            .ExitCode,
+        0);
+    EXPECT_NE(ReadBytes(folder.Path("r.csv")).find(Sjis("\r\n1,=事務,1,0,0\r\n2,＠販売,1,0,0\r\n")),
+              std::string::npos);
     ASSERT_EQ(RunCli({"summary", folder.Path("=組.csv"), folder.Path("b.csv"), "--csv",
                       folder.Path("m.csv"), "--raw"},
                      cli)

@@ -125,8 +125,50 @@ TEST(SummaryCsv, GuardsGroupNamesAndTheComparisonGuardsFileNamesAndHeaders) {
     EXPECT_NE(std::find(csv.begin(), csv.end(), Sjis("'=cmd.csv,,Ｇ,0,,,0,0,0,0,0,0")), csv.end());
 }
 
+// Every case of the guard through the summary CSV (a group's name) and the comparison CSV (the
+// file's name, 対象者 and 採点者 in its title line, and the comparison sheet's file column),
+// guarded and raw.
+TEST(SummaryCsv, EveryCaseOfTheGuardThroughTheSummaryAndTheComparison) {
+    TempFolder folder;
+    WriteSummaryTables(folder.FolderWithSlash());
+    const auto csvCell = [](const std::string& text) {
+        if (text.find_first_of(",\"\r\n") == std::string::npos) {
+            return text;
+        }
+        std::string quoted = "\"";
+        for (const char c : text) {
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        }
+        return quoted + "\"";
+    };
+    const std::vector<std::string> noLines;
+    for (const GuardCase& c : GuardCases) {
+        const std::string text = Sjis(c.Utf8);
+        for (const TextCells cells : {TextCells::Guarded, TextCells::Raw}) {
+            SCOPED_TRACE(std::string(c.Utf8) + (cells == TextCells::Raw ? " raw" : " guarded"));
+            const bool guard = c.Guarded && cells == TextCells::Guarded;
+            const std::string cell = csvCell(guard ? "'" + text : text);
+            ClassSummary summary;
+            summary.Groups[0].Name = text;
+            EXPECT_EQ(BuildSummaryCsvLines(summary, cells)[11], "1," + cell + ",0,0,0");
+
+            ExamineeFileHeader header;
+            header.TargetGroup = text;
+            header.Scorer = text;
+            const ClassComparison comparison =
+                CompareClasses({{text, header, noLines}}, std::nullopt, folder.FolderWithSlash());
+            const std::vector<std::string> csv = BuildComparisonCsvLines(comparison, cells);
+            EXPECT_EQ(csv[0], Sjis("ファイル,") + cell + Sjis(",実施日,1899/12/30,対象者,") + cell +
+                                  Sjis(",採点者,") + cell + Sjis(",換算表,"));
+            EXPECT_NE(std::find(csv.begin(), csv.end(), cell + Sjis(",,Ｇ,0,,,0,0,0,0,0,0")),
+                      csv.end());
+        }
+    }
+}
+
 // The summary of each class as a run on its file alone gives it, and of all as a run on the
-// files one after another.
+// files one after another (an examinee not yet scored counted apart in both); the tables that
+// scored each class are in its CSV title line and its rows of the comparison sheet.
 TEST(ClassComparison, EachClassAsAloneAndAllAsTheFilesConcatenated) {
     TempFolder folder;
     WriteSummaryTables(folder.FolderWithSlash());
