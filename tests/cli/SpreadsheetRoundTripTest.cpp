@@ -168,13 +168,25 @@ TEST(SpreadsheetRoundTrip, LibreOfficeReadsTheExportsAsTheyAreMeant) {
     ASSERT_EQ(RunCli({"summary", folder.Path("d.csv"), "--xlsx", folder.Path("summary.xlsx")}, cli)
                   .ExitCode,
               0);
+    // Classes side by side, from files whose names a workbook would not take as they stand; the
+    // last one has no date (the data file's zero date).
+    WriteDataFile(folder.Path("'一組.csv"), lines);
+    WriteDataFile(folder.Path("A.csv"), lines);
+    ExamineeFileContent undated;
+    undated.ExamineeLines = lines;
+    WriteExamineeFile(folder.Path("a.csv"), undated);
+    ASSERT_EQ(RunCli({"summary", folder.Path("'一組.csv"), folder.Path("A.csv"),
+                      folder.Path("a.csv"), "--xlsx", folder.Path("comparison.xlsx")},
+                     cli)
+                  .ExitCode,
+              0);
     // One run for every file. The CSV is read as CP932 (60), its first column as text (as the
     // help tells the clerk to), formulas evaluated: the guard alone keeps them off.
     const std::string folderText = folder.Folder().Bytes();
     const std::string command =
         "cd '" + folderText + "' && HOME='" + folderText +
         "' timeout 600 soffice --headless --norestore -env:UserInstallation=file://" + folderText +
-        "/profile --convert-to fods --outdir out scores.xlsx summary.xlsx "
+        "/profile --convert-to fods --outdir out scores.xlsx summary.xlsx comparison.xlsx "
         "--infilter=CSV:44,34,60,1,1/2,1041,false,false,false,false,false,-1,true guarded.csv "
         ">/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -217,7 +229,21 @@ TEST(SpreadsheetRoundTrip, LibreOfficeReadsTheExportsAsTheyAreMeant) {
     EXPECT_EQ(summary.At(summarySheet, 4, 0).Text, QStringLiteral("適性能"));
     EXPECT_EQ(summary.At(summarySheet, 8, 2).Type, QStringLiteral("float")); // Q's mean
 
-    for (const ReadBook* book : {&scores, &csv, &summary}) {
+    const ReadBook comparison = ReadFlatSheet(folder.Path("out/comparison.fods"));
+    std::vector<std::string> sheetNames;
+    for (const auto& [name, rows] : comparison.Sheets) {
+        sheetNames.push_back(name.toStdString());
+    }
+    EXPECT_EQ(sheetNames,
+              (std::vector<std::string>{"A.csv", "_一組.csv", "a.csv (2)", "全体", "比較"}));
+    EXPECT_EQ(comparison.At(QStringLiteral("比較"), 1, 0).Text, QStringLiteral("'一組.csv"));
+    EXPECT_EQ(comparison.At(QStringLiteral("比較"), 1, 4).Type, QStringLiteral("float"));
+    EXPECT_EQ(comparison.At(QStringLiteral("_一組.csv"), 0, 1).Type, QStringLiteral("date"));
+    const ReadCell& noDate = comparison.At(QStringLiteral("a.csv (2)"), 0, 1);
+    EXPECT_EQ(noDate.Type, QStringLiteral("string"));
+    EXPECT_EQ(noDate.Text, QStringLiteral("1899/12/30"));
+
+    for (const ReadBook* book : {&scores, &csv, &summary, &comparison}) {
         for (const auto& [sheet, rows] : book->Sheets) {
             for (const auto& row : rows) {
                 for (const ReadCell& cell : row) {
