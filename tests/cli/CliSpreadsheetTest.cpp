@@ -348,4 +348,22 @@ TEST(CliWorkbook, ClassesOfAnyFileNameGetSheetsOfTheirOwn) {
     EXPECT_EQ(book.Sheets.at(0).At("A2").Value, "'一組.csv") << "the file's own name in the rows";
 }
 
+// Six classes and all are more blocks than one table holds readably: the comparison takes two
+// pages, then each class's page and the page of all.
+TEST(CliComparison, SixClassesTakeTwoComparisonPages) {
+    TempFolder folder;
+    const Path cli = CopyCliInto(folder);
+    WriteSummaryTables(folder.FolderWithSlash());
+    std::vector<CliArgument> arguments{"summary"};
+    for (const char* name :
+         {"一組.csv", "二組.csv", "三組.csv", "四組.csv", "五組.csv", "六組.csv"}) {
+        WriteDataFile(folder.Path(name), SummaryClassLines());
+        arguments.emplace_back(folder.Path(name));
+    }
+    arguments.insert(arguments.end(), {"--pdf", folder.Path("比較.pdf")});
+    const CliRun run = RunCli(arguments, cli);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(PageCount(ReadBytes(folder.Path("比較.pdf"))), 2 + 6 + 1);
+}
+
 } // namespace

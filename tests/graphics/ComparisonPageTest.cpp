@@ -156,4 +156,58 @@ TEST(ComparisonPageTest, AClassWhoseColourComesRoundAgainHasSquares) {
     EXPECT_GT(marks[0].Y2 - marks[0].Y1, ninth.State.PenWidth) << "wider than the stroke";
 }
 
+// Past six blocks the table goes on over further pages, two tables a page, rather than shrink:
+// every class's block is on exactly one page, all together last, each page has its number,
+// and the figures keep a size read on paper (an em of an 80th of the page's height, about
+// 7.5 pt on A4) however many classes there are.
+TEST(ComparisonPageTest, ManyClassesGoOnOverFurtherPagesInFiguresReadableOnPaper) {
+    constexpr int32_t width = 1123;
+    constexpr int32_t height = 794;
+    for (const int count : {2, 5, 6, 10, 12, 18}) {
+        std::vector<LabelledSummary> classes;
+        for (int k = 0; k < count; ++k) {
+            classes.push_back(
+                ClassWithMean((std::to_string(k + 1) + "組").c_str(), 700 + 10 * k, 1));
+        }
+        const LabelledSummary all = ClassWithMean("全体", 999, count);
+        const size_t blocks = static_cast<size_t>(count) + 1;
+        const size_t pages = ComparisonPageCount(classes.size());
+        EXPECT_EQ(pages, blocks <= 6 ? 1 : 1 + (blocks - 6 + 11) / 12) << count;
+        std::vector<int> seen(blocks, 0);
+        for (size_t page = 0; page < pages; ++page) {
+            SCOPED_TRACE(std::to_string(count) + " classes, page " + std::to_string(page + 1));
+            RecordingCanvas canvas;
+            ComposeComparisonPage(canvas, width, height, {classes, all, false}, page);
+            std::vector<DrawCall> inOrder; // the blocks' labels, read top down, left then right
+            for (size_t block = 0; block < blocks; ++block) {
+                const LabelledSummary& entry = block < classes.size() ? classes[block] : all;
+                const auto labels = canvas.TextsEqual(entry.Label); // the legend's lines say more
+                seen[block] += static_cast<int>(labels.size());
+                inOrder.insert(inOrder.end(), labels.begin(), labels.end());
+                const auto means =
+                    canvas.TextsEqual(TenthsText(entry.Summary.Aptitudes[0].MeanTenths));
+                EXPECT_EQ(means.size(), labels.empty() ? 0u : 9u) << block;
+                for (const DrawCall& mean : means) {
+                    EXPECT_GE(std::abs(mean.State.FontHeight), height / 80) << block;
+                }
+            }
+            for (size_t k = 1; k < inOrder.size(); ++k) {
+                const DrawCall& before = inOrder[k - 1];
+                const DrawCall& next = inOrder[k];
+                EXPECT_TRUE(next.X1 > before.X1 + width / 4 ||
+                            (next.X1 == before.X1 && next.Y1 > before.Y1))
+                    << k;
+            }
+            const std::string number = std::to_string(page + 1) + " / " + std::to_string(pages);
+            EXPECT_EQ(canvas.TextsEqual(number).size(), pages > 1 ? 1u : 0u);
+            EXPECT_EQ(canvas.TextsEqual(Sjis("ク ラ ス 比 較 表（続き）")).size(),
+                      page > 0 ? 1u : 0u);
+        }
+        EXPECT_EQ(seen, std::vector<int>(blocks, 1)) << count;
+        RecordingCanvas past;
+        ComposeComparisonPage(past, width, height, {classes, all, false}, pages);
+        EXPECT_TRUE(past.CallsOf(CallKind::Text).empty()) << "nothing on a page past the last";
+    }
+}
+
 } // namespace

@@ -112,6 +112,17 @@ TEST(SampleTableMark, StandsAloneAboveTheSheetsOfEveryPageScoredWithASampleTable
                                            all.Summary(real.Table.Jobs)};
             ComposeComparisonPage(canvas, width, height, {classes, together, true});
         });
+    ExpectMarkOnlyForSamples("comparison page 2", [](RecordingCanvas& canvas, int32_t width,
+                                                     int32_t height, bool sample) {
+        ScoreSheet made = SampleExamineeSheet();
+        made.Table.Sample = sample;
+        ClassSummaryBuilder one;
+        one.Add(made);
+        const LabelledSummary each{Sjis("三年一組.csv"), Sjis("高校以上用"),
+                                   one.Summary(made.Table.Jobs)};
+        const std::vector<LabelledSummary> classes(12, each);
+        ComposeComparisonPage(canvas, width, height, {classes, each, true}, 1);
+    });
 }
 
 } // namespace

@@ -247,4 +247,55 @@ TEST_F(SummaryWindowTest, TheSavedComparisonIsGuardedUnlessTheDialogAsksForTexts
               std::string::npos);
 }
 
+// More classes than one page's table holds: the window steps through the comparison's pages
+// and prints them all.
+TEST_F(SummaryWindowTest, AComparisonOfManyClassesIsPagesOfThePreviewAndOfThePrint) {
+    std::vector<std::string> paths;
+    for (const char* name :
+         {"一組.csv", "二組.csv", "三組.csv", "四組.csv", "五組.csv", "六組.csv"}) {
+        paths.push_back(WorkPath(name));
+        WriteBytes(paths.back(), FileBytes({2003, 2, 14}, name, "山田", {Examinee("一郎", "1")}));
+    }
+    OpenWindow([&](QDialog& dialog) {
+        prompts_->OpenFileAnswers.push_back(QString::fromStdString(paths[0]));
+        return OpenExistingAnswer()(dialog);
+    });
+    const QString pdfPath = PathOf("比較.pdf");
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        auto* summary = qobject_cast<TFSummary*>(&dialog);
+        EXPECT_NE(summary, nullptr);
+        if (summary == nullptr) {
+            return static_cast<int>(QDialog::Rejected);
+        }
+        summary->show();
+        for (size_t k = 1; k < paths.size(); ++k) {
+            prompts_->OpenFileAnswers.push_back(QString::fromStdString(paths[k]));
+            summary->findChild<QPushButton*>(QStringLiteral("AddFilesButton"))->click();
+            EXPECT_EQ(summary->PageCount(), k < 5 ? 1 : 2) << k + 1 << " classes";
+        }
+        const QImage first = summary->Picture();
+        summary->findChild<QPushButton*>(QStringLiteral("NextPageButton"))->click();
+        EXPECT_EQ(summary->CurrentPage(), 1);
+        EXPECT_NE(summary->Picture(), first);
+        RecordingCanvas page;
+        summary->Composer()(page, 1123, 794, 3.78f);
+        EXPECT_EQ(page.TextsEqual(Cp932::FromUtf8("ク ラ ス 比 較 表（続き）")).size(), 1u);
+        prompts_->DialogAnswers.push_back([&](QDialog& print) {
+            auto* printDialog = qobject_cast<QPrintDialog*>(&print);
+            EXPECT_NE(printDialog, nullptr);
+            printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            printDialog->printer()->setOutputFileName(pdfPath);
+            return static_cast<int>(QDialog::Accepted);
+        });
+        summary->findChild<QPushButton*>(QStringLiteral("PrintButton"))->click();
+        summary->hide();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Find<QAction>("File_Summary")->trigger();
+    EXPECT_TRUE(prompts_->DialogAnswers.empty());
+    EXPECT_TRUE(prompts_->Errors.isEmpty())
+        << prompts_->Errors.join(QStringLiteral("\n")).toStdString();
+    EXPECT_EQ(ReadPdfFacts(pdfPath).Pages, 2);
+}
+
 } // namespace
