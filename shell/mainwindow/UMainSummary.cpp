@@ -1,7 +1,7 @@
 // 集計...: the class summary of the working file, as committed, in a preview window that can
-// print the page and save the figures for spreadsheets; other data files can be added beside
-// it, and the window then shows the comparison of the classes. The examinee on screen and the
-// file stay as they are.
+// print its page and save the figures for spreadsheets; other data files can be added beside
+// it, and the window then shows the comparison of the classes (a page or more). The examinee on
+// screen and the file stay as they are.
 #include "shell/mainwindow/UMain.h"
 
 #include "datafile/class/ClassComparison.h"
