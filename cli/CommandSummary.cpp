@@ -181,7 +181,7 @@ SummaryHeading CombinedHeading(const ClassComparison& comparison) {
             ""};
 }
 
-// The PDF: with one file its summary page; with several the comparison page, each file's
+// The PDF: with one file its summary page; with several the comparison pages, each file's
 // summary page and the summary page of all, to `write`. Throws MirdaError when it cannot be
 // drawn.
 void RenderSummaryPdf(const ClassComparison& comparison, const ByteSink& write) {
@@ -192,10 +192,13 @@ void RenderSummaryPdf(const ClassComparison& comparison, const ByteSink& write) 
         });
     };
     if (comparison.Classes.size() > 1) {
-        pdf.AddComposedPage([&](Canvas& canvas, int32_t w, int32_t h, float) {
-            ComposeComparisonPage(canvas, w, h,
-                                  {comparison.Classes, comparison.All, comparison.TablesDiffer});
-        });
+        for (size_t page = 0; page < ComparisonPageCount(comparison.Classes.size()); ++page) {
+            pdf.AddComposedPage([&, page](Canvas& canvas, int32_t w, int32_t h, float) {
+                ComposeComparisonPage(canvas, w, h,
+                                      {comparison.Classes, comparison.All, comparison.TablesDiffer},
+                                      page);
+            });
+        }
     }
     for (size_t k = 0; k < comparison.Classes.size(); ++k) {
         addSummary(comparison.Classes[k].Summary, HeadingOf(comparison.Headers[k]));

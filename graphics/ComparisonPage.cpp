@@ -4,6 +4,7 @@
 
 #include "graphics/GraphTexts.h"
 #include "graphics/GraphUnits.h"
+#include "graphics/SampleTableMark.h"
 #include "graphics/UGraphBase.h"
 #include "text/CoreTexts.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 // The fixed texts of the page, CP932, converted once.
 struct ComparisonTexts {
-    std::string Title, Counts, TablesDiffer, FileHeading, ExamineeCount;
+    std::string Title, Continued, Counts, TablesDiffer, FileHeading, ExamineeCount;
     std::array<std::string, 2 + LevelCount> FigureNames; // 平均, 標準偏差, Ａ to Ｅ
 };
 
@@ -22,8 +23,9 @@ const ComparisonTexts& Words() {
         using CoreTexts::Sjis;
         ComparisonTexts t;
         t.Title = Sjis("ク ラ ス 比 較 表");
+        t.Continued = Sjis("ク ラ ス 比 較 表（続き）");
         t.Counts = Sjis("ファイル %d 　受検者 ");
-        t.TablesDiffer = Sjis("※ 換算表の異なるファイルがあります（換算表の欄）。"
+        t.TablesDiffer = Sjis("※ 換算表の異なるファイルがあります（ファイル名の横と下）。"
                               "平均は同じ換算表どうしで比べてください");
         t.FileHeading = Sjis("ファイル");
         t.ExamineeCount = Sjis("%d 人");
@@ -210,8 +212,8 @@ void DrawTableLines(Canvas& canvas, const GraphContext& area, const ComparisonTa
     canvas.SetPenStyle(PenStyle::Solid);
 }
 
-// The class's name, its tables and its count in the first column of its block, with a line of
-// its colour above the name.
+// The class's name, its tables and its count in the first column of its block (the table's
+// `block`th), with a line of its colour above the name.
 void DrawBlockLabel(Canvas& canvas, const GraphContext& area, const ComparisonTableGrid& g,
                     size_t block, const LabelledSummary& entry, CanvasColor color) {
     const int32_t left = g.ColumnX[0];
@@ -251,10 +253,14 @@ void DrawBlockFigures(Canvas& canvas, const GraphContext& area, const Comparison
     }
 }
 
-void DrawTable(Canvas& canvas, const GraphContext& area, const ComparisonPageData& data) {
-    const size_t blocks = data.Classes.size() + 1;
+// A table of the blocks `blocks`: the heading row, then each block's rows.
+void DrawTable(Canvas& canvas, const GraphContext& area, const ComparisonPageData& data,
+               ComparisonBlocks blocks) {
+    if (blocks.Count == 0) {
+        return;
+    }
     const ComparisonTableGrid g = LayOutComparisonTable(area, data.Classes.size());
-    DrawTableLines(canvas, area, g, blocks);
+    DrawTableLines(canvas, area, g, blocks.Count);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFontColor(Colors::Black);
     canvas.SetFontName(Texts().Mincho);
@@ -265,12 +271,40 @@ void DrawTable(Canvas& canvas, const GraphContext& area, const ComparisonPageDat
         TextCentred(canvas, g.ColumnX[FirstAptitudeColumn + a],
                     g.ColumnX[FirstAptitudeColumn + a + 1], headingY, Texts().AptitudeLetters[a]);
     }
-    for (size_t block = 0; block < blocks; ++block) {
+    for (size_t k = 0; k < blocks.Count; ++k) {
+        const size_t block = blocks.First + k;
         const bool all = block == data.Classes.size();
         const LabelledSummary& entry = all ? data.All : data.Classes[block];
-        DrawBlockLabel(canvas, area, g, block, entry, all ? Colors::Black : ComparisonColor(block));
-        DrawBlockFigures(canvas, area, g, block, entry.Summary);
+        DrawBlockLabel(canvas, area, g, k, entry, all ? Colors::Black : ComparisonColor(block));
+        DrawBlockFigures(canvas, area, g, k, entry.Summary);
     }
+}
+
+// The title of a further page, in its top band.
+void DrawContinuedTitle(Canvas& canvas, const GraphContext& band) {
+    canvas.SetFontName(Texts().Mincho);
+    canvas.SetFontColor(Colors::Black);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    const int32_t height = band.Bottom - band.Top;
+    canvas.SetFontHeight(-FitWidth(Words().Continued, band.Right - band.Left, Part(height, 8, 10)));
+    canvas.TextOut(band.Left, band.Top, Words().Continued);
+}
+
+// "2 / 3" at the right of the footer.
+void DrawPageNumber(Canvas& canvas, const GraphContext& footer, size_t page, size_t pages) {
+    const std::string text = std::to_string(page + 1) + " / " + std::to_string(pages);
+    const int32_t em = std::max(1, Part(footer.Bottom - footer.Top, 8, 10));
+    canvas.SetFontName(Texts().Gothic);
+    canvas.SetFontColor(Colors::Black);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetFontHeight(-em);
+    canvas.TextOut(footer.Right - canvas.TextWidth(text), footer.Top, text);
+}
+
+bool AnySampleTables(const ComparisonPageData& data) {
+    return data.All.Summary.SampleTables ||
+           std::any_of(data.Classes.begin(), data.Classes.end(),
+                       [](const LabelledSummary& c) { return c.Summary.SampleTables; });
 }
 
 } // namespace
@@ -291,6 +325,28 @@ ComparisonMark ComparisonMarkOf(size_t index) {
     return index < ComparisonColorCount ? ComparisonMark::Round : ComparisonMark::Square;
 }
 
+size_t ComparisonPageCount(size_t classCount) {
+    const size_t blocks = classCount + 1;
+    constexpr size_t onFurther = 2 * ComparisonBlocksPerTable;
+    return blocks <= ComparisonBlocksPerTable
+               ? 1
+               : 1 + (blocks - ComparisonBlocksPerTable + onFurther - 1) / onFurther;
+}
+
+ComparisonBlocks ComparisonBlocksOn(size_t classCount, size_t page, bool left) {
+    const size_t blocks = classCount + 1;
+    if (page == 0 && left) {
+        return {0, 0};
+    }
+    const size_t first = page == 0 ? 0
+                                   : ComparisonBlocksPerTable * (2 * page - 1) +
+                                         (left ? 0 : ComparisonBlocksPerTable);
+    if (first >= blocks) {
+        return {blocks, 0};
+    }
+    return {first, std::min(ComparisonBlocksPerTable, blocks - first)};
+}
+
 ComparisonPageLayout LayOutComparisonPage(int32_t pageWidth, int32_t pageHeight) {
     const int32_t w = pageWidth;
     const int32_t h = pageHeight;
@@ -299,12 +355,18 @@ ComparisonPageLayout LayOutComparisonPage(int32_t pageWidth, int32_t pageHeight)
     layout.Legend = Box(Part(w, 1, 20), Part(h, 7, 40), Part(w, 19, 40), Part(h, 18, 40));
     // The proportions of the summary page's chart, whose texts fit them.
     layout.Profile = Box(Part(w, 10, 76), Part(h, 21, 40), Part(w, 19, 40), Part(h, 37, 40));
-    layout.Table = Box(Part(w, 21, 40), Part(h, 1, 40), Part(w, 39, 40), Part(h, 39, 40));
+    // The tables start below the band of the sample-table mark (which ends above a twentieth of
+    // the height) and end above the page's number.
+    layout.Table = Box(Part(w, 21, 40), Part(h, 1, 16), Part(w, 39, 40), Part(h, 77, 80));
+    layout.LeftTable = Box(Part(w, 1, 40), Part(h, 1, 16), Part(w, 19, 40), Part(h, 77, 80));
+    layout.Band = Box(Part(w, 1, 40), Part(h, 1, 80), Part(w, 19, 40), Part(h, 1, 20));
+    layout.Footer = Box(Part(w, 21, 40), Part(h, 389, 400), Part(w, 39, 40), Part(h, 397, 400));
     return layout;
 }
 
 ComparisonTableGrid LayOutComparisonTable(GraphContext area, size_t classCount) {
-    const int64_t rows = 1 + static_cast<int64_t>(classCount + 1) * RowsPerClass;
+    const size_t blocks = std::min(classCount + 1, ComparisonBlocksPerTable);
+    const int64_t rows = 1 + static_cast<int64_t>(blocks) * RowsPerClass;
     const int64_t width = static_cast<int64_t>(area.Right) - area.Left;
     // In half ems: the class column, the figure names ("標準偏差"), nine figures ("100.0").
     constexpr std::array<int64_t, 11> halves{14, 10, 7, 7, 7, 7, 7, 7, 7, 7, 7};
@@ -326,7 +388,7 @@ ComparisonTableGrid LayOutComparisonTable(GraphContext area, size_t classCount) 
 }
 
 void ComposeComparisonPage(Canvas& canvas, int32_t pageWidth, int32_t pageHeight,
-                           const ComparisonPageData& data) {
+                           const ComparisonPageData& data, size_t page) {
     const ComparisonPageLayout layout = LayOutComparisonPage(pageWidth, pageHeight);
     canvas.SetBrushColor(Colors::White);
     canvas.SetBrushStyle(BrushStyle::Solid);
@@ -335,11 +397,24 @@ void ComposeComparisonPage(Canvas& canvas, int32_t pageWidth, int32_t pageHeight
     canvas.SetPenWidth(1);
     canvas.SetFontPitch(FontPitch::Fixed);
     canvas.Rectangle(0, 0, pageWidth, pageHeight);
-    DrawHeading(canvas, layout.Heading, data);
-    DrawLegend(canvas, layout.Legend, data);
-    DrawProfiles(canvas, layout.Profile, data);
-    DrawTable(canvas, layout.Table, data);
+    const size_t classes = data.Classes.size();
+    const size_t pages = ComparisonPageCount(classes);
+    if (page == 0) {
+        DrawHeading(canvas, layout.Heading, data);
+        DrawLegend(canvas, layout.Legend, data);
+        DrawProfiles(canvas, layout.Profile, data);
+    } else if (page < pages) {
+        DrawContinuedTitle(canvas, layout.Band);
+        DrawTable(canvas, layout.LeftTable, data, ComparisonBlocksOn(classes, page, true));
+    }
+    DrawTable(canvas, layout.Table, data, ComparisonBlocksOn(classes, page, false));
+    if (pages > 1 && page < pages) {
+        DrawPageNumber(canvas, layout.Footer, page, pages);
+    }
     canvas.SetFontColor(Colors::Black);
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.Rectangle(0, 0, pageWidth, pageHeight);
+    if (AnySampleTables(data)) {
+        DrawSampleTableMark(canvas, pageWidth, pageHeight);
+    }
 }

@@ -22,6 +22,9 @@
 namespace {
 
 constexpr size_t MaxSheetName = 31;
+// A workbook counts its days from 1900/01/01: an earlier date (the data file's zero date,
+// 1899/12/30, which stands for no date) is no date cell there.
+constexpr int FirstWorkbookYear = 1900;
 
 [[noreturn]] void ThrowWriteError(const Path& path, const std::string& cause) {
     throw FileWriteError(IoTexts::StreamWriteError(), path, Cp932::FromUtf8(cause));
@@ -70,31 +73,82 @@ struct CellFormats {
     }
 };
 
-// The name as a workbook takes it: UTF-8, without []:*?/\, at most 31 characters, not empty,
-// and not one of `taken` (a number is added to make it unique).
-std::string SheetName(const std::string& cp932, std::set<std::string>& taken) {
+// The first `most` characters of a UTF-8 text.
+std::string FirstCharacters(const std::string& utf8, size_t most) {
+    size_t count = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && count++ == most) {
+            return utf8.substr(0, i);
+        }
+    }
+    return utf8;
+}
+
+// The character of a UTF-8 text that starts at `at`, and the byte after it.
+std::pair<char32_t, size_t> CharacterAt(const std::string& utf8, size_t at) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = 1; i < length && at + i < utf8.size(); ++i) {
+        c = (c << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
+    }
+    return {c, at + length};
+}
+
+// The small letter of a capital of the scripts CP932 holds with both cases: Latin, full-width
+// Latin, Greek, Cyrillic and the Roman numerals; any other character as it is.
+char32_t SmallLetter(char32_t c) {
+    static constexpr struct {
+        char32_t First, Last, Offset;
+    } capitals[] = {{U'A', U'Z', 0x20},           {U'\uFF21', U'\uFF3A', 0x20},
+                    {U'\u0391', U'\u03A9', 0x20}, {U'\u0410', U'\u042F', 0x20},
+                    {U'\u0400', U'\u040F', 0x50}, {U'\u2160', U'\u216F', 0x10}};
+    for (const auto& range : capitals) {
+        if (c >= range.First && c <= range.Last) {
+            return c + range.Offset;
+        }
+    }
+    return c;
+}
+
+// The name as a spreadsheet compares sheet names: capitals and small letters alike.
+std::u32string NameKey(const std::string& utf8) {
+    std::u32string key;
+    for (size_t at = 0; at < utf8.size();) {
+        const auto [c, next] = CharacterAt(utf8, at);
+        key.push_back(SmallLetter(c));
+        at = next;
+    }
+    return key;
+}
+
+// The name as a workbook takes it: UTF-8, without []:*?/\, neither beginning nor ending with
+// an apostrophe, at most 31 characters, not empty, not "History" (a spreadsheet keeps that
+// name for itself), and unlike every name of `taken`, capitals and small letters alike (a
+// number is added to make it so).
+std::string SheetName(const std::string& cp932, std::set<std::u32string>& taken) {
     std::string name;
     for (const char c : Cp932::ToUtf8(cp932)) {
         name.push_back(std::string_view("[]:*?/\\").find(c) == std::string_view::npos ? c : '_');
     }
-    const auto cut = [](const std::string& utf8, size_t most) {
-        size_t count = 0;
-        for (size_t i = 0; i < utf8.size(); ++i) {
-            if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && count++ == most) {
-                return utf8.substr(0, i);
-            }
-        }
-        return utf8;
-    };
     if (name.empty()) {
         name = "Sheet";
     }
-    std::string unique = cut(name, MaxSheetName);
-    for (int n = 2; taken.count(unique) != 0; ++n) {
-        const std::string suffix = " (" + std::to_string(n) + ")";
-        unique = cut(name, MaxSheetName - suffix.size()) + suffix;
+    if (name.front() == '\'') {
+        name.front() = '_';
     }
-    taken.insert(unique);
+    const auto fitting = [&](const std::string& suffix) {
+        std::string fit = FirstCharacters(name, MaxSheetName - suffix.size());
+        if (fit.back() == '\'') {
+            fit.back() = '_';
+        }
+        return fit + suffix;
+    };
+    std::string unique = fitting("");
+    for (int n = 2; taken.count(NameKey(unique)) != 0 || NameKey(unique) == U"history"; ++n) {
+        unique = fitting(" (" + std::to_string(n) + ")");
+    }
+    taken.insert(NameKey(unique));
     return unique;
 }
 
@@ -112,6 +166,10 @@ lxw_error WriteCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const
                                       : cell.Decimals > 0 ? formats.Tenths
                                                           : nullptr);
     case SheetCell::Kind::Date: {
+        if (cell.Date.Year < FirstWorkbookYear) {
+            return worksheet_write_string(sheet, row, column, Cp932::ToUtf8(cell.Text).c_str(),
+                                          formats.Text);
+        }
         lxw_datetime date{cell.Date.Year, cell.Date.Month, cell.Date.Day, 0, 0, 0.0};
         return worksheet_write_datetime(sheet, row, column, &date, formats.Date);
     }
@@ -155,10 +213,15 @@ lxw_error WriteBook(const PrivateFolder& folder, const std::vector<SheetTable>& 
         return LXW_ERROR_CREATING_XLSX_FILE;
     }
     const CellFormats formats(book);
-    std::set<std::string> taken;
+    std::set<std::u32string> taken;
     lxw_error error = LXW_NO_ERROR;
     for (const SheetTable& table : sheets) {
-        lxw_worksheet* sheet = workbook_add_worksheet(book, SheetName(table.Name, taken).c_str());
+        const std::string name = SheetName(table.Name, taken);
+        error = workbook_validate_sheet_name(book, name.c_str());
+        if (error != LXW_NO_ERROR) {
+            break;
+        }
+        lxw_worksheet* sheet = workbook_add_worksheet(book, name.c_str());
         error =
             sheet == nullptr ? LXW_ERROR_MEMORY_MALLOC_FAILED : FillSheet(sheet, table, formats);
         if (error != LXW_NO_ERROR) {

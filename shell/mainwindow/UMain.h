@@ -272,6 +272,10 @@ private:
     QString PrintFileName(const QStringList& examinee) const;
     void PrintOnePage(const QString& title, const QString& fileName,
                       const ReportPages::PageComposer& compose);
+    // Page `page` (0-based) of several, drawn as a PageComposer draws one.
+    using PagesComposer = std::function<void(int, Canvas&, int32_t, int32_t, float)>;
+    void PrintPages(const QString& title, const QString& fileName, int count,
+                    const PagesComposer& compose);
     // UMainSummary.cpp: the class summary of the working file in a window of its own.
     void File_SummaryExecute();
     void SaveSummary(const SummaryClasses& classes);

@@ -126,6 +126,15 @@ void TForm1::File_PrintExecute() {
 // file; cancelled, nothing is printed.
 void TForm1::PrintOnePage(const QString& title, const QString& fileName,
                           const ReportPages::PageComposer& compose) {
+    PrintPages(title, fileName, 1,
+               [&compose](int, Canvas& canvas, int32_t width, int32_t height, float pixelsPerMm) {
+                   compose(canvas, width, height, pixelsPerMm);
+               });
+}
+
+// `count` landscape pages in one job, as PrintOnePage prints one.
+void TForm1::PrintPages(const QString& title, const QString& fileName, int count,
+                        const PagesComposer& compose) {
     QPrintDialog dialog(&Printer(), this);
     PreparePrintDialog(dialog);
     ProposeOutputFile(dialog, fileName);
@@ -134,13 +143,26 @@ void TForm1::PrintOnePage(const QString& title, const QString& fileName,
     }
     Printer().setPageOrientation(QPageLayout::Landscape);
     const JobTitleScope jobTitle(Printer(), title);
+    const auto pageOf = [&compose](int page) {
+        return [&compose, page](Canvas& canvas, int32_t width, int32_t height, float pixelsPerMm) {
+            compose(page, canvas, width, height, pixelsPerMm);
+        };
+    };
     if (PrintsToPdfFile(Printer())) {
-        WritePrinterPdf(Printer(), PrinterPixelsPerMm,
-                        [&compose](ReportPdf& pdf) { pdf.AddComposedPage(compose); });
+        WritePrinterPdf(Printer(), PrinterPixelsPerMm, [&](ReportPdf& pdf) {
+            for (int page = 0; page < count; ++page) {
+                pdf.AddComposedPage(pageOf(page));
+            }
+        });
         return;
     }
-    ReportPages page(Printer(), PrinterPixelsPerMm);
-    if (!page.AddComposedPage(compose) || !page.Finish()) {
+    ReportPages pages(Printer(), PrinterPixelsPerMm);
+    for (int page = 0; page < count; ++page) {
+        if (!pages.AddComposedPage(pageOf(page))) {
+            throw AppError(AppTexts::CannotPrint());
+        }
+    }
+    if (!pages.Finish()) {
         throw AppError(AppTexts::CannotPrint());
     }
 }

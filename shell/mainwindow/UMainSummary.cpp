@@ -1,7 +1,7 @@
 // 集計...: the class summary of the working file, as committed, in a preview window that can
-// print the page and save the figures for spreadsheets; other data files can be added beside
-// it, and the window then shows the comparison of the classes. The examinee on screen and the
-// file stay as they are.
+// print its page and save the figures for spreadsheets; other data files can be added beside
+// it, and the window then shows the comparison of the classes (a page or more). The examinee on
+// screen and the file stay as they are.
 #include "shell/mainwindow/UMain.h"
 
 #include "datafile/class/ClassComparison.h"
@@ -48,10 +48,16 @@ public:
     const ClassComparison& Comparison() const { return comparison_; }
     bool Several() const { return comparison_.Classes.size() > 1; }
 
-    void Compose(Canvas& canvas, int32_t width, int32_t height) const {
+    // One page for a class alone; the comparison's pages for several.
+    int PageCount() const {
+        return Several() ? static_cast<int>(ComparisonPageCount(comparison_.Classes.size())) : 1;
+    }
+
+    void Compose(int page, Canvas& canvas, int32_t width, int32_t height) const {
         if (Several()) {
             ComposeComparisonPage(canvas, width, height,
-                                  {comparison_.Classes, comparison_.All, comparison_.TablesDiffer});
+                                  {comparison_.Classes, comparison_.All, comparison_.TablesDiffer},
+                                  static_cast<size_t>(page));
             return;
         }
         const ExamineeFileHeader& header = comparison_.Headers.front();
@@ -86,24 +92,22 @@ private:
 
 void TForm1::File_SummaryExecute() {
     SummaryClasses classes(workingFile_, tableFolders_);
-    const ReportPages::PageComposer compose = [&](Canvas& canvas, int32_t width, int32_t height,
-                                                  float) {
-        classes.Compose(canvas, width, height);
-    };
+    const PagesComposer compose = [&](int page, Canvas& canvas, int32_t width, int32_t height,
+                                      float) { classes.Compose(page, canvas, width, height); };
     TFSummary window(this);
-    window.SetPageComposer(compose);
+    window.SetPages(classes.PageCount(), compose);
     window.SetCommands(
         [&] {
             Guard([&] {
-                PrintOnePage(AppTexts::PrintJobTitle(QStringLiteral("集計")),
-                             PrintFileName({QStringLiteral("集計")}), compose);
+                PrintPages(AppTexts::PrintJobTitle(QStringLiteral("集計")),
+                           PrintFileName({QStringLiteral("集計")}), classes.PageCount(), compose);
             });
         },
         [&] { Guard([&] { SaveSummary(classes); }); },
         [&] {
             Guard([&] {
                 if (AddSummaryFile(classes)) {
-                    window.SetPageComposer(compose);
+                    window.SetPages(classes.PageCount(), compose);
                 }
             });
         });

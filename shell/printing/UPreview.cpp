@@ -155,6 +155,9 @@ void TFPreview::SetPages(int count, PagesComposer composer) {
         pages_(page_, canvas, width, height, pixelsPerMm);
     };
     ShowPageControls();
+    if (isVisible()) {
+        ComposePage();
+    }
 }
 
 // The page controls only for several pages; their buttons only where there is a page to go to.

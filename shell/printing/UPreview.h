@@ -34,7 +34,8 @@ public:
     // The page drawn from now on (at once while the window is shown); until one is given the
     // image stays white.
     void SetPageComposer(PageComposer composer);
-    // `count` pages drawn from now on, starting with the first.
+    // `count` pages drawn from now on, starting with the first (at once while the window is
+    // shown).
     void SetPages(int count, PagesComposer composer);
 
     // The page as last composed, and what composes it (for tests).

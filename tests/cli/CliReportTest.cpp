@@ -79,6 +79,20 @@ TEST_F(CliReport, EveryPageScoredWithASampleTableCarriesTheMark) {
         RunCli({"summary", folder.Path("d.csv"), "--pdf", folder.Path("summary.pdf")});
     ASSERT_EQ(summary.ExitCode, 0) << summary.Err;
     EXPECT_EQ(Occurrences(PdfText(folder.Path("summary.pdf")), mark), 1u);
+    // Two classes: the comparison page, each class's page and the page of all, every one marked.
+    WriteBytes(folder.Path("d2.csv"), ReadBytes(folder.Path("d.csv")));
+    const CliRun two = RunCli(
+        {"summary", folder.Path("d.csv"), folder.Path("d2.csv"), "--pdf", folder.Path("two.pdf")});
+    ASSERT_EQ(two.ExitCode, 0) << two.Err;
+    const std::string pages = PdfText(folder.Path("two.pdf"));
+    EXPECT_EQ(PageCount(ReadBytes(folder.Path("two.pdf"))), 4);
+    size_t start = 0;
+    for (int page = 0; page < 4; ++page) {
+        const size_t end = pages.find('\f', start);
+        ASSERT_NE(end, std::string::npos) << page;
+        EXPECT_EQ(Occurrences(pages.substr(start, end - start), mark), 1u) << "page " << page + 1;
+        start = end + 1;
+    }
 
     ASSERT_EQ(Report({}).ExitCode, 0);
     const std::string text = PdfText(folder.Path("r.pdf"));

@@ -2,6 +2,7 @@
 // CSV, workbooks, and several classes summarised side by side.
 #include "CliRunner.h"
 #include "SummaryClassFixture.h"
+#include "WorkbookFacts.h"
 #include "datafile/format/ExamineeLine.h"
 #include "datafile/sheets/FormulaGuard.h"
 #include "text/CoreTexts.h"
@@ -14,6 +15,14 @@
 namespace {
 
 using CoreTexts::Sjis;
+
+std::vector<std::string> SheetNames(const WorkbookFacts& book) {
+    std::vector<std::string> names;
+    for (const WorkbookSheet& sheet : book.Sheets) {
+        names.push_back(sheet.Name);
+    }
+    return names;
+}
 
 int PageCount(const std::string& pdf) {
     const auto at = pdf.find("/Count ");
@@ -167,6 +176,12 @@ TEST(CliGuard, SummaryCsvGuardsTheGroupNamesAndFileNamesOfTheTables) {
         0);
     const std::string one = ReadBytes(folder.Path("s.csv"));
     EXPECT_NE(one.find(Sjis("\r\n1,'=事務,1,0,0\r\n2,'＠販売,1,0,0\r\n")), std::string::npos);
+    ASSERT_EQ(
+        RunCli({"summary", folder.Path("=組.csv"), "--csv", folder.Path("r.csv"), "--raw"}, cli)
+            .ExitCode,
+        0);
+    EXPECT_NE(ReadBytes(folder.Path("r.csv")).find(Sjis("\r\n1,=事務,1,0,0\r\n2,＠販売,1,0,0\r\n")),
+              std::string::npos);
     ASSERT_EQ(RunCli({"summary", folder.Path("=組.csv"), folder.Path("b.csv"), "--csv",
                       folder.Path("m.csv"), "--raw"},
                      cli)
@@ -205,6 +220,56 @@ TEST(CliWorkbook, TheFormatFollowsTheNameOrTheOption) {
     EXPECT_EQ(
         RunCli({"export", folder.Path("d.csv"), folder.Path("f"), "--format", "ods"}, cli).ExitCode,
         64);
+}
+
+// The workbooks as their XML holds them, read with no spreadsheet program: 受験番号 is a text
+// cell that keeps its zeros, scores are numbers, 実施日 is a date, the title row is bold and
+// stays in view, and the names' column is wide enough for names of full-width characters alone.
+TEST(CliWorkbook, TextsNumbersAndDatesWithABoldFrozenTitleAndRoomForJapaneseNames) {
+    TempFolder folder;
+    const Path cli = CopyCliInto(folder);
+    WriteSummaryTables(folder.FolderWithSlash());
+    const Path data = folder.Path("三年一組.csv");
+    WriteDataFile(data, {ExamineeLineOf("0012", Sjis("長谷川　美智子"), "A", {"", "", "", "1"}),
+                         ExamineeLineOf("0105", Sjis("林　一"), "A", {"", "", "", "2"})});
+    ASSERT_EQ(RunCli({"export", data, folder.Path("得点.xlsx")}, cli).ExitCode, 0);
+    ASSERT_EQ(RunCli({"summary", data, "--xlsx", folder.Path("集計.xlsx")}, cli).ExitCode, 0);
+
+    const WorkbookFacts scores = ReadWorkbookFacts(folder.Path("得点.xlsx"));
+    ASSERT_TRUE(scores.Read) << scores.Error;
+    ASSERT_EQ(scores.Sheets.size(), 1u);
+    const WorkbookSheet& sheet = scores.Sheets[0];
+    EXPECT_EQ(sheet.Name, "適性能得点");
+    for (const auto& [reference, number] : {std::pair{"A2", "0012"}, std::pair{"A3", "0105"}}) {
+        EXPECT_EQ(sheet.At(reference).Type, "s") << reference;
+        EXPECT_EQ(sheet.At(reference).Value, number);
+        EXPECT_EQ(sheet.At(reference).NumberFormat, "@");
+    }
+    EXPECT_EQ(sheet.At("B2").Value, "長谷川　美智子");
+    EXPECT_EQ(sheet.At("F2").Type, "n"); // Q
+    EXPECT_EQ(sheet.At("F2").Value, "130");
+    EXPECT_EQ(sheet.At("F3").Value, "115");
+    for (const char* title : {"A1", "B1", "F1"}) {
+        EXPECT_TRUE(sheet.At(title).Bold) << title;
+    }
+    EXPECT_FALSE(sheet.At("B2").Bold);
+    EXPECT_EQ(sheet.FrozenRows, 1);
+    // A full-width character is about two of the sheet's character units wide.
+    EXPECT_GE(sheet.ColumnWidths.count(2) != 0 ? sheet.ColumnWidths.at(2) : 0.0, 2 * 7);
+
+    const WorkbookFacts summary = ReadWorkbookFacts(folder.Path("集計.xlsx"));
+    ASSERT_TRUE(summary.Read) << summary.Error;
+    ASSERT_EQ(summary.Sheets.size(), 1u);
+    const WorkbookSheet& figures = summary.Sheets[0];
+    EXPECT_EQ(figures.At("A1").Value, "実施日");
+    EXPECT_EQ(figures.At("B1").Type, "n");
+    EXPECT_EQ(figures.At("B1").Value, "37666"); // 2003/02/14 counted from 1900/01/01 as 1
+    EXPECT_EQ(figures.At("B1").NumberFormat, "yyyy/mm/dd");
+    EXPECT_EQ(figures.At("B2").Value, "第一中学 3年");
+    EXPECT_EQ(figures.At("A5").Value, "適性能");
+    EXPECT_TRUE(figures.At("A5").Bold);
+    EXPECT_FALSE(figures.At("A6").Bold);
+    EXPECT_EQ(figures.FrozenRows, 5); // the heading rows and the title row
 }
 
 // Three classes: each as a run on its file alone, and all as a run on the files concatenated.
@@ -246,7 +311,59 @@ TEST(CliComparison, ThreeClassesAsThreeRunsAndAllAsTheFilesConcatenated) {
     EXPECT_NE(together.Out.find("\"tables_differ\": true"), std::string::npos);
     // The comparison page, each class's page and the page of all.
     EXPECT_EQ(PageCount(ReadBytes(folder.Path("比較.pdf"))), 5);
-    EXPECT_EQ(ReadBytes(folder.Path("比較.xlsx")).rfind("PK", 0), 0u);
+    // The book: the comparison, each class, all; each class's rows name the tables that scored it.
+    const WorkbookFacts book = ReadWorkbookFacts(folder.Path("比較.xlsx"));
+    ASSERT_TRUE(book.Read) << book.Error;
+    EXPECT_EQ(SheetNames(book),
+              (std::vector<std::string>{"比較", "一組.csv", "二組.csv", "三組.csv", "全体"}));
+    const WorkbookSheet& sheet = book.Sheets.at(0);
+    EXPECT_EQ(sheet.At("B1").Value, "換算表");
+    for (const auto& [row, file, tables] :
+         {std::tuple{2, "一組.csv", "中学生用・高校以上用"},
+          std::tuple{11, "二組.csv", "高校以上用"}, std::tuple{20, "三組.csv", "高校以上用"},
+          std::tuple{29, "全体", "中学生用・高校以上用"}}) {
+        EXPECT_EQ(sheet.At("A" + std::to_string(row)).Value, file);
+        EXPECT_EQ(sheet.At("B" + std::to_string(row)).Value, tables) << file;
+    }
+}
+
+// A file named with an apostrophe first, or two named alike but for capitals, once made the
+// whole comparison book fail ("memory allocation failed").
+TEST(CliWorkbook, ClassesOfAnyFileNameGetSheetsOfTheirOwn) {
+    TempFolder folder;
+    const Path cli = CopyCliInto(folder);
+    WriteSummaryTables(folder.FolderWithSlash());
+    std::vector<CliArgument> arguments{"summary"};
+    for (const char* name : {"'一組.csv", "A.csv", "a.csv"}) {
+        WriteDataFile(folder.Path(name), SummaryClassLines());
+        arguments.emplace_back(folder.Path(name));
+    }
+    arguments.insert(arguments.end(), {"--xlsx", folder.Path("比較.xlsx")});
+    const CliRun run = RunCli(arguments, cli);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const WorkbookFacts book = ReadWorkbookFacts(folder.Path("比較.xlsx"));
+    ASSERT_TRUE(book.Read) << book.Error;
+    EXPECT_EQ(SheetNames(book),
+              (std::vector<std::string>{"比較", "_一組.csv", "A.csv", "a.csv (2)", "全体"}));
+    EXPECT_EQ(book.Sheets.at(0).At("A2").Value, "'一組.csv") << "the file's own name in the rows";
+}
+
+// Six classes and all are more blocks than one table holds readably: the comparison takes two
+// pages, then each class's page and the page of all.
+TEST(CliComparison, SixClassesTakeTwoComparisonPages) {
+    TempFolder folder;
+    const Path cli = CopyCliInto(folder);
+    WriteSummaryTables(folder.FolderWithSlash());
+    std::vector<CliArgument> arguments{"summary"};
+    for (const char* name :
+         {"一組.csv", "二組.csv", "三組.csv", "四組.csv", "五組.csv", "六組.csv"}) {
+        WriteDataFile(folder.Path(name), SummaryClassLines());
+        arguments.emplace_back(folder.Path(name));
+    }
+    arguments.insert(arguments.end(), {"--pdf", folder.Path("比較.pdf")});
+    const CliRun run = RunCli(arguments, cli);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(PageCount(ReadBytes(folder.Path("比較.pdf"))), 2 + 6 + 1);
 }
 
 } // namespace

@@ -63,6 +63,26 @@ TEST_F(CliSummary, PrintsTheFiguresOfTheClassAsJson) {
     EXPECT_EQ(result.Out.substr(result.Out.size() - end.size()), end);
 }
 
+// A roster taken in and half scored: the examinees without a raw score are counted apart, in
+// the file's summary and in the combined one of several files.
+TEST_F(CliSummary, ExamineesNotYetScoredAreCountedApartAloneAndCombined) {
+    const auto q = [](const char* raw) { return std::vector<std::string>{"", "", "", raw}; };
+    WriteDataFile(folder.Path("名簿.csv"), {ExamineeLineOf("1", Sjis("一"), "A", q("1")),
+                                            ExamineeLineOf("2", Sjis("二"), "A", {}),
+                                            ExamineeLineOf("3", Sjis("三"), "A", q("2")),
+                                            ExamineeLineOf("4", Sjis("四"), "A", {})});
+    const CliRun alone = RunCli({"summary", folder.Path("名簿.csv")}, cli_);
+    ASSERT_EQ(alone.ExitCode, 0) << alone.Err;
+    EXPECT_EQ(alone.Out.rfind(R"({"examinees": 2, "skipped": 0, "not_scored": 2, )", 0), 0u)
+        << alone.Out;
+    const CliRun combined =
+        RunCli({"summary", folder.Path("名簿.csv"), folder.Path("d.csv")}, cli_);
+    ASSERT_EQ(combined.ExitCode, 0) << combined.Err;
+    EXPECT_NE(combined.Out.find(R"("combined": {"examinees": 9, "skipped": 1, "not_scored": 2, )"),
+              std::string::npos)
+        << combined.Out;
+}
+
 TEST_F(CliSummary, AnEmptyClassHasNoFigures) {
     WriteDataFile(folder.Path("d.csv"), {""});
     const CliRun result = Summary({});

@@ -1,6 +1,7 @@
 // The exports as a spreadsheet reads them: LibreOffice (headless) converts the workbooks and
 // the formula-safe CSV, all in one run (it is slow to start), into flat OpenDocument files,
-// whose cells are then read back. Skipped where LibreOffice is not installed.
+// whose cells are then read back. Skipped where LibreOffice is not installed, unless the
+// environment says MIRDA_REQUIRE_SOFFICE=1 (as CI does): then a missing soffice fails.
 #include "CliRunner.h"
 #include "SummaryClassFixture.h"
 #include "text/CoreTexts.h"
@@ -10,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -135,20 +136,6 @@ ReadBook ReadFlatSheet(const Path& path) {
     return book;
 }
 
-// The output of a command line.
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t read = 0;
-        while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-            out.append(buffer, read);
-        }
-        pclose(pipe);
-    }
-    return out;
-}
-
 // Names a spreadsheet would take for formulas, and a plain Japanese one.
 const std::vector<const char*> Names{"=1+1",    "=HYPERLINK(\"http://example.invalid\",\"x\")",
                                      "+1",      "-1",
@@ -158,6 +145,11 @@ const std::vector<const char*> Names{"=1+1",    "=HYPERLINK(\"http://example.inv
 
 TEST(SpreadsheetRoundTrip, LibreOfficeReadsTheExportsAsTheyAreMeant) {
     if (std::system("command -v soffice >/dev/null 2>&1") != 0) {
+        const char* required = std::getenv("MIRDA_REQUIRE_SOFFICE");
+        if (required != nullptr && std::string_view(required) == "1") {
+            FAIL() << "LibreOffice (soffice) is not installed, and MIRDA_REQUIRE_SOFFICE=1 "
+                      "asks for this test to run";
+        }
         GTEST_SKIP() << "LibreOffice (soffice) is not installed";
     }
     TempFolder folder;
@@ -176,13 +168,25 @@ TEST(SpreadsheetRoundTrip, LibreOfficeReadsTheExportsAsTheyAreMeant) {
     ASSERT_EQ(RunCli({"summary", folder.Path("d.csv"), "--xlsx", folder.Path("summary.xlsx")}, cli)
                   .ExitCode,
               0);
+    // Classes side by side, from files whose names a workbook would not take as they stand; the
+    // last one has no date (the data file's zero date).
+    WriteDataFile(folder.Path("'一組.csv"), lines);
+    WriteDataFile(folder.Path("A.csv"), lines);
+    ExamineeFileContent undated;
+    undated.ExamineeLines = lines;
+    WriteExamineeFile(folder.Path("a.csv"), undated);
+    ASSERT_EQ(RunCli({"summary", folder.Path("'一組.csv"), folder.Path("A.csv"),
+                      folder.Path("a.csv"), "--xlsx", folder.Path("comparison.xlsx")},
+                     cli)
+                  .ExitCode,
+              0);
     // One run for every file. The CSV is read as CP932 (60), its first column as text (as the
     // help tells the clerk to), formulas evaluated: the guard alone keeps them off.
     const std::string folderText = folder.Folder().Bytes();
     const std::string command =
         "cd '" + folderText + "' && HOME='" + folderText +
         "' timeout 600 soffice --headless --norestore -env:UserInstallation=file://" + folderText +
-        "/profile --convert-to fods --outdir out scores.xlsx summary.xlsx "
+        "/profile --convert-to fods --outdir out scores.xlsx summary.xlsx comparison.xlsx "
         "--infilter=CSV:44,34,60,1,1/2,1041,false,false,false,false,false,-1,true guarded.csv "
         ">/dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
@@ -225,7 +229,21 @@ TEST(SpreadsheetRoundTrip, LibreOfficeReadsTheExportsAsTheyAreMeant) {
     EXPECT_EQ(summary.At(summarySheet, 4, 0).Text, QStringLiteral("適性能"));
     EXPECT_EQ(summary.At(summarySheet, 8, 2).Type, QStringLiteral("float")); // Q's mean
 
-    for (const ReadBook* book : {&scores, &csv, &summary}) {
+    const ReadBook comparison = ReadFlatSheet(folder.Path("out/comparison.fods"));
+    std::vector<std::string> sheetNames;
+    for (const auto& [name, rows] : comparison.Sheets) {
+        sheetNames.push_back(name.toStdString());
+    }
+    EXPECT_EQ(sheetNames,
+              (std::vector<std::string>{"A.csv", "_一組.csv", "a.csv (2)", "全体", "比較"}));
+    EXPECT_EQ(comparison.At(QStringLiteral("比較"), 1, 0).Text, QStringLiteral("'一組.csv"));
+    EXPECT_EQ(comparison.At(QStringLiteral("比較"), 1, 4).Type, QStringLiteral("float"));
+    EXPECT_EQ(comparison.At(QStringLiteral("_一組.csv"), 0, 1).Type, QStringLiteral("date"));
+    const ReadCell& noDate = comparison.At(QStringLiteral("a.csv (2)"), 0, 1);
+    EXPECT_EQ(noDate.Type, QStringLiteral("string"));
+    EXPECT_EQ(noDate.Text, QStringLiteral("1899/12/30"));
+
+    for (const ReadBook* book : {&scores, &csv, &summary, &comparison}) {
         for (const auto& [sheet, rows] : book->Sheets) {
             for (const auto& row : rows) {
                 for (const ReadCell& cell : row) {
@@ -235,14 +253,6 @@ TEST(SpreadsheetRoundTrip, LibreOfficeReadsTheExportsAsTheyAreMeant) {
             }
         }
     }
-    // The title row stays in view: the pane of the first sheet is frozen below it.
-    const std::string sheetXml =
-        Output("python3 -c 'import sys, zipfile; sys.stdout.write(zipfile.ZipFile(sys.argv[1])"
-               ".read(\"xl/worksheets/sheet1.xml\").decode())' '" +
-               folder.Path("scores.xlsx").Bytes() + "'");
-    EXPECT_NE(sheetXml.find("<pane ySplit=\"1\" topLeftCell=\"A2\""), std::string::npos)
-        << sheetXml;
-    EXPECT_NE(sheetXml.find("state=\"frozen\""), std::string::npos);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-// The mark of a page scored with a sample table: on the report page and the summary page,
+// The mark of a page scored with a sample table: on the report, summary and comparison pages,
 // drawn through the canvas, in the top band where no other text or box of the page reaches.
 #include "RecordingCanvas.h"
 #include "SampleExaminee.h"
 
+#include "graphics/ComparisonPage.h"
 #include "graphics/GraphTexts.h"
 #include "graphics/ReportPage.h"
 #include "graphics/SampleTableMark.h"
@@ -92,6 +93,36 @@ TEST(SampleTableMark, StandsAloneAboveTheSheetsOfEveryPageScoredWithASampleTable
                                          Sjis("採点者の名前")};
             ComposeSummaryPage(canvas, width, height, builder.Summary(sheet.Table.Jobs), heading);
         });
+    // Classes side by side: the mark when any of them was scored with a sample table.
+    ExpectMarkOnlyForSamples(
+        "comparison page", [](RecordingCanvas& canvas, int32_t width, int32_t height, bool sample) {
+            ScoreSheet real = SampleExamineeSheet();
+            ScoreSheet made = SampleExamineeSheet();
+            made.Table.Sample = sample;
+            std::vector<LabelledSummary> classes;
+            ClassSummaryBuilder all;
+            for (const ScoreSheet* sheet : {&real, &made, &real}) {
+                ClassSummaryBuilder one;
+                one.Add(*sheet);
+                all.Add(real);
+                classes.push_back(
+                    {Sjis("三年一組.csv"), Sjis("高校以上用"), one.Summary(sheet->Table.Jobs)});
+            }
+            const LabelledSummary together{Sjis("全体"), Sjis("高校以上用"),
+                                           all.Summary(real.Table.Jobs)};
+            ComposeComparisonPage(canvas, width, height, {classes, together, true});
+        });
+    ExpectMarkOnlyForSamples("comparison page 2", [](RecordingCanvas& canvas, int32_t width,
+                                                     int32_t height, bool sample) {
+        ScoreSheet made = SampleExamineeSheet();
+        made.Table.Sample = sample;
+        ClassSummaryBuilder one;
+        one.Add(made);
+        const LabelledSummary each{Sjis("三年一組.csv"), Sjis("高校以上用"),
+                                   one.Summary(made.Table.Jobs)};
+        const std::vector<LabelledSummary> classes(12, each);
+        ComposeComparisonPage(canvas, width, height, {classes, each, true}, 1);
+    });
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <QPrintDialog>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 std::string LineOf(const char* number, int tableItem, const char* test1) {
@@ -52,8 +54,9 @@ TEST_F(SummaryWindowTest, MenuItemFollowsTheWholeClassPrint) {
 TEST_F(SummaryWindowTest, ShowsTheClassAndPrintsAndSavesItLeavingTheScreenAlone) {
     OpenWindow();
     // Test 1 raw 5 converts to 70 with MirdaA.dat and to 60 with MirdaC.dat; the empty line
-    // is left out.
-    const std::vector<std::string> lines{LineOf("1", 1, "5"), LineOf("2", 0, "5"), ""};
+    // is left out, and so is examinee 3, not yet scored, but counted apart.
+    const std::vector<std::string> lines{LineOf("1", 1, "5"), LineOf("2", 0, "5"), "",
+                                         LineOf("3", 1, "")};
     SetExamineeLines(lines);
     Find<QLineEdit>("ed_PNum")->setText(QStringLiteral("画面"));
     const QString csvPath = PathOf("集計.csv");
@@ -70,8 +73,15 @@ TEST_F(SummaryWindowTest, ShowsTheClassAndPrintsAndSavesItLeavingTheScreenAlone)
         EXPECT_NE(summary->Picture().pixel(summary->Picture().width() / 4,
                                            summary->Picture().height() / 4),
                   0u);
+        RecordingCanvas page;
+        summary->Composer()(page, 1123, 794, 3.78f);
+        const std::vector<DrawCall>& calls = page.Calls();
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const DrawCall& call) {
+            return call.Text.find(Cp932::FromUtf8("未採点 1 人")) != std::string::npos;
+        }));
         prompts_->SaveFileAnswers.push_back(csvPath);
         summary->findChild<QPushButton*>(QStringLiteral("SaveCsvButton"))->click();
+        EXPECT_TRUE(prompts_->FileChoices.back().Filter.contains(QStringLiteral("(*.xlsx)")));
         prompts_->DialogAnswers.push_back([&](QDialog& print) {
             auto* printDialog = qobject_cast<QPrintDialog*>(&print);
             EXPECT_NE(printDialog, nullptr);
@@ -202,6 +212,90 @@ TEST_F(SummaryWindowTest, OtherClassesAddedShowTheComparisonAndSaveEveryClass) {
               std::string::npos);
     EXPECT_NE(csv.find(Cp932::FromUtf8("\r\n全体,3\r\n")), std::string::npos);
     EXPECT_EQ(ReadBytes(workbook.toStdString()).rfind("PK", 0), 0u);
+}
+
+// The save dialog's choice reaches the file: the 対象者 "=x" of an added class is guarded, or
+// written as it stands when the user asks for that.
+TEST_F(SummaryWindowTest, TheSavedComparisonIsGuardedUnlessTheDialogAsksForTextsAsTheyStand) {
+    const std::string first = WorkPath("二年一組.csv");
+    const std::string second = WorkPath("二年二組.csv");
+    WriteBytes(first, FileBytes({2003, 2, 14}, "二年一組", "山田", {Examinee("一郎", "1")}));
+    WriteBytes(second, FileBytes({2003, 2, 15}, "=x", "山田", {Examinee("二郎", "2")}));
+    OpenWindow([&](QDialog& dialog) {
+        prompts_->OpenFileAnswers.push_back(QString::fromStdString(first));
+        return OpenExistingAnswer()(dialog);
+    });
+    const QString guarded = PathOf("守る.csv");
+    const QString raw = PathOf("そのまま.csv");
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        prompts_->OpenFileAnswers.push_back(QString::fromStdString(second));
+        dialog.findChild<QPushButton*>(QStringLiteral("AddFilesButton"))->click();
+        prompts_->OptionAnswers = {false, true};
+        for (const QString& target : {guarded, raw}) {
+            prompts_->SaveFileAnswers.push_back(target);
+            dialog.findChild<QPushButton*>(QStringLiteral("SaveCsvButton"))->click();
+        }
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Find<QAction>("File_Summary")->trigger();
+    EXPECT_TRUE(prompts_->Errors.isEmpty())
+        << prompts_->Errors.join(QStringLiteral("\n")).toStdString();
+    const std::string title = "\r\nファイル,二年二組.csv,実施日,2003/02/15,対象者,";
+    EXPECT_NE(ReadBytes(guarded.toStdString()).find(Cp932::FromUtf8(title + "'=x,採点者,")),
+              std::string::npos);
+    EXPECT_NE(ReadBytes(raw.toStdString()).find(Cp932::FromUtf8(title + "=x,採点者,")),
+              std::string::npos);
+}
+
+// More classes than one page's table holds: the window steps through the comparison's pages
+// and prints them all.
+TEST_F(SummaryWindowTest, AComparisonOfManyClassesIsPagesOfThePreviewAndOfThePrint) {
+    std::vector<std::string> paths;
+    for (const char* name :
+         {"一組.csv", "二組.csv", "三組.csv", "四組.csv", "五組.csv", "六組.csv"}) {
+        paths.push_back(WorkPath(name));
+        WriteBytes(paths.back(), FileBytes({2003, 2, 14}, name, "山田", {Examinee("一郎", "1")}));
+    }
+    OpenWindow([&](QDialog& dialog) {
+        prompts_->OpenFileAnswers.push_back(QString::fromStdString(paths[0]));
+        return OpenExistingAnswer()(dialog);
+    });
+    const QString pdfPath = PathOf("比較.pdf");
+    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
+        auto* summary = qobject_cast<TFSummary*>(&dialog);
+        EXPECT_NE(summary, nullptr);
+        if (summary == nullptr) {
+            return static_cast<int>(QDialog::Rejected);
+        }
+        summary->show();
+        for (size_t k = 1; k < paths.size(); ++k) {
+            prompts_->OpenFileAnswers.push_back(QString::fromStdString(paths[k]));
+            summary->findChild<QPushButton*>(QStringLiteral("AddFilesButton"))->click();
+            EXPECT_EQ(summary->PageCount(), k < 5 ? 1 : 2) << k + 1 << " classes";
+        }
+        const QImage first = summary->Picture();
+        summary->findChild<QPushButton*>(QStringLiteral("NextPageButton"))->click();
+        EXPECT_EQ(summary->CurrentPage(), 1);
+        EXPECT_NE(summary->Picture(), first);
+        RecordingCanvas page;
+        summary->Composer()(page, 1123, 794, 3.78f);
+        EXPECT_EQ(page.TextsEqual(Cp932::FromUtf8("ク ラ ス 比 較 表（続き）")).size(), 1u);
+        prompts_->DialogAnswers.push_back([&](QDialog& print) {
+            auto* printDialog = qobject_cast<QPrintDialog*>(&print);
+            EXPECT_NE(printDialog, nullptr);
+            printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            printDialog->printer()->setOutputFileName(pdfPath);
+            return static_cast<int>(QDialog::Accepted);
+        });
+        summary->findChild<QPushButton*>(QStringLiteral("PrintButton"))->click();
+        summary->hide();
+        return static_cast<int>(QDialog::Accepted);
+    });
+    Find<QAction>("File_Summary")->trigger();
+    EXPECT_TRUE(prompts_->DialogAnswers.empty());
+    EXPECT_TRUE(prompts_->Errors.isEmpty())
+        << prompts_->Errors.join(QStringLiteral("\n")).toStdString();
+    EXPECT_EQ(ReadPdfFacts(pdfPath).Pages, 2);
 }
 
 } // namespace
