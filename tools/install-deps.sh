@@ -15,10 +15,10 @@ packages=(
     libharfbuzz-dev libfontconfig-dev libdeflate-dev
     poppler-utils qpdf
     libxcb1-dev
-    # Qt's vnc platform, through which a test types at the built program
-    qt6-qpa-plugins
-    # the start under X11 with a window manager (tools/under-x11.sh; its test skips without)
-    xvfb openbox x11-utils
+    # the start under X11 with a window manager (tools/under-x11.sh; its test skips without),
+    # and xdotool, with which a program test types at the built program on an X server of its
+    # own (skipped without them, failed where MIRDA_REQUIRE_X11=1, as in CI)
+    xvfb openbox x11-utils xdotool
 )
 # --package: also what tools/check-package.sh needs to build and check the Debian package.
 if [[ "${1:-}" == "--package" ]]; then

@@ -3,12 +3,23 @@
 # window manager (openbox), as a desktop runs the program, and stops both after it:
 #   tools/under-x11.sh PROGRAM [ARGS...]
 # Where Xvfb, openbox, xprop or xwininfo is missing, or the server does not come up, the program runs on
-# the offscreen platform instead (its X tests skip themselves there).
+# the offscreen platform instead (its X tests skip themselves there), unless MIRDA_REQUIRE_X11=1
+# (as CI sets it): then that is a failure, exit status 1.
 set -uo pipefail
+# Says why there is no X server and runs the program offscreen, or fails where X is required.
+without_x11() {
+    if [[ "${MIRDA_REQUIRE_X11:-}" == 1 ]]; then
+        echo "under-x11.sh: $1; MIRDA_REQUIRE_X11=1, so this fails" >&2
+        exit 1
+    fi
+    echo "under-x11.sh: $1; running offscreen" >&2
+    shift
+    QT_QPA_PLATFORM=offscreen "$@"
+    exit
+}
 for tool in Xvfb openbox xprop xwininfo; do
     if ! command -v "$tool" >/dev/null; then
-        echo "under-x11.sh: $tool is missing (tools/install-deps.sh); running offscreen" >&2
-        QT_QPA_PLATFORM=offscreen exec "$@"
+        without_x11 "$tool is missing (tools/install-deps.sh)" "$@"
     fi
 done
 display_file=$(mktemp)
@@ -29,9 +40,7 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 if [[ ! -s "$display_file" ]]; then
-    echo "under-x11.sh: Xvfb did not start; running offscreen" >&2
-    QT_QPA_PLATFORM=offscreen "$@"
-    exit
+    without_x11 "Xvfb did not start" "$@"
 fi
 export DISPLAY=":$(head -n1 "$display_file")"
 openbox --sm-disable >/dev/null 2>&1 &
@@ -47,8 +56,6 @@ for _ in $(seq 400); do
     sleep 0.05
 done
 if [[ -z "$ready" ]]; then
-    echo "under-x11.sh: openbox did not start; running offscreen" >&2
-    QT_QPA_PLATFORM=offscreen "$@"
-    exit
+    without_x11 "openbox did not start" "$@"
 fi
 QT_QPA_PLATFORM=xcb "$@"

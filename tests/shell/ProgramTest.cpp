@@ -1,7 +1,7 @@
 // The built mirda program as a clerk starts it: --help and --version without a display, and
 // the signals a session manager or `kill` sends, during the start-up and after it.
 #include "TempFolder.h"
-#include "VncKeyboard.h"
+#include "X11Desktop.h"
 #include "datafile/format/ExamineeFile.h"
 #include "text/CoreTexts.h"
 
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -165,15 +166,15 @@ protected:
         return start;
     }
     pid_t Run(const ProgramStart& start) const { return Start(start, Program().string()); }
-    // Started as Headless starts it, but shown on a screen of its own whose server takes the
-    // keys of a VncKeyboard at `port`.
-    ProgramStart OnScreen(std::vector<std::string> arguments, int port) const {
+    // Started as Headless starts it, but shown on the X server `display`.
+    ProgramStart OnDisplay(std::vector<std::string> arguments, const std::string& display) const {
         ProgramStart start = Headless(std::move(arguments));
         for (std::string& variable : start.Environment) {
             if (variable.rfind("QT_QPA_PLATFORM=", 0) == 0) {
-                variable = "QT_QPA_PLATFORM=vnc:size=1280x1024:port=" + std::to_string(port);
+                variable = "QT_QPA_PLATFORM=xcb";
             }
         }
+        start.Environment.push_back("DISPLAY=" + display);
         return start;
     }
 
@@ -274,16 +275,30 @@ TEST_F(ProgramTest, AfterTheStartUpASignalClosesAFileTheUserMayOnlyReadWithoutWr
 
 // What the clerk does at the program's screen before the signal: keys, then a wait until the
 // program is idle again.
-using KeyStep = std::function<bool(VncKeyboard&)>;
+using KeyStep = std::function<bool(const X11Desktop&)>;
 
-KeyStep Chord(std::vector<uint32_t> keys) {
-    return [keys](VncKeyboard& keyboard) { return keyboard.Press(keys); };
+KeyStep Chord(std::string keys) {
+    return [keys](const X11Desktop& desktop) { return desktop.Press(keys); };
 }
 
 KeyStep TypedLine(std::string text) {
-    return [text](VncKeyboard& keyboard) {
-        return keyboard.Type(text) && keyboard.Press({VncKeyboard::Return});
-    };
+    return
+        [text](const X11Desktop& desktop) { return desktop.Type(text) && desktop.Press("Return"); };
+}
+
+// Whether a test that types at the program must fail where the tools of its desktop are missing
+// (MIRDA_REQUIRE_X11=1, as in CI) rather than be skipped: it never passes unseen.
+bool X11Required() {
+    const char* required = std::getenv("MIRDA_REQUIRE_X11");
+    return required != nullptr && std::string(required) == "1";
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) {
+        joined += (joined.empty() ? "" : ", ") + name;
+    }
+    return joined;
 }
 
 // After the start-up SIGTERM closes the dialogs open first, as the clerk closes them (キャンセル,
@@ -292,6 +307,16 @@ KeyStep TypedLine(std::string text) {
 // question for an existing one, which must be answered いいえ. The summary window was closed
 // before the settings were written: they keep its size.
 TEST_F(ProgramTest, AfterTheStartUpSigtermClosesTheOpenDialogsAsCancelledThenTheWindow) {
+    if (const std::vector<std::string> missing = X11Desktop::MissingTools(); !missing.empty()) {
+        const std::string why =
+            "missing on the PATH: " + Joined(missing) + " (tools/install-deps.sh installs them)";
+        if (X11Required()) {
+            FAIL() << why << "; MIRDA_REQUIRE_X11=1 asks for the X11 tests";
+        }
+        GTEST_SKIP() << why;
+    }
+    const X11Desktop desktop;
+    ASSERT_FALSE(desktop.Display().empty()) << desktop.Failure();
     const std::string tables = Home() + "/.local/share/mirda"; // the summary scores with them
     std::filesystem::create_directories(tables);
     for (const char* table : {"MirdaA.dat", "MirdaC.dat"}) {
@@ -305,10 +330,10 @@ TEST_F(ProgramTest, AfterTheStartUpSigtermClosesTheOpenDialogsAsCancelledThenThe
     WriteExamineeFile(Path(data), content);
     const std::string existing = Work() + "/old.csv";
     const std::string written = Work() + "/new.csv";
-    const std::vector<KeyStep> summary{Chord({VncKeyboard::Alt, 'f'}), Chord({'s'})};
+    const std::vector<KeyStep> summary{Chord("alt+f"), Chord("s")};
     std::vector<KeyStep> overwrite = summary;
     for (const char* target : {"new.csv", "old.csv"}) {
-        overwrite.push_back(Chord({VncKeyboard::Alt, 's'}));
+        overwrite.push_back(Chord("alt+s"));
         overwrite.push_back(TypedLine(target));
     }
     const struct {
@@ -325,15 +350,12 @@ TEST_F(ProgramTest, AfterTheStartUpSigtermClosesTheOpenDialogsAsCancelledThenThe
         std::filesystem::remove(written);
         std::filesystem::remove(Settings());
         const std::string before = Snapshot(data);
-        const int port = VncKeyboard::FreePort();
-        const pid_t pid = Run(OnScreen({data}, port));
+        const pid_t pid = Run(OnDisplay({data}, desktop.Display()));
         ASSERT_TRUE(WaitIdle(pid)) << c.What << "\n" << Read(Output());
-        VncKeyboard keyboard;
         size_t stepsDone = 0;
-        if (keyboard.Connect(port)) {
-            while (stepsDone < c.Steps.size() && c.Steps[stepsDone](keyboard) && WaitIdle(pid)) {
-                ++stepsDone;
-            }
+        while (stepsDone < c.Steps.size() && desktop.WaitFocus(pid) &&
+               c.Steps[stepsDone](desktop) && WaitIdle(pid)) {
+            ++stepsDone;
         }
         kill(pid, SIGTERM);
         const std::optional<int> status = WaitEnd(pid);
