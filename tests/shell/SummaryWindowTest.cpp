@@ -36,6 +36,17 @@ protected:
         const_cast<WorkingFile&>(window_->Working()).Adopt(Path(), std::move(content), {});
     }
     QString PathOf(const char* utf8) const { return folder_.filePath(QString::fromUtf8(utf8)); }
+    // The summary window's 印刷, its print dialog answered with a PDF file at `pdfPath`.
+    void PrintIntoPdf(QWidget& summary, const QString& pdfPath) {
+        prompts_->DialogAnswers.push_back([pdfPath](QDialog& print) {
+            auto* printDialog = qobject_cast<QPrintDialog*>(&print);
+            EXPECT_NE(printDialog, nullptr);
+            printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            printDialog->printer()->setOutputFileName(pdfPath);
+            return static_cast<int>(QDialog::Accepted);
+        });
+        summary.findChild<QPushButton*>(QStringLiteral("PrintButton"))->click();
+    }
 };
 
 TEST_F(SummaryWindowTest, MenuItemFollowsTheWholeClassPrint) {
@@ -82,14 +93,7 @@ TEST_F(SummaryWindowTest, ShowsTheClassAndPrintsAndSavesItLeavingTheScreenAlone)
         prompts_->SaveFileAnswers.push_back(csvPath);
         summary->findChild<QPushButton*>(QStringLiteral("SaveCsvButton"))->click();
         EXPECT_TRUE(prompts_->FileChoices.back().Filter.contains(QStringLiteral("(*.xlsx)")));
-        prompts_->DialogAnswers.push_back([&](QDialog& print) {
-            auto* printDialog = qobject_cast<QPrintDialog*>(&print);
-            EXPECT_NE(printDialog, nullptr);
-            printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            printDialog->printer()->setOutputFileName(pdfPath);
-            return static_cast<int>(QDialog::Accepted);
-        });
-        summary->findChild<QPushButton*>(QStringLiteral("PrintButton"))->click();
+        PrintIntoPdf(*summary, pdfPath);
         summary->hide();
         return static_cast<int>(QDialog::Accepted);
     });
@@ -280,14 +284,7 @@ TEST_F(SummaryWindowTest, AComparisonOfManyClassesIsPagesOfThePreviewAndOfThePri
         RecordingCanvas page;
         summary->Composer()(page, 1123, 794, 3.78f);
         EXPECT_EQ(page.TextsEqual(Cp932::FromUtf8("ク ラ ス 比 較 表（続き）")).size(), 1u);
-        prompts_->DialogAnswers.push_back([&](QDialog& print) {
-            auto* printDialog = qobject_cast<QPrintDialog*>(&print);
-            EXPECT_NE(printDialog, nullptr);
-            printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            printDialog->printer()->setOutputFileName(pdfPath);
-            return static_cast<int>(QDialog::Accepted);
-        });
-        summary->findChild<QPushButton*>(QStringLiteral("PrintButton"))->click();
+        PrintIntoPdf(*summary, pdfPath);
         summary->hide();
         return static_cast<int>(QDialog::Accepted);
     });

@@ -555,7 +555,8 @@ TEST_F(WorkingFileTest, ExportGuardsFormulasUnlessAskedAndWritesWorkbooksButNeve
         Trigger("File_Export");
     }
     EXPECT_EQ(prompts_->Options[0], FileTexts::RawTextsOption() + QStringLiteral("|clear"));
-    EXPECT_TRUE(prompts_->FileChoices.back().Filter.contains(QStringLiteral("Excel ブック(*.xlsx)")));
+    EXPECT_TRUE(
+        prompts_->FileChoices.back().Filter.contains(QStringLiteral("Excel ブック(*.xlsx)")));
     EXPECT_EQ(prompts_->Options[2], FileTexts::RawTextsOption() + QStringLiteral("|checked"));
     EXPECT_EQ(ReadBytes(guarded), Cp932::FromUtf8("番号,氏名,Ｇ,Ｖ,Ｎ,Ｑ,Ｓ,Ｐ,Ｋ,Ｆ,Ｍ\r\n"
                                                   "'-1,'=1+1,0,0,0,0,0,0,70,0,0\r\n"
