@@ -160,6 +160,13 @@ protected:
         start.Arguments = std::move(arguments);
         start.Environment = {"HOME=" + Home(), "PATH=/usr/bin:/bin", "LANG=C.UTF-8",
                              "QT_QPA_PLATFORM=offscreen"};
+        // A program built with the sanitizers reports as the tests' run asks (./test.sh turns
+        // off the leak check, which the X and D-Bus libraries would fail at the end).
+        for (const char* sanitizer : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+            if (const char* options = std::getenv(sanitizer)) {
+                start.Environment.push_back(std::string(sanitizer) + "=" + options);
+            }
+        }
         start.Folder = Work();
         start.OutputFile = Output();
         start.Unprivileged = true;
