@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -36,6 +37,22 @@ protected:
         const_cast<WorkingFile&>(window_->Working()).Adopt(Path(), std::move(content), {});
     }
     QString PathOf(const char* utf8) const { return folder_.filePath(QString::fromUtf8(utf8)); }
+    // 集計 opened, `clerk` doing what the clerk does in its window while it is shown; the
+    // window is then closed as accepted.
+    void RunSummary(const std::function<void(TFSummary&)>& clerk) {
+        prompts_->DialogAnswers.push_back([clerk](QDialog& dialog) {
+            auto* summary = qobject_cast<TFSummary*>(&dialog);
+            EXPECT_NE(summary, nullptr);
+            if (summary == nullptr) {
+                return static_cast<int>(QDialog::Rejected);
+            }
+            summary->show();
+            clerk(*summary);
+            summary->hide();
+            return static_cast<int>(QDialog::Accepted);
+        });
+        Find<QAction>("File_Summary")->trigger();
+    }
     // The summary window's 印刷, its print dialog answered with a PDF file at `pdfPath`.
     void PrintIntoPdf(QWidget& summary, const QString& pdfPath) {
         prompts_->DialogAnswers.push_back([pdfPath](QDialog& print) {
@@ -72,32 +89,23 @@ TEST_F(SummaryWindowTest, ShowsTheClassAndPrintsAndSavesItLeavingTheScreenAlone)
     Find<QLineEdit>("ed_PNum")->setText(QStringLiteral("画面"));
     const QString csvPath = PathOf("集計.csv");
     const QString pdfPath = PathOf("集計.pdf");
-    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
-        auto* summary = qobject_cast<TFSummary*>(&dialog);
-        EXPECT_NE(summary, nullptr);
-        if (summary == nullptr) {
-            return static_cast<int>(QDialog::Rejected);
-        }
-        EXPECT_EQ(summary->windowTitle(), QStringLiteral("集計"));
-        summary->show();
-        EXPECT_FALSE(summary->Picture().isNull());
-        EXPECT_NE(summary->Picture().pixel(summary->Picture().width() / 4,
-                                           summary->Picture().height() / 4),
-                  0u);
+    RunSummary([&](TFSummary& summary) {
+        EXPECT_EQ(summary.windowTitle(), QStringLiteral("集計"));
+        EXPECT_FALSE(summary.Picture().isNull());
+        EXPECT_NE(
+            summary.Picture().pixel(summary.Picture().width() / 4, summary.Picture().height() / 4),
+            0u);
         RecordingCanvas page;
-        summary->Composer()(page, 1123, 794, 3.78f);
+        summary.Composer()(page, 1123, 794, 3.78f);
         const std::vector<DrawCall>& calls = page.Calls();
         EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](const DrawCall& call) {
             return call.Text.find(Cp932::FromUtf8("未採点 1 人")) != std::string::npos;
         }));
         prompts_->SaveFileAnswers.push_back(csvPath);
-        summary->findChild<QPushButton*>(QStringLiteral("SaveCsvButton"))->click();
+        summary.findChild<QPushButton*>(QStringLiteral("SaveCsvButton"))->click();
         EXPECT_TRUE(prompts_->FileChoices.back().Filter.contains(QStringLiteral("(*.xlsx)")));
-        PrintIntoPdf(*summary, pdfPath);
-        summary->hide();
-        return static_cast<int>(QDialog::Accepted);
+        PrintIntoPdf(summary, pdfPath);
     });
-    Find<QAction>("File_Summary")->trigger();
     EXPECT_TRUE(prompts_->DialogAnswers.empty());
     EXPECT_TRUE(prompts_->Errors.isEmpty())
         << prompts_->Errors.join(QStringLiteral("\n")).toStdString();
@@ -128,14 +136,9 @@ TEST_F(SummaryWindowTest, TheHeadingNamesTheFilesPeopleAndAnOldCsvIsReplacedOnly
     });
     const QString csvPath = PathOf("集計.csv");
     WriteBytes(csvPath.toStdString(), "old");
-    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
-        auto* summary = qobject_cast<TFSummary*>(&dialog);
-        EXPECT_NE(summary, nullptr);
-        if (summary == nullptr) {
-            return static_cast<int>(QDialog::Rejected);
-        }
+    RunSummary([&](TFSummary& summary) {
         RecordingCanvas page;
-        summary->Composer()(page, 1123, 794, 3.78f);
+        summary.Composer()(page, 1123, 794, 3.78f);
         EXPECT_FALSE(page.TextsEqual(Cp932::FromUtf8("対象者 三年一組")).empty());
         EXPECT_FALSE(
             page.TextsEqual(Cp932::FromUtf8("実施日 2003/02/14　　採点者 山田　　受検者 1 人"))
@@ -143,12 +146,10 @@ TEST_F(SummaryWindowTest, TheHeadingNamesTheFilesPeopleAndAnOldCsvIsReplacedOnly
         for (const bool replace : {false, true}) {
             prompts_->SaveFileAnswers.push_back(csvPath);
             prompts_->YesNoAnswers.push_back(replace);
-            summary->findChild<QPushButton*>(QStringLiteral("SaveCsvButton"))->click();
+            summary.findChild<QPushButton*>(QStringLiteral("SaveCsvButton"))->click();
             EXPECT_EQ(ReadBytes(csvPath.toStdString()) == "old", !replace);
         }
-        return static_cast<int>(QDialog::Accepted);
     });
-    Find<QAction>("File_Summary")->trigger();
     EXPECT_TRUE(prompts_->DialogAnswers.empty());
     EXPECT_EQ(prompts_->Questions,
               QStringList(2, QStringLiteral("上書きの確認|上書きしてよろしいですか？")));
@@ -171,34 +172,25 @@ TEST_F(SummaryWindowTest, OtherClassesAddedShowTheComparisonAndSaveEveryClass) {
     });
     const QString workbook = PathOf("比較.xlsx");
     const QString csvPath = PathOf("比較.csv");
-    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
-        auto* summary = qobject_cast<TFSummary*>(&dialog);
-        EXPECT_NE(summary, nullptr);
-        if (summary == nullptr) {
-            return static_cast<int>(QDialog::Rejected);
-        }
-        summary->show();
-        const QImage alone = summary->Picture();
-        auto* add = summary->findChild<QPushButton*>(QStringLiteral("AddFilesButton"));
+    RunSummary([&](TFSummary& summary) {
+        const QImage alone = summary.Picture();
+        auto* add = summary.findChild<QPushButton*>(QStringLiteral("AddFilesButton"));
         for (const std::string& path : {second, third, first, second}) {
             prompts_->OpenFileAnswers.push_back(QString::fromStdString(path));
             add->click();
         }
-        EXPECT_NE(summary->Picture(), alone);
+        EXPECT_NE(summary.Picture(), alone);
         RecordingCanvas page;
-        summary->Composer()(page, 1123, 794, 3.78f);
+        summary.Composer()(page, 1123, 794, 3.78f);
         EXPECT_FALSE(page.TextsEqual(Cp932::FromUtf8("ク ラ ス 比 較 表")).empty());
         EXPECT_FALSE(page.TextsEqual(Cp932::FromUtf8("二年三組.csv")).empty());
         EXPECT_FALSE(page.TextsEqual(Cp932::FromUtf8("ファイル 3 　受検者 4 人")).empty());
-        auto* save = summary->findChild<QPushButton*>(QStringLiteral("SaveCsvButton"));
+        auto* save = summary.findChild<QPushButton*>(QStringLiteral("SaveCsvButton"));
         for (const QString& target : {csvPath, workbook, QString::fromStdString(third)}) {
             prompts_->SaveFileAnswers.push_back(target);
             save->click();
         }
-        summary->hide();
-        return static_cast<int>(QDialog::Accepted);
     });
-    Find<QAction>("File_Summary")->trigger();
     EXPECT_TRUE(prompts_->DialogAnswers.empty());
     ASSERT_EQ(prompts_->Errors.size(), 3);
     EXPECT_EQ(prompts_->Errors[0],
@@ -265,30 +257,21 @@ TEST_F(SummaryWindowTest, AComparisonOfManyClassesIsPagesOfThePreviewAndOfThePri
         return OpenExistingAnswer()(dialog);
     });
     const QString pdfPath = PathOf("比較.pdf");
-    prompts_->DialogAnswers.push_back([&](QDialog& dialog) {
-        auto* summary = qobject_cast<TFSummary*>(&dialog);
-        EXPECT_NE(summary, nullptr);
-        if (summary == nullptr) {
-            return static_cast<int>(QDialog::Rejected);
-        }
-        summary->show();
+    RunSummary([&](TFSummary& summary) {
         for (size_t k = 1; k < paths.size(); ++k) {
             prompts_->OpenFileAnswers.push_back(QString::fromStdString(paths[k]));
-            summary->findChild<QPushButton*>(QStringLiteral("AddFilesButton"))->click();
-            EXPECT_EQ(summary->PageCount(), k < 5 ? 1 : 2) << k + 1 << " classes";
+            summary.findChild<QPushButton*>(QStringLiteral("AddFilesButton"))->click();
+            EXPECT_EQ(summary.PageCount(), k < 5 ? 1 : 2) << k + 1 << " classes";
         }
-        const QImage first = summary->Picture();
-        summary->findChild<QPushButton*>(QStringLiteral("NextPageButton"))->click();
-        EXPECT_EQ(summary->CurrentPage(), 1);
-        EXPECT_NE(summary->Picture(), first);
+        const QImage first = summary.Picture();
+        summary.findChild<QPushButton*>(QStringLiteral("NextPageButton"))->click();
+        EXPECT_EQ(summary.CurrentPage(), 1);
+        EXPECT_NE(summary.Picture(), first);
         RecordingCanvas page;
-        summary->Composer()(page, 1123, 794, 3.78f);
+        summary.Composer()(page, 1123, 794, 3.78f);
         EXPECT_EQ(page.TextsEqual(Cp932::FromUtf8("ク ラ ス 比 較 表（続き）")).size(), 1u);
-        PrintIntoPdf(*summary, pdfPath);
-        summary->hide();
-        return static_cast<int>(QDialog::Accepted);
+        PrintIntoPdf(summary, pdfPath);
     });
-    Find<QAction>("File_Summary")->trigger();
     EXPECT_TRUE(prompts_->DialogAnswers.empty());
     EXPECT_TRUE(prompts_->Errors.isEmpty())
         << prompts_->Errors.join(QStringLiteral("\n")).toStdString();
